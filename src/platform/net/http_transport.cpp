@@ -1,0 +1,162 @@
+#include <curl/curl.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <map>
+
+#include "platform/net/transport.h"
+
+namespace kestrane {
+namespace {
+
+constexpr long kConnectTimeout = 15;  // Seconds.
+constexpr long kStallTimeout = 30;    // Seconds without a byte.
+constexpr long kMaxRedirects = 5;
+constexpr int kWaitSliceMs = 100;
+
+template <auto cleanup>
+struct Cleanup {
+    void operator()(auto* handle) const { cleanup(handle); }
+};
+
+using EasyHandle = std::unique_ptr<CURL, Cleanup<curl_easy_cleanup>>;
+using HeaderList = std::unique_ptr<curl_slist, Cleanup<curl_slist_free_all>>;
+
+std::size_t append_to_body(char* bytes, std::size_t size, std::size_t count, void* body) {
+    static_cast<std::string*>(body)->append(bytes, size * count);
+    return size * count;
+}
+
+HeaderList header_list(const std::vector<HttpHeader>& headers) {
+    curl_slist* list = nullptr;
+    for (const HttpHeader& header : headers) {
+        list = curl_slist_append(list, fmt::format("{}: {}", header.name, header.value).c_str());
+    }
+    // A header without a value keeps libcurl from adding its own.
+    for (const std::string name : {"Content-Type", "Expect", "Accept"}) {
+        const auto is_named = [&](const HttpHeader& header) { return header.name == name; };
+        if (std::none_of(headers.begin(), headers.end(), is_named)) {
+            list = curl_slist_append(list, (name + ':').c_str());
+        }
+    }
+    return HeaderList(list);
+}
+
+class HttpTransport final : public Transport {
+public:
+    explicit HttpTransport(std::string ca_file) : ca_file_(std::move(ca_file)) {
+        curl_share_setopt(cookies_.get(), CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE);
+    }
+
+    ~HttpTransport() override {
+        while (!transfers_.empty()) abort(transfers_.begin()->first);
+    }
+
+    void start(TransferId id, const HttpRequest& request) override {
+        Transfer& transfer = transfers_[id];
+        CURL* handle = transfer.handle.get();
+        transfer.headers = header_list(request.headers);
+        curl_easy_setopt(handle, CURLOPT_HTTPHEADER, transfer.headers.get());
+        curl_easy_setopt(handle, CURLOPT_PRIVATE, &transfer);
+        curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, append_to_body);
+        curl_easy_setopt(handle, CURLOPT_WRITEDATA, &transfer.reply.body);
+        if (request.method == HttpMethod::post) {
+            curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+            curl_easy_setopt(handle, CURLOPT_COPYPOSTFIELDS, request.body.c_str());
+        }
+        set_route(handle, request);
+        curl_multi_add_handle(multi_.get(), handle);
+        advance();
+    }
+
+    void abort(TransferId id) override {
+        if (auto entry = transfers_.extract(id)) curl_multi_remove_handle(multi_.get(), entry.mapped().handle.get());
+    }
+
+    void advance() override {
+        curl_multi_perform(multi_.get(), &running_);
+        int queued = 0;
+        while (const CURLMsg* message = curl_multi_info_read(multi_.get(), &queued)) {
+            if (message->msg == CURLMSG_DONE) conclude(message->easy_handle, message->data.result);
+        }
+    }
+
+    void finish_all() override {
+        for (advance(); running_ > 0; advance()) curl_multi_poll(multi_.get(), nullptr, 0, kWaitSliceMs, nullptr);
+    }
+
+    std::optional<HttpReply> take_reply(TransferId id) override {
+        const auto found = transfers_.find(id);
+        if (found == transfers_.end() || !found->second.ended) return std::nullopt;
+        HttpReply reply = std::move(found->second.reply);
+        abort(id);
+        return reply;
+    }
+
+    bool can_connect(const Endpoint& endpoint, double timeout) override {
+        const EasyHandle handle(curl_easy_init());
+        curl_easy_setopt(handle.get(), CURLOPT_URL, fmt::format("http://{}:{}", endpoint.host, endpoint.port).c_str());
+        curl_easy_setopt(handle.get(), CURLOPT_CONNECT_ONLY, 1L);
+        curl_easy_setopt(handle.get(), CURLOPT_NOPROXY, "*");
+        curl_easy_setopt(handle.get(), CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(handle.get(), CURLOPT_QUICK_EXIT, 1L);  // Don't wait for a name look-up that hangs.
+        curl_easy_setopt(handle.get(), CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(timeout * 1000)));
+        return curl_easy_perform(handle.get()) == CURLE_OK;
+    }
+
+private:
+    struct Transfer {
+        HeaderList headers;
+        EasyHandle handle{curl_easy_init()};
+        HttpReply reply;
+        bool ended = false;
+    };
+
+    /// Where the request goes, how long it may take and whom it trusts on the way.
+    void set_route(CURL* handle, const HttpRequest& request) const {
+        curl_easy_setopt(handle, CURLOPT_URL, request.url.c_str());
+        curl_easy_setopt(handle, CURLOPT_PATH_AS_IS, 1L);
+        curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(handle, CURLOPT_MAXREDIRS, kMaxRedirects);
+        curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, request.confidential ? "https" : "http,https");
+        if (!ca_file_.empty()) curl_easy_setopt(handle, CURLOPT_CAINFO, ca_file_.c_str());
+        if (const auto endpoint = endpoint_of(request.url); endpoint && endpoint->is_loopback()) {
+            curl_easy_setopt(handle, CURLOPT_NOPROXY, "*");
+        }
+        curl_easy_setopt(handle, CURLOPT_SHARE, cookies_.get());
+        curl_easy_setopt(handle, CURLOPT_COOKIEFILE, "");  // Turns cookies on, in memory only.
+        curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, kConnectTimeout);
+        curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, kStallTimeout);
+    }
+
+    static void conclude(CURL* handle, CURLcode result) {
+        Transfer* transfer = nullptr;
+        curl_easy_getinfo(handle, CURLINFO_PRIVATE, &transfer);
+        transfer->ended = true;
+        if (result != CURLE_OK) {
+            transfer->reply = {.error = curl_easy_strerror(result)};
+            return;
+        }
+        long status = 0;
+        curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
+        transfer->reply.status = static_cast<int>(status);
+    }
+
+    std::string ca_file_;
+    std::unique_ptr<CURLSH, Cleanup<curl_share_cleanup>> cookies_{curl_share_init()};
+    std::unique_ptr<CURLM, Cleanup<curl_multi_cleanup>> multi_{curl_multi_init()};
+    std::map<TransferId, Transfer> transfers_;
+    int running_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<Transport> make_http_transport(std::string ca_file) {
+    [[maybe_unused]] static const CURLcode kInitialised = curl_global_init(CURL_GLOBAL_DEFAULT);
+    return std::make_unique<HttpTransport>(std::move(ca_file));
+}
+
+}  // namespace kestrane

@@ -1,0 +1,118 @@
+#include "platform/net/network.h"
+
+#include <optional>
+
+#include "platform/core/console.h"
+#include "platform/files/files.h"
+#include "platform/files/settings.h"
+#include "platform/net/transport.h"
+
+namespace kestrane {
+namespace {
+
+bool keeps_secrets(const std::string& url) {
+    const std::optional<Endpoint> endpoint = endpoint_of(url);
+    return endpoint && (endpoint->secure || endpoint->is_loopback());
+}
+
+}  // namespace
+
+struct Network::Pending {
+    TransferId id;
+    Lifetime owner;
+    ReplyHandler on_reply;
+    std::optional<Path> save_as;
+    std::optional<HttpReply> reply;
+    bool over = false;  ///< Cancelled or delivered.
+};
+
+void RequestHandle::cancel() const {
+    if (const auto over = over_.lock()) *over = true;
+}
+
+bool RequestHandle::pending() const {
+    const auto over = over_.lock();
+    return over && !*over;
+}
+
+Network::Network(const Settings& settings)
+    : transport_(make_http_transport(settings.ca_file)), probe_timeout_(settings.probe_timeout) {}
+
+Network::~Network() = default;
+
+void Network::use_transport(std::unique_ptr<Transport> transport) {
+    pending_.clear();
+    transport_ = std::move(transport);
+}
+
+RequestHandle Network::send(Lifetime owner, const HttpRequest& request, ReplyHandler on_reply) {
+    if (request.confidential && !keeps_secrets(request.url)) {
+        return refuse(std::move(owner), "a password goes only over HTTPS or to this machine", std::move(on_reply));
+    }
+    const auto pending = add_pending(std::move(owner), std::move(on_reply));
+    transport_->start(pending->id, request);
+    return handle_of(pending);
+}
+
+RequestHandle Network::download(Lifetime owner, const HttpRequest& request, Path file, ReplyHandler on_reply) {
+    RequestHandle handle = send(std::move(owner), request, std::move(on_reply));
+    pending_.back()->save_as = std::move(file);
+    return handle;
+}
+
+RequestHandle Network::refuse(Lifetime owner, const std::string& reason, ReplyHandler on_reply) {
+    console::print("Request not sent: " + reason);
+    const auto pending = add_pending(std::move(owner), std::move(on_reply));
+    pending->reply = HttpReply{.error = reason};
+    return handle_of(pending);
+}
+
+bool Network::probe(const std::string& address) {
+    const std::optional<Endpoint> endpoint = endpoint_of(address);
+    return endpoint && transport_->can_connect(*endpoint, probe_timeout_);
+}
+
+void Network::poll() {
+    if (pending_.empty()) return;
+    transport_->advance();
+    // On a copy: what a handler sends waits for the next frame.
+    for (const auto& pending : std::vector(pending_)) {
+        if (pending->over) continue;
+        if (!pending->reply) pending->reply = transport_->take_reply(pending->id);
+        if (pending->reply) deliver(*pending);
+    }
+    drop_finished();
+}
+
+void Network::wait_until_idle() {
+    drop_finished();
+    if (!pending_.empty()) transport_->finish_all();
+}
+
+RequestHandle Network::handle_of(const std::shared_ptr<Pending>& pending) {
+    RequestHandle handle;
+    handle.over_ = std::shared_ptr<bool>(pending, &pending->over);
+    return handle;
+}
+
+std::shared_ptr<Network::Pending> Network::add_pending(Lifetime owner, ReplyHandler on_reply) {
+    return pending_.emplace_back(new Pending{++last_id_, std::move(owner), std::move(on_reply)});
+}
+
+void Network::deliver(Pending& pending) {
+    pending.over = true;
+    HttpReply& reply = *pending.reply;
+    if (pending.save_as && reply.ok() && !write_file(*pending.save_as, reply.body)) {
+        reply.error = "the download could not be saved";
+    }
+    if (pending.on_reply && pending.owner.alive()) console::guarded([&] { pending.on_reply(reply); });
+}
+
+void Network::drop_finished() {
+    for (const auto& pending : pending_) {
+        if (pending->over) transport_->abort(pending->id);
+    }
+    std::erase_if(pending_, [](const auto& pending) { return pending->over; });
+}
+
+}  // namespace kestrane

@@ -1,0 +1,72 @@
+// Requests and downloads whose replies arrive as events of a later frame, and the blocking connection probe.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/lifetime.h"
+#include "platform/files/folders.h"
+#include "platform/net/http.h"
+
+namespace kestrane {
+
+class Transport;
+struct Settings;
+
+using ReplyHandler = std::function<void(const HttpReply&)>;
+
+/// One request in flight. Dropping the handle leaves the request alone.
+class RequestHandle {
+public:
+    RequestHandle() = default;
+
+    /// Abandons the transfer; its handler is never called. Harmless at any time.
+    void cancel() const;
+    bool pending() const;
+
+private:
+    friend class Network;
+    std::weak_ptr<bool> over_;
+};
+
+class Network {
+public:
+    explicit Network(const Settings& settings);
+    ~Network();
+
+    /// For tests: carries all later requests and probes.
+    void use_transport(std::unique_ptr<Transport> transport);
+
+    /// The request goes through even if `owner` ends meanwhile, but then nobody hears the reply.
+    RequestHandle send(Lifetime owner, const HttpRequest& request, ReplyHandler on_reply = {});
+    /// Also saves the body as `file`. Unless the reply is `ok()`, an existing file stays as it was.
+    RequestHandle download(Lifetime owner, const HttpRequest& request, Path file, ReplyHandler on_reply = {});
+    /// A request that cannot be made: reports a transport error, as late as any other reply.
+    RequestHandle refuse(Lifetime owner, const std::string& reason, ReplyHandler on_reply);
+
+    /// Whether a TCP connection can be made to an address or "host:port". Blocks up to the settings' time-out.
+    bool probe(const std::string& address);
+
+    /// Once a frame: calls the handlers of the requests that have ended, in the order of sending.
+    void poll();
+    /// Blocks until the next `poll` has every reply.
+    void wait_until_idle();
+
+private:
+    struct Pending;
+
+    static RequestHandle handle_of(const std::shared_ptr<Pending>& pending);
+    std::shared_ptr<Pending> add_pending(Lifetime owner, ReplyHandler on_reply);
+    static void deliver(Pending& pending);
+    void drop_finished();
+
+    std::unique_ptr<Transport> transport_;
+    double probe_timeout_;
+    std::vector<std::shared_ptr<Pending>> pending_;
+    std::uint64_t last_id_ = 0;
+};
+
+}  // namespace kestrane

@@ -1,0 +1,36 @@
+// What carries requests for `Network`: the real thing, or a script in tests.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/net/endpoint.h"
+#include "platform/net/http.h"
+
+namespace kestrane {
+
+using TransferId = std::uint64_t;
+
+class Transport {
+public:
+    virtual ~Transport() = default;
+
+    virtual void start(TransferId id, const HttpRequest& request) = 0;
+    virtual void abort(TransferId id) = 0;
+    /// Moves the transfers on without blocking.
+    virtual void advance() = 0;
+    /// Blocks until no transfer can move any further.
+    virtual void finish_all() = 0;
+    /// Hands over the reply of a transfer that has ended, once.
+    virtual std::optional<HttpReply> take_reply(TransferId id) = 0;
+
+    /// Blocks for at most `timeout` seconds.
+    virtual bool can_connect(const Endpoint& endpoint, double timeout) = 0;
+};
+
+/// Real HTTP and HTTPS. Certificates are checked against `ca_file`, or the system's when that is empty.
+std::unique_ptr<Transport> make_http_transport(std::string ca_file);
+
+}  // namespace kestrane
