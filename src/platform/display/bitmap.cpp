@@ -1,0 +1,93 @@
+#include "platform/display/bitmap.h"
+
+#include <SDL_image.h>
+
+#include <cstring>
+#include <memory>
+
+namespace kestrane {
+namespace {
+
+constexpr int kLargestSide = 4096;
+constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
+constexpr std::string_view kJpegSignature = "\xff\xd8";
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+int big_endian_16(std::string_view bytes, std::size_t at) {
+    return static_cast<std::uint8_t>(bytes[at]) << 8 | static_cast<std::uint8_t>(bytes[at + 1]);
+}
+
+std::optional<PixelSize> png_size(std::string_view bytes) {
+    if (bytes.size() < 24 || big_endian_16(bytes, 16) != 0 || big_endian_16(bytes, 20) != 0) return {};
+    return PixelSize{big_endian_16(bytes, 18), big_endian_16(bytes, 22)};
+}
+
+std::optional<PixelSize> jpeg_size(std::string_view bytes) {
+    for (std::size_t at = 2; at + 9 <= bytes.size(); at += 2 + big_endian_16(bytes, at + 2)) {
+        const int marker = big_endian_16(bytes, at);
+        if (marker < 0xff00) return {};
+        const bool starts_frame = marker >= 0xffc0 && marker <= 0xffc2;
+        if (starts_frame) return PixelSize{big_endian_16(bytes, at + 7), big_endian_16(bytes, at + 5)};
+    }
+    return {};
+}
+
+template <class Save>
+std::string encode(const Bitmap& bitmap, Save save) {
+    if (bitmap.rgba.empty()) return {};
+    const Surface surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(bitmap.rgba.data()), bitmap.width, bitmap.height,
+                                           32, bitmap.width * 4, SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+    // Room for the worst case: noise, which compression makes slightly larger.
+    std::string bytes(bitmap.rgba.size() * 2 + 4096, '\0');
+    SDL_RWops* stream = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
+    const bool saved = surface && save(surface.get(), stream) == 0;
+    bytes.resize(saved ? SDL_RWtell(stream) : 0);
+    SDL_RWclose(stream);
+    return bytes;
+}
+
+}  // namespace
+
+Color Bitmap::at(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width || y >= height) return kTransparent;
+    const std::uint8_t* pixel = &rgba[(y * width + x) * 4];
+    return {pixel[0] / 255.0, pixel[1] / 255.0, pixel[2] / 255.0, pixel[3] / 255.0};
+}
+
+std::optional<PixelSize> picture_size(std::string_view bytes) {
+    if (bytes.starts_with(kPngSignature)) return png_size(bytes);
+    if (bytes.starts_with(kJpegSignature)) return jpeg_size(bytes);
+    return {};
+}
+
+std::optional<Bitmap> decode_picture(std::string_view bytes) {
+    const auto size = picture_size(bytes);
+    if (!size || size->width > kLargestSide || size->height > kLargestSide) return {};
+
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    const Surface decoded(IMG_Load_RW(stream, SDL_TRUE), SDL_FreeSurface);
+    if (!decoded) return {};
+    const Surface surface(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    if (!surface) return {};
+
+    Bitmap bitmap{surface->w, surface->h, std::vector<std::uint8_t>(surface->w * surface->h * 4)};
+    for (int y = 0; y < bitmap.height; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
+        std::memcpy(&bitmap.rgba[y * bitmap.width * 4], row, bitmap.width * 4);
+    }
+    return bitmap;
+}
+
+std::string encode_png(const Bitmap& bitmap) {
+    return encode(bitmap, [](SDL_Surface* surface, SDL_RWops* out) { return IMG_SavePNG_RW(surface, out, 0); });
+}
+
+std::string encode_jpeg(const Bitmap& bitmap, int quality) {
+    return encode(bitmap,
+                  [&](SDL_Surface* surface, SDL_RWops* out) { return IMG_SaveJPG_RW(surface, out, 0, quality); });
+}
+
+}  // namespace kestrane

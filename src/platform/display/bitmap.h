@@ -1,0 +1,37 @@
+// Pixels in memory, and their PNG and JPEG forms.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/color.h"
+
+namespace kestrane {
+
+struct Bitmap {
+    int width = 0, height = 0;
+    /// Rows from the top, four bytes a pixel, straight alpha.
+    std::vector<std::uint8_t> rgba;
+
+    /// Transparent outside the bitmap.
+    Color at(int x, int y) const;
+};
+
+struct PixelSize {
+    int width = 0, height = 0;
+};
+
+/// Reads only the header of a PNG or JPEG file's bytes.
+std::optional<PixelSize> picture_size(std::string_view bytes);
+
+/// Decodes PNG or JPEG, judging by content. Nothing for other bytes, or for more than 4096 pixels a side.
+std::optional<Bitmap> decode_picture(std::string_view bytes);
+
+/// The bytes of the file; empty when the bitmap is.
+std::string encode_png(const Bitmap& bitmap);
+std::string encode_jpeg(const Bitmap& bitmap, int quality = 88);
+
+}  // namespace kestrane

@@ -1,0 +1,62 @@
+#include "platform/display/picture.h"
+
+#include <fstream>
+
+#include "platform/core/console.h"
+
+namespace kestrane {
+namespace {
+
+constexpr std::uintmax_t kLargestFile = 32 << 20;
+constexpr std::uintmax_t kHeaderBytes = 4096;
+
+std::string read_start(const std::filesystem::path& file, std::uintmax_t most) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(file, error);
+    if (error) return {};
+    std::string bytes(std::min(size, most), '\0');
+    std::ifstream(file, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return bytes;
+}
+
+Vec2 to_vector(PixelSize size) {
+    return {static_cast<double>(size.width), static_cast<double>(size.height)};
+}
+
+}  // namespace
+
+PictureData::PictureData(Bitmap bitmap) : size_(to_vector({bitmap.width, bitmap.height})), bitmap_(std::move(bitmap)) {}
+
+PictureData::PictureData(std::filesystem::path file, PixelSize size) : size_(to_vector(size)), file_(std::move(file)) {}
+
+Bitmap PictureData::pixels() const {
+    if (file_.empty()) return bitmap_;
+    auto bitmap = decode_picture(read_start(file_, kLargestFile));
+    if (!bitmap) console::fault("Damaged picture: " + file_.string());
+    return std::move(bitmap).value_or(Bitmap{});
+}
+
+Picture make_picture(Bitmap bitmap) {
+    return std::make_shared<const PictureData>(std::move(bitmap));
+}
+
+Picture open_picture(const std::filesystem::path& file) {
+    auto bitmap = decode_picture(read_start(file, kLargestFile));
+    return bitmap ? make_picture(std::move(*bitmap)) : nullptr;
+}
+
+Picture PictureLibrary::get(std::string_view name) {
+    Picture picture = find(name);
+    if (!picture && known_.emplace(name, nullptr).second) console::fault("Missing picture: " + std::string(name));
+    return picture;
+}
+
+Picture PictureLibrary::find(std::string_view name) {
+    if (const auto known = known_.find(name); known != known_.end()) return known->second;
+    const auto file = folder_ / std::filesystem::path(name).relative_path();
+    const auto size = picture_size(read_start(file, kHeaderBytes));
+    if (!size) return nullptr;
+    return known_.emplace(name, std::make_shared<const PictureData>(file, *size)).first->second;
+}
+
+}  // namespace kestrane

@@ -1,0 +1,54 @@
+// Pictures for image objects: shipped ones, the player's own, and captured ones.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/core/geometry.h"
+#include "platform/display/bitmap.h"
+
+namespace kestrane {
+
+class PictureData {
+public:
+    explicit PictureData(Bitmap bitmap);
+    /// Decodes the file only when its pixels are asked for, which a run without drawing seldom does.
+    PictureData(std::filesystem::path file, PixelSize size);
+
+    /// In pixels.
+    Vec2 size() const { return size_; }
+    Bitmap pixels() const;
+
+private:
+    Vec2 size_;
+    std::filesystem::path file_;
+    Bitmap bitmap_;
+};
+
+/// Null stands for a picture that could not be loaded; it shows as nothing.
+using Picture = std::shared_ptr<const PictureData>;
+
+Picture make_picture(Bitmap bitmap);
+
+/// Reads a file of the player's or from the server, anew at every call. Null when it is missing or no picture.
+Picture open_picture(const std::filesystem::path& file);
+
+/// The pictures of the resource folder.
+class PictureLibrary {
+public:
+    explicit PictureLibrary(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+    /// A missing picture is reported, once, as a fault.
+    Picture get(std::string_view name);
+    /// For a name that may well have no picture.
+    Picture find(std::string_view name);
+
+private:
+    std::filesystem::path folder_;
+    std::map<std::string, Picture, std::less<>> known_;
+};
+
+}  // namespace kestrane

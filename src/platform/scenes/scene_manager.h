@@ -1,0 +1,84 @@
+// Holds the one current scene and changes to another by name.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/display/group.h"
+#include "platform/time/scope.h"
+
+namespace kestrane {
+
+class SceneManager;
+
+/// A screen. Its constructor builds it; its display objects and everything started through its scope go with it.
+class SceneBase {
+public:
+    explicit SceneBase(SceneManager& manager);
+    SceneBase(const SceneBase&) = delete;
+    SceneBase& operator=(const SceneBase&) = delete;
+    virtual ~SceneBase();
+
+    const Group& view() const { return view_; }
+    Scope& scope() { return scope_; }
+
+private:
+    Group view_;
+    Scope scope_;
+};
+
+enum class SceneEffect {
+    crossfade,  ///< At once.
+    fade,       ///< The new scene fades in from black.
+};
+
+class SceneManager {
+public:
+    using Factory = std::function<std::unique_ptr<SceneBase>()>;
+
+    /// Scenes lie below whatever is added to `root` afterwards.
+    SceneManager(const Group& root, Clock& clock);
+    ~SceneManager();
+
+    /// Replaces an earlier scene of that name.
+    void add(std::string name, Factory factory);
+    bool has(std::string_view name) const { return factories_.contains(name); }
+
+    /// Ends the current scene's scope now, and swaps the scenes as soon as the running handler is done (so the
+    /// caller may go on using its scene). Changing to the current name builds that scene anew. Ignored while
+    /// another change is under way.
+    void change(std::string_view name, SceneEffect effect = SceneEffect::crossfade);
+    bool is_changing() const { return pending_ || veil_; }
+
+    const std::string& current_name() const { return current_name_; }
+    SceneBase* current() const { return current_.get(); }
+
+    /// Carries out a requested change. The frame loop calls it where no handler is running.
+    void settle();
+    /// Destroys the current scene and forgets any change under way.
+    void close();
+
+private:
+    friend class SceneBase;
+
+    struct Change {
+        std::string name;
+        SceneEffect effect;
+    };
+
+    void fade_in();
+
+    Group layer_;
+    Scope scope_;
+    std::map<std::string, Factory, std::less<>> factories_;
+    std::optional<Change> pending_;
+    Shape veil_;
+    std::string current_name_;
+    std::unique_ptr<SceneBase> current_;
+};
+
+}  // namespace kestrane
