@@ -6,6 +6,8 @@ import xml.etree.ElementTree as ET
 from dataclasses import dataclass
 from pathlib import Path
 
+from cartoon import Cartoon
+
 SVG_NAMESPACE = "http://www.w3.org/2000/svg"
 PLACEHOLDER = re.compile(r"\{([A-Za-z_][\w-]*)\}")
 
@@ -107,8 +109,13 @@ class Sheet:
     def _expand(self, element, values, content):
         """The plain elements that an element stands for. `content` is what a <content/> in it becomes."""
         if element.tag == "content":
-            return copy.deepcopy(content)
+            given = [copy.deepcopy(child) for child in content if child.get("slot") == element.get("slot")]
+            for child in given:
+                child.attrib.pop("slot", None)
+            return given or self._expand_all(element, values, content)
         node = ET.Element(element.tag, self._attributes(element, values))
+        if node.tag == "with":
+            return self._expand_all(element, values | node.attrib, content)
         if node.tag == "each":
             body = [child for child in element if child.tag != "table"]
             rows = self._rows(node, element.find("table"), values)
@@ -161,5 +168,6 @@ def document(picture, definitions):
                       width=str(round(width * scale)), height=str(round(height * scale)))
     ET.SubElement(root, "defs").extend(definitions)
     inherited = {key: value for key, value in picture.attrib.items() if key not in ("name", "size", "scale", "view")}
-    ET.SubElement(root, "g", inherited).extend(picture)
+    drawing = [Cartoon(float(inherited.pop("edge"))).drawing(picture)] if "edge" in inherited else picture
+    ET.SubElement(root, "g", inherited).extend(drawing)
     return ET.tostring(root, encoding="utf-8")
