@@ -66,6 +66,19 @@ void add_cue(Samples& mix, const Cue& cue, Noise& chance) {
     }
 }
 
+/// An effect's loop has no first beat, so it may as well join where its wave lies stillest.
+void start_at_calmest(Samples& loop) {
+    constexpr float kSlopeWeight = 10;
+    const auto unrest = [&](std::size_t i) {
+        return std::abs(loop[i] + loop[i - 1]) + kSlopeWeight * std::abs(loop[i] - loop[i - 1]);
+    };
+    std::size_t calmest = 1;
+    for (std::size_t i = 2; i < loop.size(); ++i) {
+        if (unrest(i) < unrest(calmest)) calmest = i;
+    }
+    std::rotate(loop.begin(), loop.begin() + static_cast<std::ptrdiff_t>(calmest), loop.end());
+}
+
 /// Sounds made from the same lines still differ in their noise.
 std::uint64_t seed_of(const std::string& name) {
     std::uint64_t seed = 0;
@@ -82,17 +95,18 @@ Recording make_effect(const Block& block, const Patches& patches) {
     const std::optional<double> room = head.number("room");
     const double reverb = room ? head.required("reverb") : 0;
     head.reject_unread_settings();
-    if (loop && *loop < 0.01) head.fail("the loop is too short");
+    if (loop.value_or(1) < 0.01 || room.value_or(1) < 0.01) head.fail("the loop or the room is too short");
 
     Samples mix;
     Noise chance(seed_of(head.word(1)));
     for (const Line& line : block.lines) add_cue(mix, read_cue(line, patches, loop), chance);
     if (peak(mix) == 0) head.fail("the sound is silent");
     if (room) add(mix, reverberate(mix, *room).front(), 0, from_decibels(reverb));
-    if (loop) wrap(mix, to_samples(*loop));
 
     Recording recording{std::move(mix)};
     if (loop) {
+        wrap(recording[0], to_samples(*loop));
+        start_at_calmest(recording[0]);
         master_loop(recording, loudness);
     } else {
         master_once(recording, loudness);

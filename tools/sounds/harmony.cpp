@@ -8,7 +8,6 @@
 namespace kestrane::synth {
 namespace {
 
-constexpr int kOctave = 12;
 constexpr int kConcertKey = 69;
 constexpr double kConcertHertz = 440;
 
@@ -53,6 +52,8 @@ int Chord::tone(std::size_t index, int lowest) const {
 std::vector<int> Chord::voicing(int lowest) const {
     std::vector<int> keys;
     for (int interval : intervals) keys.push_back(first_key_from(lowest, root + interval));
+    // Packed so closely, a major seventh would rub against the root, which the bass has anyway.
+    if (intervals.back() == kOctave - 1) keys.erase(keys.begin());
     std::sort(keys.begin(), keys.end());
     return keys;
 }

@@ -7,6 +7,8 @@
 
 namespace kestrane::synth {
 
+inline constexpr int kOctave = 12;
+
 /// "A4", "F#3", "Bb5".
 std::optional<int> parse_note(std::string_view name);
 double frequency_of(int key);
@@ -19,7 +21,7 @@ struct Chord {
 
     /// Tone `index` of `intervals` over the first root at or above `lowest`; one that the chord lacks is the octave.
     int tone(std::size_t index, int lowest) const;
-    /// Every tone within the octave from `lowest`, rising. So one chord leads to the next by small steps.
+    /// The tones within the octave from `lowest`, rising. So one chord leads to the next by small steps.
     std::vector<int> voicing(int lowest) const;
 };
 

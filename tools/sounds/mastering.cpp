@@ -20,6 +20,8 @@ constexpr double kPresenceBoost = 1.5;
 constexpr double kRumbleHertz = 25;
 constexpr double kLimiterAttackSeconds = 0.002;
 constexpr double kLimiterReleaseSeconds = 0.05;
+constexpr double kSeamLevelSeconds = 0.02;
+constexpr double kSeamSlopeSeconds = 0.0003;
 constexpr double kSilenceDecibels = -50;  // below the peak
 constexpr double kLastFadeSeconds = 0.008;
 
@@ -96,6 +98,22 @@ void amplify(Recording& recording, double decibels, bool loop) {
     }
 }
 
+/// An MP3 encoder takes a file to begin and end in silence, and blurs the steps from and to it into a click at the
+/// seam. So the wave is bent, too gently to be heard, to meet the seam at zero and level.
+void ease_seam(Samples& samples) {
+    const double level = (samples.front() + samples.back()) / 2;
+    const double slope = samples.front() - samples.back();
+    const auto window = [](double seconds, double width) {
+        return seconds < width ? (1 + std::cos(std::numbers::pi * seconds / width)) / 2 : 0;
+    };
+    for (std::size_t i = 0; i < std::min(to_samples(kSeamLevelSeconds), samples.size() / 2); ++i) {
+        const double offset = level * window(to_seconds(i), kSeamLevelSeconds);
+        const double tilt = slope * (static_cast<double>(i) + 0.5) * window(to_seconds(i), kSeamSlopeSeconds);
+        samples[i] -= static_cast<float>(offset + tilt);
+        samples[samples.size() - 1 - i] -= static_cast<float>(offset - tilt);
+    }
+}
+
 void trim_end(Recording& recording) {
     std::size_t length = 0;
     for (const Samples& samples : recording) {
@@ -135,7 +153,10 @@ void master_once(Recording& recording, double loudness) {
 }
 
 void master_loop(Recording& recording, double loudness) {
-    for (Samples& samples : recording) remove_rumble(samples, true);
+    for (Samples& samples : recording) {
+        remove_rumble(samples, true);
+        ease_seam(samples);
+    }
     amplify(recording, loudness - steady_loudness(recording), true);
 }
 

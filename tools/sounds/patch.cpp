@@ -108,6 +108,11 @@ Layer Layer::read(const Line& line) {
         .gain = line.number("gain", 0),
     };
 
+    const Envelope& envelope = layer.envelope;
+    if (envelope.attack < 0 || envelope.decay.value_or(1) <= 0 || envelope.release.value_or(0) < 0) {
+        line.fail("the envelope has an impossible time");
+    }
+
     const std::pair<const char*, Filter::Pass> passes[] = {
         {"highpass", Filter::Pass::high}, {"bandpass", Filter::Pass::band}, {"lowpass", Filter::Pass::low}};
     // `q` is the band-pass's when there is one, otherwise the low-pass's.

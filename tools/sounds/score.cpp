@@ -11,6 +11,9 @@ namespace {
 /// A bar's steps share its time evenly.
 using Bar = std::vector<std::string>;
 
+/// A bar's steps must divide this, as halves, quarters and triplets do; any other number of them is a slip.
+constexpr std::size_t kFinestSteps = 48;
+
 struct Phrase {
     const Line* line = nullptr;
     std::vector<Bar> bars;
@@ -35,7 +38,8 @@ void extend(Phrases& phrases, const Line& line) {
         }
     }
     for (const Bar& bar : phrase.bars) {
-        if (bar.empty() || 48 % bar.size() != 0) line.fail("a bar has " + std::to_string(bar.size()) + " steps");
+        if (bar.empty() || kFinestSteps % bar.size() != 0)
+            line.fail("a bar has " + std::to_string(bar.size()) + " steps");
     }
     line.reject_unread_settings();
 }
@@ -65,7 +69,7 @@ std::vector<int> keys_of(const std::string& step, const Chord& chord, int lowest
     }
     if (const std::size_t rung = std::string_view("abcdefgh").find(step.front()); rung != std::string_view::npos) {
         const std::vector<int> voicing = chord.voicing(lowest);
-        return {voicing[rung % voicing.size()] + 12 * static_cast<int>(rung / voicing.size())};
+        return {voicing[rung % voicing.size()] + kOctave * static_cast<int>(rung / voicing.size())};
     }
     line.fail("\"" + step + "\" is not a step");
 }

@@ -47,7 +47,10 @@ Sound Audio::load(std::string_view name, bool streamed) {
         if (clip->streamed == streamed && clip->path.native() == path.native()) return Sound(clip.get());
     }
     clips_.push_back(std::make_unique<audio::Clip>(audio::Clip{.path = std::move(path), .streamed = streamed}));
-    return Sound(clips_.back().get());
+    audio::Clip& clip = *clips_.back();
+    // A missing file is reported at once, though a corrupt one can only be found out when it is opened.
+    if (std::error_code ignored; !std::filesystem::exists(clip.path, ignored)) clip.open();
+    return Sound(&clip);
 }
 
 std::optional<int> Audio::play(Sound sound, const PlayOptions& options) {
