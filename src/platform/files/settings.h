@@ -22,6 +22,7 @@ struct Settings {
     Device device = Device::desktop;
     std::map<std::string, std::string> links;  ///< Outbound addresses by name.
 
+    const std::string& probe_address() const { return probe.empty() ? server : probe; }
     /// Empty when there is no such link.
     std::string link(const std::string& name) const;
 };

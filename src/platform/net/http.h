@@ -21,6 +21,8 @@ struct HttpRequest {
     std::string body;
     /// Carries a password: travels only over HTTPS or to this machine.
     bool confidential = false;
+    /// How often a transport error is answered by sending again before it is reported.
+    int resends = 0;
 };
 
 struct HttpReply {

@@ -21,6 +21,7 @@ struct Network::Pending {
     TransferId id;
     Lifetime owner;
     ReplyHandler on_reply;
+    HttpRequest request;
     std::optional<Path> save_as;
     std::optional<HttpReply> reply;
     bool over = false;  ///< Cancelled or delivered.
@@ -50,6 +51,7 @@ RequestHandle Network::send(Lifetime owner, const HttpRequest& request, ReplyHan
         return refuse(std::move(owner), "a password goes only over HTTPS or to this machine", std::move(on_reply));
     }
     const auto pending = add_pending(std::move(owner), std::move(on_reply));
+    pending->request = request;
     transport_->start(pending->id, request);
     return handle_of(pending);
 }
@@ -79,7 +81,7 @@ void Network::poll() {
     for (const auto& pending : std::vector(pending_)) {
         if (pending->over) continue;
         if (!pending->reply) pending->reply = transport_->take_reply(pending->id);
-        if (pending->reply) deliver(*pending);
+        if (pending->reply && !resend(*pending)) deliver(*pending);
     }
     drop_finished();
 }
@@ -99,10 +101,18 @@ std::shared_ptr<Network::Pending> Network::add_pending(Lifetime owner, ReplyHand
     return pending_.emplace_back(new Pending{++last_id_, std::move(owner), std::move(on_reply)});
 }
 
+bool Network::resend(Pending& pending) {
+    if (!pending.reply->transport_error() || pending.request.resends <= 0) return false;
+    --pending.request.resends;
+    pending.reply.reset();
+    transport_->start(pending.id, pending.request);
+    return true;
+}
+
 void Network::deliver(Pending& pending) {
     pending.over = true;
     HttpReply& reply = *pending.reply;
-    if (pending.save_as && reply.ok() && !write_file(*pending.save_as, reply.body)) {
+    if (pending.save_as && reply.ok() && !reply.body.empty() && !write_file(*pending.save_as, reply.body)) {
         reply.error = "the download could not be saved";
     }
     if (pending.on_reply && pending.owner.alive()) console::guarded([&] { pending.on_reply(reply); });

@@ -42,7 +42,7 @@ public:
 
     /// The request goes through even if `owner` ends meanwhile, but then nobody hears the reply.
     RequestHandle send(Lifetime owner, const HttpRequest& request, ReplyHandler on_reply = {});
-    /// Also saves the body as `file`. Unless the reply is `ok()`, an existing file stays as it was.
+    /// Also saves the body as `file`. Unless the reply is `ok()` and has a body, an existing file stays as it was.
     RequestHandle download(Lifetime owner, const HttpRequest& request, Path file, ReplyHandler on_reply = {});
     /// A request that cannot be made: reports a transport error, as late as any other reply.
     RequestHandle refuse(Lifetime owner, const std::string& reason, ReplyHandler on_reply);
@@ -60,6 +60,7 @@ private:
 
     static RequestHandle handle_of(const std::shared_ptr<Pending>& pending);
     std::shared_ptr<Pending> add_pending(Lifetime owner, ReplyHandler on_reply);
+    bool resend(Pending& pending);
     static void deliver(Pending& pending);
     void drop_finished();
 

@@ -1,5 +1,6 @@
 #include "shell/store/touch_layout.h"
 
+#include "platform/display/stage.h"
 #include "platform/files/files.h"
 #include "platform/files/number_text.h"
 
@@ -15,7 +16,6 @@ constexpr PadMeasures kPhonePads = {.inner_inset = 220, .height = 110, .scale = 
 constexpr PadMeasures kTabletPads = {.inner_inset = 200, .height = 100, .scale = 0.5};
 constexpr double kOuterInset = 90;
 constexpr double kHeightAfterReset = 80;
-constexpr Vec2 kContentSize = {800, 480};
 
 constexpr std::string_view kMarkerFile = "C2.dat";
 

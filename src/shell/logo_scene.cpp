@@ -1,0 +1,127 @@
+#include "shell/logo_scene.h"
+
+#include <fmt/format.h>
+
+#include "platform/files/files.h"
+#include "platform/runtime/platform.h"
+#include "shell/career_hand_over.h"
+#include "shell/online.h"
+#include "shell/sounds.h"
+#include "shell/state/career_table.h"
+#include "shell/store/counter_files.h"
+#include "shell/store/documents.h"
+#include "shell/store/setting_file.h"
+#include "shell/store/touch_layout.h"
+#include "shell/store/vehicle_look.h"
+
+namespace kestrane {
+namespace {
+
+constexpr int kRatingFileFrame = 120;
+constexpr int kHandOverFrame = 181;
+
+constexpr double kLargestPhoneInches = 7;
+/// A screen whose width over its height is below this counts as 4:3.
+constexpr double kLeastWideRatio = 1.48;
+constexpr std::string_view kSquareTabletModel = "iPad";
+constexpr std::string_view kGamepadPhoneModel = "R800i";
+
+constexpr Vec2 kLogoSize = {512, 257.5};
+constexpr double kSquareScreenScale = 0.8;
+
+/// One of the game's characters may stand beside the logo.
+struct Character {
+    int number;
+    Vec2 offset;  ///< From the logo's centre.
+    bool mirrored = false;
+};
+
+constexpr Character kCharacters[] = {{2, {-310, 20}, true}, {3, {310, 20}}, {4, {310, 20}}};
+constexpr int kCharacterLots = 8;
+constexpr double kCharacterScale = 0.2;
+
+}  // namespace
+
+LogoScene::LogoScene(Game& game) : Scene(game) {
+    const bool has_gamepad = game.platform.system.device.model == kGamepadPhoneModel;
+    prepare_documents(game.folders, has_gamepad ? kGamepadScheme : SettingFile().control);
+    load_player_files();
+    choose_layout();
+    prepare_touch_layout();
+    show_pictures();
+    go_online();
+    scope().each_frame([this] { on_frame(); });
+}
+
+void LogoScene::load_player_files() {
+    const DiedFile totals = DiedFile::load(game_.folders);
+    gWS.died = totals.died;
+    gWS.money = totals.money;
+
+    const SettingFile settings = SettingFile::load(game_.folders);
+    gWS.music = settings.music;
+    gWS.sounds = settings.sounds;
+    gWS.theme = settings.theme_n;
+
+    gWS.veh = VehicleLook::load_current(game_.folders).value_or(VehicleLook()).vehicle;
+}
+
+void LogoScene::choose_layout() {
+    const DeviceProfile& device = game_.platform.system.device;
+    const Box& screen = game_.platform.stage.view();
+    gWS.aspectRatio = device.model == kSquareTabletModel || screen.width() / screen.height() < kLeastWideRatio;
+    gWS.ipad = gWS.aspectRatio || gWS.load_pc || device.diagonal_inches > kLargestPhoneInches;
+}
+
+void LogoScene::prepare_touch_layout() {
+    const Folders& folders = game_.folders;
+    const TouchLayout initial = TouchLayout::initial(gWS.ipad, game_.platform.stage.origin());
+    gWS.gamepad = gWS.load_pc || TouchLayout::load(folders, initial).gamepad != 0;
+
+    const bool is_outdated = !TouchLayoutMarker::exists(folders);
+    if (is_outdated) TouchLayoutMarker::create(folders);
+    if (is_outdated || !file_exists(TouchLayout::path(folders))) initial.save(folders);
+}
+
+void LogoScene::show_pictures() {
+    const Group pictures = view()->add_group(kScreenCentre);
+    if (gWS.aspectRatio) pictures->set_scale(kSquareScreenScale);
+    pictures->add_image("maker_logo.png", {}, kLogoSize);
+
+    const int lot = game_.platform.random.between(1, kCharacterLots);
+    for (const Character& character : kCharacters) {
+        if (character.number != lot) continue;
+        const Image picture = pictures->add_image(fmt::format("customize/har_{}.png", lot), character.offset);
+        picture->scale = {character.mirrored ? -kCharacterScale : kCharacterScale, kCharacterScale};
+    }
+}
+
+void LogoScene::go_online() {
+    gWS.off = !game_.server.is_online();
+    if (!gWS.off) sign_in_saved_player(game_);
+}
+
+void LogoScene::on_frame() {
+    ++frames_;
+    if (frames_ == kRatingFileFrame && !file_exists(RatingFile::path(game_.folders))) RatingFile().save(game_.folders);
+    if (frames_ == kHandOverFrame) playgame();
+}
+
+void LogoScene::playgame() {
+    if (game_.setting.h_main != Help::pending) return change_scene("menu", SceneEffect::fade);
+
+    hand_over_career_level(game_, career_worlds().front(), 1);
+    // This one ride has the whole career for its list.
+    int number = 0;
+    for (const CareerLevel& level : all_title_level()) gWS.NameLev[++number] = level.title;
+
+    // The menu music runs unheard until a later screen fades it in.
+    Audio& audio = game_.platform.audio;
+    audio.play(game_.sounds.fon, {.channel = channel::kMenuMusic, .loop = true});
+    audio.set_volume(channel::kMenuMusic, 0);
+
+    game_.mark_seen(&HelpFlags::h_main);
+    change_scene("game", SceneEffect::fade);
+}
+
+}  // namespace kestrane

@@ -1,0 +1,26 @@
+// The first scene of every run. While the maker's logo shows, it readies the player's files, chooses the layout
+// for the device and signs the saved player in; then it hands over to the main menu, or to the first lesson.
+#pragma once
+
+#include "shell/scene.h"
+
+namespace kestrane {
+
+class LogoScene : public Scene {
+public:
+    explicit LogoScene(Game& game);
+
+private:
+    void load_player_files();
+    void choose_layout();
+    void prepare_touch_layout();
+    void show_pictures();
+    void go_online();
+
+    void on_frame();
+    void playgame();
+
+    int frames_ = 0;
+};
+
+}  // namespace kestrane

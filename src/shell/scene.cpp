@@ -1,0 +1,17 @@
+#include "shell/scene.h"
+
+#include "platform/runtime/platform.h"
+
+namespace kestrane {
+
+Scene::Scene(Game& game) : SceneBase(game.platform.scenes), game_(game), gWS(game.gWS) {}
+
+void Scene::change_scene(std::string_view name, SceneEffect effect) const {
+    game_.platform.scenes.change(name, effect);
+}
+
+void add_scene(Game& game, std::string name, SceneManager::Factory factory) {
+    game.platform.scenes.add(std::move(name), std::move(factory));
+}
+
+}  // namespace kestrane

@@ -1,0 +1,127 @@
+#include "shell/server/server.h"
+
+#include "platform/core/console.h"
+#include "platform/files/settings.h"
+#include "platform/files/system.h"
+
+namespace kestrane {
+namespace {
+
+constexpr std::string_view kLevelFolder = "/lev/";
+constexpr std::string_view kPictureFolder = "/lev_im/";
+constexpr char kSpoiltRequest[] = "a name would lead out of its folder";
+
+Request with(Headers headers, Request request) {
+    if (headers == Headers::none) request.without_headers();
+    return request;
+}
+
+Request experience_request(const std::string& folder, std::string_view nick) {
+    return Request::post(folder + "get_global_score.php?").param("n", nick).final_ampersand();
+}
+
+std::optional<bool> decode_acceptance(const std::string& reply) {
+    return reply == "true";
+}
+
+}  // namespace
+
+Server::Server(Network& network, const Settings& settings, const System& system, const std::string& url_site)
+    : conventions{.headersSite = {{"Content-Type", "application/x-www-form-urlencoded"},
+                                  {"Accept-Language", "en-US"},
+                                  {"User-Agent", settings.user_agent}},
+                  .reachability_address = settings.server},
+      network_(network),
+      settings_(settings),
+      system_(system),
+      url_site_(url_site) {}
+
+bool Server::is_online() {
+    return network_.probe(settings_.probe_address());
+}
+
+bool Server::isRechable() {
+    if (!conventions.reachability_address) return true;
+    const bool connected = network_.probe(*conventions.reachability_address);
+    console::print(connected ? "Internet access is available" : "Internet access is not available");
+    return connected;
+}
+
+RequestHandle Server::send(Lifetime owner, const Request& request, ReplyHandler on_reply) {
+    const std::optional<HttpRequest> built = request.build(url_site_, conventions.headersSite);
+    if (!built) return network_.refuse(std::move(owner), kSpoiltRequest, std::move(on_reply));
+    return network_.send(std::move(owner), *built, std::move(on_reply));
+}
+
+void Server::send(const Request& request) {
+    send({}, request, {});
+}
+
+RequestHandle Server::download(Lifetime owner, const Request& request, Path file, AnswerHandler<Path> on_answer) {
+    auto on_reply = [file, on_answer = std::move(on_answer)](const HttpReply& reply) {
+        const std::optional<ServerError> error = error_of(reply);
+        if (on_answer) on_answer(error ? Answer<Path>(*error) : Answer<Path>(file));
+    };
+    const std::optional<HttpRequest> built = request.build(url_site_, conventions.headersSite);
+    if (!built) return network_.refuse(std::move(owner), kSpoiltRequest, std::move(on_reply));
+    return network_.download(std::move(owner), *built, std::move(file), std::move(on_reply));
+}
+
+double Server::unix_time() const {
+    return static_cast<double>(system_.unix_time());
+}
+
+RequestHandle Server::check_sign_in(Lifetime owner, std::string_view nick, std::string_view password, Headers headers,
+                                    AnswerHandler<bool> on_answer) {
+    const Request request = Request::post("scr/find_nick_pass.php?").param("n", nick).password("p", password);
+    return ask(std::move(owner), with(headers, request), decode_acceptance, std::move(on_answer));
+}
+
+RequestHandle Server::experience_total(Lifetime owner, std::string_view nick, Headers headers,
+                                       AnswerHandler<double> on_answer) {
+    const Request request = with(headers, experience_request("scr/", nick));
+    return ask(std::move(owner), request, decode_experience, std::move(on_answer));
+}
+
+RequestHandle Server::experience_total_again(Lifetime owner, std::string_view nick, AnswerHandler<double> on_answer) {
+    const Request request = experience_request(conventions.counter_folder, nick);
+    return ask(std::move(owner), request, decode_experience, std::move(on_answer));
+}
+
+RequestHandle Server::players_online(Lifetime owner, std::string_view nick, AnswerHandler<std::string> on_answer) {
+    const Request request = Request::post(conventions.counter_folder + "add_online.php?").param("n", nick);
+    return ask(std::move(owner), request, decode_text, std::move(on_answer));
+}
+
+RequestHandle Server::deaths_worldwide(Lifetime owner, AnswerHandler<std::string> on_answer) {
+    return ask(std::move(owner), Request::post("scr/get_died.php?"), decode_text, std::move(on_answer));
+}
+
+RequestHandle Server::clock_and_build(Lifetime owner, AnswerHandler<ServerClock> on_answer) {
+    return ask(std::move(owner), Request::get("scr/get_ver.php?"), decode_server_clock, std::move(on_answer));
+}
+
+RequestHandle Server::level_text(Lifetime owner, std::string_view key, Freshness freshness,
+                                 AnswerHandler<std::string> on_answer) {
+    return ask(std::move(owner), file_request(kLevelFolder, key, freshness), decode_text, std::move(on_answer));
+}
+
+RequestHandle Server::download_level(Lifetime owner, std::string_view key, Freshness freshness, Path file,
+                                     AnswerHandler<Path> on_answer) {
+    const Request request = file_request(kLevelFolder, key, freshness);
+    return download(std::move(owner), request, std::move(file), std::move(on_answer));
+}
+
+RequestHandle Server::download_level_picture(Lifetime owner, std::string_view name, Freshness freshness, Path file,
+                                             AnswerHandler<Path> on_answer) {
+    const Request request = file_request(kPictureFolder, std::string(name) + ".jpg", freshness);
+    return download(std::move(owner), request, std::move(file), std::move(on_answer));
+}
+
+Request Server::file_request(std::string_view folder, std::string_view name, Freshness freshness) const {
+    Request request = Request::get(folder).segment(name).without_headers();
+    if (freshness == Freshness::fresh) request.param("f", unix_time());
+    return request;
+}
+
+}  // namespace kestrane

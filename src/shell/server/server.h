@@ -1,0 +1,92 @@
+// The way to the game server: the probes, the sending of requests, and the typed requests that all parts share.
+// A part of the game keeps its own requests in its own folder, as functions over `ask` and `send`.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/net/network.h"
+#include "shell/server/answer.h"
+#include "shell/server/replies.h"
+#include "shell/server/request.h"
+
+namespace kestrane {
+
+struct System;
+
+/// What the older start-up does differently.
+struct ServerConventions {
+    std::vector<HttpHeader> headersSite;  ///< Sent with every request that names no headers of its own.
+    std::string counter_folder = "scr/";  ///< Holds the players-online script and that of resent experience requests.
+    std::optional<std::string> reachability_address;  ///< What `isRechable` probes; without one it always says yes.
+};
+
+enum class Headers { shared, none };
+
+/// `fresh` adds the time to a file's address, so that no cache answers for the server.
+enum class Freshness { any, fresh };
+
+class Server {
+public:
+    /// All four must outlive this. `url_site` is read at every request.
+    Server(Network& network, const Settings& settings, const System& system, const std::string& url_site);
+
+    ServerConventions conventions;
+
+    // Both probes block the frame, at worst for the settings' time-out.
+
+    /// Whether the public host answers.
+    bool is_online();
+    /// Whether the game server's host does.
+    bool isRechable();
+
+    /// The handler is dropped with `owner`; the request still goes through.
+    RequestHandle send(Lifetime owner, const Request& request, ReplyHandler on_reply);
+    /// For a request whose reply nobody reads.
+    void send(const Request& request);
+
+    template <class T>
+    RequestHandle ask(Lifetime owner, const Request& request, Decoder<T> decode,
+                      std::type_identity_t<AnswerHandler<T>> on_answer) {
+        return send(std::move(owner), request, [decode, on_answer = std::move(on_answer)](const HttpReply& reply) {
+            if (on_answer) on_answer(answer_of(reply, decode));
+        });
+    }
+
+    /// Answers with `file`. Only a good reply with some content replaces it, even after `owner` has ended.
+    RequestHandle download(Lifetime owner, const Request& request, Path file, AnswerHandler<Path> on_answer = {});
+
+    /// The wall clock, for the parameter that keeps caches from answering.
+    double unix_time() const;
+
+    /// True when nick and password match, false for any other text.
+    RequestHandle check_sign_in(Lifetime owner, std::string_view nick, std::string_view password, Headers headers,
+                                AnswerHandler<bool> on_answer);
+    RequestHandle experience_total(Lifetime owner, std::string_view nick, Headers headers,
+                                   AnswerHandler<double> on_answer);
+    RequestHandle experience_total_again(Lifetime owner, std::string_view nick, AnswerHandler<double> on_answer);
+    /// Also counts the player as present.
+    RequestHandle players_online(Lifetime owner, std::string_view nick, AnswerHandler<std::string> on_answer);
+    RequestHandle deaths_worldwide(Lifetime owner, AnswerHandler<std::string> on_answer);
+    RequestHandle clock_and_build(Lifetime owner, AnswerHandler<ServerClock> on_answer);
+
+    RequestHandle level_text(Lifetime owner, std::string_view key, Freshness freshness,
+                             AnswerHandler<std::string> on_answer);
+    RequestHandle download_level(Lifetime owner, std::string_view key, Freshness freshness, Path file,
+                                 AnswerHandler<Path> on_answer = {});
+    /// Pictures go by the level's name, not its key.
+    RequestHandle download_level_picture(Lifetime owner, std::string_view name, Freshness freshness, Path file,
+                                         AnswerHandler<Path> on_answer = {});
+
+private:
+    Request file_request(std::string_view folder, std::string_view name, Freshness freshness) const;
+
+    Network& network_;
+    const Settings& settings_;
+    const System& system_;
+    const std::string& url_site_;
+};
+
+}  // namespace kestrane
