@@ -20,12 +20,12 @@ std::optional<Thresholds> parse_thresholds(std::string_view career_text);
 std::string format_level(const Level& level, LevelForm form = LevelForm::level);
 
 /// The template `add`: one flat line and a finish.
-inline constexpr std::string_view kNewLevelTemplate = "0\n1\n0\n0\n100\n400\n100\n350\n50\n200\n194\n1\n1\n0\n0\n0";
+inline constexpr std::string_view kNewLevelTemplate = "0\n1\n0\n0\n100\n400\n100\n350\n50\n200\n194\n1\n1\n0\n0\n0\n";
 
 /// The template `add_obj`: an anchor and a view.
-inline constexpr std::string_view kNewObjectTemplate = "0\n0\n50\n50\n346\n181\n1\n1";
+inline constexpr std::string_view kNewObjectTemplate = "0\n0\n50\n50\n346\n181\n1\n1\n";
 
 /// The template `add_obj` as the editor leaves it after holding a level.
-inline constexpr std::string_view kNewObjectTemplateAfterLevel = "0\n0\n200\n50\n200\n200\n1\n1";
+inline constexpr std::string_view kNewObjectTemplateAfterLevel = "0\n0\n200\n50\n200\n200\n1\n1\n";
 
 }  // namespace kestrane

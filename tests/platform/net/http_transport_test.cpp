@@ -1,0 +1,138 @@
+// What really goes over the wire.
+#include <arpa/inet.h>
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <mutex>
+#include <thread>
+
+#include "platform/files/settings.h"
+#include "platform/net/network.h"
+
+namespace kestrane {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+/// Listens on a free loopback port, notes each request's bytes and gives all the same reply.
+class WireTap {
+public:
+    explicit WireTap(std::string reply_head) : reply_(reply_head + "\r\nConnection: close\r\n\r\nhello") {
+        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t size = sizeof address;
+        EXPECT_EQ(bind(socket_, reinterpret_cast<sockaddr*>(&address), size), 0);
+        getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &size);
+        host_ = fmt::format("127.0.0.1:{}", ntohs(address.sin_port));
+        listen(socket_, 4);
+        thread_ = std::thread([this] {
+            for (int peer = 0; (peer = accept(socket_, nullptr, nullptr)) >= 0; close(peer)) serve(peer);
+        });
+    }
+
+    ~WireTap() {
+        shutdown(socket_, SHUT_RDWR);
+        thread_.join();
+        close(socket_);
+    }
+
+    const std::string& host() const { return host_; }
+    std::string url(std::string_view path) const { return fmt::format("http://{}{}", host_, path); }
+
+    std::vector<std::string> requests() {
+        const std::lock_guard lock(mutex_);
+        return requests_;
+    }
+
+private:
+    static bool is_complete(const std::string& request) {
+        constexpr std::string_view kLength = "Content-Length: ";
+        const std::size_t head_end = request.find("\r\n\r\n");
+        const std::size_t length = request.find(kLength);
+        if (head_end == std::string::npos) return false;
+        return length > head_end || request.size() >= head_end + 4 + std::stoul(request.substr(length + kLength.size()));
+    }
+
+    void serve(int peer) {
+        std::string request;
+        while (!is_complete(request)) {
+            char bytes[65536];
+            const ssize_t count = read(peer, bytes, sizeof bytes);
+            if (count <= 0) return;
+            request.append(bytes, count);
+        }
+        const std::lock_guard lock(mutex_);
+        requests_.push_back(request);
+        send(peer, reply_.data(), reply_.size(), MSG_NOSIGNAL);
+    }
+
+    int socket_ = socket(AF_INET, SOCK_STREAM, 0);
+    std::string reply_, host_;
+    std::mutex mutex_;
+    std::vector<std::string> requests_;
+    std::thread thread_;
+};
+
+class HttpTransportTest : public testing::Test {
+protected:
+    HttpReply exchange(const HttpRequest& request) {
+        HttpReply heard{.status = -1};
+        network.send(owner, request, [&](const HttpReply& reply) { heard = reply; });
+        network.wait_until_idle();
+        network.poll();
+        return heard;
+    }
+
+    Network network{Settings()};
+    LifetimeOwner owner;
+};
+
+TEST_F(HttpTransportTest, SendsTheAddressAsGivenAndNoHeadersOfItsOwn) {
+    WireTap tap("HTTP/1.1 200 OK");
+    for (const char* path : {"/game//scr/a.php?", "/game/a.php?n=b='c',d&"}) {
+        EXPECT_EQ(exchange({.url = tap.url(path)}).body, "hello");
+        EXPECT_EQ(tap.requests().back(), fmt::format("GET {} HTTP/1.1\r\nHost: {}\r\n\r\n", path, tap.host()));
+    }
+
+    const std::string body(2'000'000, '\0');
+    EXPECT_TRUE(exchange({.method = HttpMethod::post, .url = tap.url("/up"), .body = body}).ok());
+    const std::string head = fmt::format("POST /up HTTP/1.1\r\nHost: {}\r\nContent-Length: 2000000\r\n\r\n", tap.host());
+    EXPECT_TRUE(tap.requests().back() == head + body) << tap.requests().back().substr(0, 200);
+}
+
+TEST_F(HttpTransportTest, SendsGivenHeadersAndTheServersCookies) {
+    WireTap tap("HTTP/1.1 404 Not Found\r\nSet-Cookie: session=abc; Path=/; HttpOnly");
+    EXPECT_TRUE(exchange({.url = tap.url("/in")}).not_found());
+    exchange({.method = HttpMethod::post, .url = tap.url("/x"), .headers = {{"Content-Type", "application/json"}}});
+
+    EXPECT_THAT(tap.requests().at(0), Not(HasSubstr("Cookie")));
+    EXPECT_THAT(tap.requests().at(1), HasSubstr("Cookie: session=abc\r\n"));
+    EXPECT_THAT(tap.requests().at(1), HasSubstr("Content-Type: application/json\r\n"));
+}
+
+TEST_F(HttpTransportTest, APasswordFollowsNoRedirectToPlainHttp) {
+    WireTap target("HTTP/1.1 200 OK");
+    WireTap tap("HTTP/1.1 307 Moved\r\nLocation: " + target.url("/moved"));
+
+    EXPECT_TRUE(exchange({.url = tap.url("/?p=secret"), .confidential = true}).transport_error());
+    EXPECT_THAT(target.requests(), testing::IsEmpty());
+    EXPECT_TRUE(exchange({.url = tap.url("/")}).ok());
+}
+
+TEST_F(HttpTransportTest, AClosedPortFailsProbesAndRequests) {
+    std::string url;
+    {
+        WireTap tap("HTTP/1.1 200 OK");
+        url = tap.url("/game/");
+        EXPECT_TRUE(network.probe(url));
+        EXPECT_TRUE(network.probe(tap.host()));
+    }
+    EXPECT_FALSE(network.probe(url));
+    EXPECT_FALSE(network.probe("not an address"));
+    EXPECT_TRUE(exchange({.url = url}).transport_error());
+    EXPECT_TRUE(exchange({.url = "file:///etc/hostname"}).transport_error());
+}
+
+}  // namespace
+}  // namespace kestrane

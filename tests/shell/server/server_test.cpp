@@ -1,0 +1,99 @@
+#include "shell/server/server.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/files/files.h"
+#include "platform/files/json.h"
+#include "platform/files/settings.h"
+#include "platform/files/system.h"
+#include "tests/support/http_stub.h"
+#include "tests/support/temp_folders.h"
+
+namespace kestrane {
+namespace {
+
+using testing::FieldsAre;
+
+std::string address_of(const Request& request) {
+    return request.build("/game/", {}).value_or(HttpRequest{.url = "spoilt"}).url;
+}
+
+TEST(Request, NoValueCanChangeTheAddress) {
+    EXPECT_EQ(address_of(Request::post("/scr/a.php?").param("f", "'ann','b=c'/?").param("s", 30).final_ampersand()),
+              "/game//scr/a.php?f='ann','b=c'/?&s=30&");
+    EXPECT_EQ(address_of(Request::post("a.php?").param("n", "a&b#%+ \nя")),
+              "/game/a.php?n=a%26b%23%25%2B%20%0A%D1%8F");
+    EXPECT_EQ(address_of(Request::get("/lev/").segment("../a\\?=").param("f", 1766000000)),
+              "/game//lev/..%2Fa%5C%3F=?f=1766000000");
+    EXPECT_EQ(address_of(Request::get("/lev/").segment("..")), "spoilt");
+}
+
+class ServerTest : public testing::Test {
+protected:
+    test::TempFolders folders;
+    Settings settings = load_settings(folders);
+    System system{.unix_time = [] { return 77; }};
+    Network network{settings};
+    test::HttpStub& stub = test::HttpStub::install(network);
+    Server server{network, settings, system, settings.server};
+    LifetimeOwner owner;
+};
+
+TEST_F(ServerTest, TellsTheKindsOfFailureApart) {
+    const std::pair<HttpReply, ServerError> cases[] = {
+        {{}, ServerError::transport},           {{404, "12"}, ServerError::not_found},
+        {{500, "12"}, ServerError::refused},    {{200, ""}, ServerError::empty},
+        {{200, "<p>"}, ServerError::malformed}, {{200, "-1"}, ServerError::malformed},
+    };
+    for (const auto& [reply, expected] : cases) {
+        stub.answer_in_turn("", {reply});
+        std::optional<ServerError> heard;
+        server.experience_total(owner, "ann", Headers::shared, [&](Answer<double> total) {
+            if (!total) heard = total.error();
+        });
+        network.poll();
+        EXPECT_EQ(heard, expected) << reply.status << reply.body;
+    }
+}
+
+TEST_F(ServerTest, FetchesLevelsByKeyAndPicturesByName) {
+    stub.answer("/lev", "content");
+    const Path picture = folders.temporary / "picture";
+    std::vector<std::string> heard;
+    const auto note = [&](Answer<std::string> text) { heard.push_back(text.value_or("failed")); };
+    server.level_text(owner, "Hill=ann=_2", Freshness::fresh, note);
+    server.level_text(owner, "..", Freshness::any, note);
+    server.download_level_picture(owner, "Hill", Freshness::any, picture);
+    network.poll();
+
+    EXPECT_THAT(stub.paths(), testing::ElementsAre("/lev/Hill=ann=_2?f=77", "/lev_im/Hill.jpg"));
+    EXPECT_THAT(stub.requests().front().headers, testing::IsEmpty());
+    EXPECT_THAT(heard, testing::ElementsAre("content", "failed"));
+    EXPECT_EQ(read_file(picture), "content");
+}
+
+TEST(Replies, ALevelRowHasAKeyOnlyWhenItIsSafe) {
+    const std::pair<const char*, std::optional<std::string>> cases[] = {
+        {R"(["Hill", "ann", "2", "7"])", "Hill=ann=_2"}, {R"([123, "a b", 0, 7])", "123=a b="},
+        {R"(["Hill", "ann", 12, 7])", "Hill=ann=_12"},   {R"(["../x", "ann", 1, 7])", std::nullopt},
+        {R"(["Hill", "", 1, 7])", std::nullopt},         {R"(["Hill", "ann", -1, 7])", std::nullopt},
+    };
+    for (const auto& [text, key] : cases) {
+        const LevelRow row = level_row_from(Json::parse(text)).value();
+        EXPECT_EQ(row.key(), key) << text;
+        EXPECT_EQ(row.likes, 7);
+    }
+    EXPECT_FALSE(level_row_from(Json("30")));
+}
+
+TEST(Replies, TableCellsMayBeNumbersOrTexts) {
+    EXPECT_THAT(decode_rank_rows(R"([["ann", "12.300", "4", 90, "1"], 5, [7, 13.5, "x"]])").value(),
+                testing::ElementsAre(FieldsAre("ann", 12.3, "12.300", 4, 90, true),
+                                     FieldsAre("7", 13.5, "13.5", 0, 0, false)));
+    EXPECT_THAT(decode_score_rows(R"([["ann", 1, "0"], ["bob", 2, 1]])").value().back(),
+                FieldsAre("bob", 2, "2", 2, 2, true));
+    EXPECT_FALSE(decode_score_rows("false"));
+}
+
+}  // namespace
+}  // namespace kestrane

@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include "shell/state/career_table.h"
+#include "shell/state/game_state.h"
+#include "shell/state/set_field.h"
+
+namespace kestrane {
+namespace {
+
+TEST(CareerTable, TheWorldsShareOutEveryLevelOnce) {
+    std::set<std::string_view> titles;
+    int number = 0;
+    for (const CareerWorld& world : career_worlds()) {
+        EXPECT_EQ(world.number, ++number);
+        EXPECT_EQ(world.first_career_number, std::ssize(titles) + 1) << world.name;
+        EXPECT_EQ(career_world_named(world.name), &world);
+        for (const CareerLevel& level : world.levels) titles.insert(level.title);
+    }
+    EXPECT_EQ(std::ssize(titles), kCareerLevelCount);
+    EXPECT_EQ(career_world_with_level("Brunotaga"), career_world(21));
+    EXPECT_EQ(career_world(25), nullptr);
+}
+
+TEST(SetField, TakesOnlyValuesThatFit) {
+    GameState gWS;
+    EXPECT_TRUE(set_field(gWS, "perexod", "selectOnline"));
+    EXPECT_TRUE(set_field(gWS, "sort_by", "6"));
+    EXPECT_TRUE(set_field(gWS, "NomerLevel", "3"));
+    EXPECT_TRUE(set_field(gWS, "NameLev", "The Pit"));
+
+    EXPECT_FALSE(set_field(gWS, "perexod", "nowhere"));
+    EXPECT_FALSE(set_field(gWS, "NomerLevel", "1.5"));
+    EXPECT_FALSE(set_field(gWS, "Challenge", "maybe"));
+    EXPECT_FALSE(set_field(gWS, "unknown", "1"));
+
+    EXPECT_EQ(gWS.perexod, Perexod::selectOnline);
+    EXPECT_EQ(gWS.sort_by, SortBy::followed);
+    EXPECT_EQ(gWS.NameLev.at(3), "The Pit");
+}
+
+}  // namespace
+}  // namespace kestrane
