@@ -29,7 +29,9 @@ void add_scene(Game& game, std::string name, SceneManager::Factory factory);
 /// Makes a screen reachable by name. It is built from the game and the further arguments.
 template <class Screen, class... Arguments>
 void add_scene(Game& game, std::string name, Arguments... arguments) {
-    const SceneManager::Factory factory = [&game, arguments...] { return std::make_unique<Screen>(game, arguments...); };
+    const SceneManager::Factory factory = [&game, arguments...] {
+        return std::make_unique<Screen>(game, arguments...);
+    };
     add_scene(game, std::move(name), factory);
 }
 

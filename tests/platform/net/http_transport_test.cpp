@@ -51,7 +51,8 @@ private:
         const std::size_t head_end = request.find("\r\n\r\n");
         const std::size_t length = request.find(kLength);
         if (head_end == std::string::npos) return false;
-        return length > head_end || request.size() >= head_end + 4 + std::stoul(request.substr(length + kLength.size()));
+        return length > head_end ||
+               request.size() >= head_end + 4 + std::stoul(request.substr(length + kLength.size()));
     }
 
     void serve(int peer) {
@@ -97,7 +98,8 @@ TEST_F(HttpTransportTest, SendsTheAddressAsGivenAndNoHeadersOfItsOwn) {
 
     const std::string body(2'000'000, '\0');
     EXPECT_TRUE(exchange({.method = HttpMethod::post, .url = tap.url("/up"), .body = body}).ok());
-    const std::string head = fmt::format("POST /up HTTP/1.1\r\nHost: {}\r\nContent-Length: 2000000\r\n\r\n", tap.host());
+    const std::string head =
+        fmt::format("POST /up HTTP/1.1\r\nHost: {}\r\nContent-Length: 2000000\r\n\r\n", tap.host());
     EXPECT_TRUE(tap.requests().back() == head + body) << tap.requests().back().substr(0, 200);
 }
 

@@ -68,9 +68,12 @@ TEST_F(NetworkTest, OnlyAGoodDownloadReplacesTheFile) {
 
 TEST_F(NetworkTest, APasswordGoesOnlyOverHttpsOrToThisMachine) {
     const std::pair<const char*, bool> cases[] = {
-        {"https://example.org/", true},        {"http://127.0.0.1:81/", true},
-        {"http://localhost/", true},           {"http://[::1]/", true},
-        {"http://example.org/", false},        {"http://127.0.0.1.example.org/", false},
+        {"https://example.org/", true},
+        {"http://127.0.0.1:81/", true},
+        {"http://localhost/", true},
+        {"http://[::1]/", true},
+        {"http://example.org/", false},
+        {"http://127.0.0.1.example.org/", false},
         {"http://127.0.0.1@example.org/", false},
     };
     for (const auto& [url, is_sent] : cases) {

@@ -21,8 +21,7 @@ std::string address_of(const Request& request) {
 TEST(Request, NoValueCanChangeTheAddress) {
     EXPECT_EQ(address_of(Request::post("/scr/a.php?").param("f", "'ann','b=c'/?").param("s", 30).final_ampersand()),
               "/game//scr/a.php?f='ann','b=c'/?&s=30&");
-    EXPECT_EQ(address_of(Request::post("a.php?").param("n", "a&b#%+ \nя")),
-              "/game/a.php?n=a%26b%23%25%2B%20%0A%D1%8F");
+    EXPECT_EQ(address_of(Request::post("a.php?").param("n", "a&b#%+ \nя")), "/game/a.php?n=a%26b%23%25%2B%20%0A%D1%8F");
     EXPECT_EQ(address_of(Request::get("/lev/").segment("../a\\?=").param("f", 1766000000)),
               "/game//lev/..%2Fa%5C%3F=?f=1766000000");
     EXPECT_EQ(address_of(Request::get("/lev/").segment("..")), "spoilt");
@@ -41,9 +40,8 @@ protected:
 
 TEST_F(ServerTest, TellsTheKindsOfFailureApart) {
     const std::pair<HttpReply, ServerError> cases[] = {
-        {{}, ServerError::transport},           {{404, "12"}, ServerError::not_found},
-        {{500, "12"}, ServerError::refused},    {{200, ""}, ServerError::empty},
-        {{200, "<p>"}, ServerError::malformed}, {{200, "-1"}, ServerError::malformed},
+        {{}, ServerError::transport},    {{404, "12"}, ServerError::not_found},  {{500, "12"}, ServerError::refused},
+        {{200, ""}, ServerError::empty}, {{200, "<p>"}, ServerError::malformed}, {{200, "-1"}, ServerError::malformed},
     };
     for (const auto& [reply, expected] : cases) {
         stub.answer_in_turn("", {reply});
@@ -87,9 +85,9 @@ TEST(Replies, ALevelRowHasAKeyOnlyWhenItIsSafe) {
 }
 
 TEST(Replies, TableCellsMayBeNumbersOrTexts) {
-    EXPECT_THAT(decode_rank_rows(R"([["ann", "12.300", "4", 90, "1"], 5, [7, 13.5, "x"]])").value(),
-                testing::ElementsAre(FieldsAre("ann", 12.3, "12.300", 4, 90, true),
-                                     FieldsAre("7", 13.5, "13.5", 0, 0, false)));
+    EXPECT_THAT(
+        decode_rank_rows(R"([["ann", "12.300", "4", 90, "1"], 5, [7, 13.5, "x"]])").value(),
+        testing::ElementsAre(FieldsAre("ann", 12.3, "12.300", 4, 90, true), FieldsAre("7", 13.5, "13.5", 0, 0, false)));
     EXPECT_THAT(decode_score_rows(R"([["ann", 1, "0"], ["bob", 2, 1]])").value().back(),
                 FieldsAre("bob", 2, "2", 2, 2, true));
     EXPECT_FALSE(decode_score_rows("false"));
