@@ -1,0 +1,74 @@
+// Collects triangles and hands them to OpenGL in as few draw calls as their styles allow.
+#pragma once
+
+#include <GLES2/gl2.h>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "platform/render/programs.h"
+
+namespace kestrane::render {
+
+struct Vertex {
+    /// Pixels of the target, from its top left corner.
+    float x, y;
+    /// For glyphs, u and v are in texels and `zoom` is pixels a texel.
+    float u, v, zoom;
+    /// Premultiplied.
+    std::uint8_t r, g, b, a;
+
+    Vertex(Vec2 position, Color color, Vec2 uv = {}, double texel_zoom = 1);
+};
+
+struct MaskStyle {
+    GLuint texture;
+    /// From pixels of the target to the mask's texture coordinates.
+    Transform to_uv;
+};
+
+/// All that must be the same for triangles to share a draw call.
+struct Style {
+    Paint paint = Paint::solid;
+    GLuint texture = 0;
+    Filter filter;
+    bool additive = false;
+    const MaskStyle* mask = nullptr;
+    /// In pixels of the target.
+    Box clip;
+
+    friend bool operator==(const Style&, const Style&) = default;
+};
+
+struct Target {
+    GLuint framebuffer = 0;
+    PixelSize size;
+    double points_per_pixel = 1;
+};
+
+class Batch {
+public:
+    explicit Batch(const Stage& stage) : programs_(stage) {}
+
+    void set_target(const Target& target);
+    const Target& target() const { return target_; }
+    void clear(Color color);
+
+    void use(const Style& style);
+    void add_triangle(const Vertex& a, const Vertex& b, const Vertex& c);
+    /// Corners in order around the edge.
+    void add_quad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d);
+    void flush();
+
+private:
+    void set_uniforms(const Program& program) const;
+    void set_clip() const;
+
+    Programs programs_;
+    Target target_;
+    Style style_;
+    std::vector<Vertex> vertices_;
+};
+
+}  // namespace kestrane::render

@@ -1,0 +1,47 @@
+// Walks the display tree and draws what is in view.
+#pragma once
+
+#include <map>
+#include <utility>
+
+#include "platform/render/batch.h"
+#include "platform/render/textures.h"
+
+namespace kestrane::render {
+
+class Painter {
+public:
+    explicit Painter(const Stage& stage);
+
+    /// Clears the target to black and draws `area` (screen points) of the object onto all of it.
+    void paint(const DisplayNode& node, const Box& area, GLuint framebuffer, PixelSize size);
+    void age_textures() { pictures_.age(); }
+
+private:
+    /// What an object inherits from its parents.
+    struct State {
+        Transform to_pixels;
+        double alpha = 1;
+        Style style;
+    };
+
+    void draw(const DisplayNode& node, const State& parent);
+    void draw_group(const GroupNode& group, State state);
+    void draw_snapshot(const GroupNode& group, State state);
+    void draw_image(const ImageNode& image, State state);
+    void draw_text(const TextNode& text, State state);
+    void draw_line(const LineNode& line, const State& state);
+    void draw_segments(const SegmentsNode& node, const State& state);
+    void draw_sprites(const SpritesNode& node, State state);
+    void use_texture(State& state, GLuint texture, Paint paint = Paint::picture);
+    void add_textured(const Transform& to_pixels, const Box& box, const Box& uv, Color color, double zoom = 1);
+
+    Batch batch_;
+    PictureTextures pictures_;
+    GlyphAtlas glyphs_;
+    Picture soft_dot_;
+    /// By width and height.
+    std::map<std::pair<int, int>, Surface> snapshots_;
+};
+
+}  // namespace kestrane::render

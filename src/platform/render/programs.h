@@ -1,0 +1,44 @@
+// The shader programs, each compiled when its combination of paint, filter and mask is first drawn.
+#pragma once
+
+#include <GLES2/gl2.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/display/stage.h"
+
+namespace kestrane::render {
+
+enum class Paint { solid, picture, glyphs };
+
+inline constexpr GLuint kPositionAttribute = 0, kTextureAttribute = 1, kColorAttribute = 2;
+inline constexpr GLint kMaskUnit = 1;
+inline constexpr int kGlyphAtlasSide = 512;
+
+struct Program {
+    Paint paint;
+    std::string filter;
+    bool masked;
+
+    GLuint id = 0;
+    GLint target_size = -1, points_per_pixel = -1, parameters = -1, mask_rows = -1;
+};
+
+class Programs {
+public:
+    explicit Programs(const Stage& stage) : stage_(stage) {}
+    Programs(const Programs&) = delete;
+    Programs& operator=(const Programs&) = delete;
+    ~Programs();
+
+    /// Valid until the next call. An unknown or faulty filter is reported and draws as no filter.
+    const Program& get(Paint paint, std::string_view filter, bool masked);
+
+private:
+    const Stage& stage_;
+    std::vector<Program> programs_;
+};
+
+}  // namespace kestrane::render

@@ -1,0 +1,31 @@
+#include "platform/render/renderer.h"
+
+#include "platform/render/painter.h"
+
+namespace kestrane {
+
+Renderer::Renderer(const Stage& stage) : stage_(stage), painter_(std::make_unique<render::Painter>(stage)) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::draw_frame() {
+    painter_->paint(*stage_.root(), stage_.view(), 0, stage_.pixel_size());
+    painter_->age_textures();
+}
+
+Bitmap Renderer::capture(const DisplayNode& node, const Box& area, PixelSize size) {
+    if (size.width <= 0 || size.height <= 0) return {};
+    const render::Surface surface(size);
+    painter_->paint(node, area, surface.framebuffer(), size);
+
+    const std::ptrdiff_t row_bytes = std::ptrdiff_t{size.width} * 4;
+    Bitmap bitmap{size.width, size.height, std::vector<std::uint8_t>(row_bytes * size.height)};
+    glReadPixels(0, 0, size.width, size.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.rgba.data());
+    for (int y = 0; y < size.height / 2; ++y) {
+        const auto upper = bitmap.rgba.begin() + y * row_bytes;
+        std::swap_ranges(upper, upper + row_bytes, bitmap.rgba.end() - (y + 1) * row_bytes);
+    }
+    return bitmap;
+}
+
+}  // namespace kestrane

@@ -1,0 +1,113 @@
+#include "platform/render/textures.h"
+
+#include <cstring>
+
+#include "platform/render/programs.h"
+
+namespace kestrane::render {
+namespace {
+
+constexpr int kIdleFramesKept = 20 * 60;
+constexpr int kGlyphBorder = 2;
+
+Bitmap premultiplied(Bitmap bitmap) {
+    if (bitmap.rgba.empty()) return {1, 1, {0, 0, 0, 0}};
+    for (std::size_t pixel = 0; pixel < bitmap.rgba.size(); pixel += 4) {
+        std::uint8_t* rgba = &bitmap.rgba[pixel];
+        for (int channel = 0; channel < 3; ++channel) rgba[channel] = (rgba[channel] * rgba[3] + 127) / 255;
+    }
+    return bitmap;
+}
+
+/// Plain OpenGL ES 2 has mipmaps only for sizes that are powers of two.
+bool has_mipmaps_at_any_size() {
+    const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    return extensions && std::strstr(extensions, "GL_OES_texture_npot");
+}
+
+}  // namespace
+
+Texture::Texture(PixelSize size, GLenum format, const std::uint8_t* pixels) {
+    glGenTextures(1, &id_);
+    glBindTexture(GL_TEXTURE_2D, id_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), size.width, size.height, 0, format, GL_UNSIGNED_BYTE,
+                 pixels);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+Texture::~Texture() {
+    glDeleteTextures(1, &id_);
+}
+
+PictureTextures::Entry::Entry(const Bitmap& bitmap)
+    : texture({bitmap.width, bitmap.height}, GL_RGBA, bitmap.rgba.data()) {
+    if (!has_mipmaps_at_any_size()) return;
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+}
+
+GLuint PictureTextures::get(const Picture& picture) {
+    auto found = entries_.find(picture);
+    if (found == entries_.end()) found = entries_.try_emplace(picture, premultiplied(picture->pixels())).first;
+    found->second.idle_frames = 0;
+    return found->second.texture.id();
+}
+
+void PictureTextures::age() {
+    for (auto& [picture, entry] : entries_) ++entry.idle_frames;
+    std::erase_if(entries_, [](const auto& pair) {
+        const bool only_held_here = pair.first.use_count() == 1;
+        return only_held_here || pair.second.idle_frames > kIdleFramesKept;
+    });
+}
+
+GlyphAtlas::GlyphAtlas() : texture_({kGlyphAtlasSide, kGlyphAtlasSide}, GL_ALPHA, nullptr) {
+    clear();
+}
+
+std::optional<Vec2> GlyphAtlas::place(const Glyph& glyph) {
+    if (const auto known = places_.find(&glyph); known != places_.end()) return known->second;
+    if (pen_x_ + glyph.width + kGlyphBorder > kGlyphAtlasSide) {
+        pen_x_ = kGlyphBorder;
+        pen_y_ += row_height_ + kGlyphBorder;
+        row_height_ = 0;
+    }
+    if (pen_y_ + glyph.height + kGlyphBorder > kGlyphAtlasSide) return {};
+
+    glBindTexture(GL_TEXTURE_2D, texture_.id());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, pen_x_, pen_y_, glyph.width, glyph.height, GL_ALPHA, GL_UNSIGNED_BYTE,
+                    glyph.coverage.data());
+    const Vec2 corner{static_cast<double>(pen_x_), static_cast<double>(pen_y_)};
+    pen_x_ += glyph.width + kGlyphBorder;
+    row_height_ = std::max(row_height_, glyph.height);
+    return places_[&glyph] = corner;
+}
+
+void GlyphAtlas::clear() {
+    const std::vector<std::uint8_t> nothing(kGlyphAtlasSide * kGlyphAtlasSide);
+    glBindTexture(GL_TEXTURE_2D, texture_.id());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kGlyphAtlasSide, kGlyphAtlasSide, GL_ALPHA, GL_UNSIGNED_BYTE,
+                    nothing.data());
+    places_.clear();
+    pen_x_ = pen_y_ = kGlyphBorder;
+    row_height_ = 0;
+}
+
+Surface::Surface(PixelSize size) : texture_(size, GL_RGBA, nullptr) {
+    GLint bound = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    glGenFramebuffers(1, &framebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_.id(), 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, bound);
+}
+
+Surface::~Surface() {
+    glDeleteFramebuffers(1, &framebuffer_);
+}
+
+}  // namespace kestrane::render

@@ -1,0 +1,92 @@
+#include "platform/window/window.h"
+
+#include <SDL.h>
+
+#include <chrono>
+
+#include "platform/files/files.h"
+#include "platform/window/event_pump.h"
+#include "platform/window/frame_pacer.h"
+
+namespace kestrane {
+namespace {
+
+Path take_path(char* sdl_text) {
+    Path path = sdl_text ? sdl_text : "";
+    SDL_free(sdl_text);
+    return path;
+}
+
+std::string preferred_locale() {
+    SDL_Locale* locales = SDL_GetPreferredLocales();
+    std::string locale = interface_locale(locales && locales->language ? locales->language : "");
+    SDL_free(locales);
+    return locale;
+}
+
+void set_icon(SDL_Window* window, const Picture& icon) {
+    if (!icon) return;
+    Bitmap bitmap = icon->pixels();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(bitmap.rgba.data(), bitmap.width, bitmap.height, 32,
+                                                              bitmap.width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
+}
+
+}  // namespace
+
+Path find_resources() {
+    const Path programs = take_path(SDL_GetBasePath());
+    const Path built = (programs / "../resources").lexically_normal();
+    return file_exists(built / "kestrane.json") ? built : (programs / "../share/kestrane").lexically_normal();
+}
+
+Path find_documents(const std::string& organisation, const std::string& program) {
+    return take_path(SDL_GetPrefPath(organisation.c_str(), program.c_str()));
+}
+
+Window::Window(Platform& platform, std::unique_ptr<GlWindow> gl, std::string_view icon)
+    : platform_(platform), gl_(std::move(gl)) {
+    set_icon(gl_->handle(), platform.stage.pictures().find(icon));
+    SDL_SetWindowMinimumSize(gl_->handle(), 400, 240);
+    platform.system.locale = preferred_locale();
+    platform.system.open_link = [](const std::string& address) {
+        if (SDL_OpenURL(address.c_str()) != 0) console::print("Cannot open " + address + ": " + SDL_GetError());
+    };
+    platform.stage.set_rasteriser(
+        [this](const DisplayNode& node, const Box& area, PixelSize size) { return gl_->capture(node, area, size); });
+}
+
+Window::~Window() {
+    platform_.stage.set_rasteriser({});
+}
+
+void Window::run() {
+    using RealClock = std::chrono::steady_clock;
+    EventPump events(platform_, gl_->handle());
+    FramePacer pacer;
+    auto previous = RealClock::now();
+    while (!platform_.system.quit_requested) {
+        follow_window_mode();
+        events.pump();
+        const auto now = RealClock::now();
+        const int frames = pacer.frames_due(std::chrono::duration<double, std::milli>(now - previous).count());
+        previous = now;
+        for (int i = 0; i < frames && !platform_.system.quit_requested; ++i) platform_.run_frame();
+
+        const bool minimised = SDL_GetWindowFlags(gl_->handle()) & SDL_WINDOW_MINIMIZED;
+        if (frames > 0 && !minimised) {
+            gl_->present();
+        } else {
+            SDL_Delay(minimised ? 10 : 1);
+        }
+    }
+}
+
+void Window::follow_window_mode() {
+    if (full_screen_ == platform_.system.full_screen) return;
+    full_screen_ = platform_.system.full_screen;
+    SDL_SetWindowFullscreen(gl_->handle(), full_screen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+}  // namespace kestrane

@@ -1,0 +1,34 @@
+// The game in a real window: folders, locale, events, pacing and drawing.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/runtime/platform.h"
+#include "platform/window/gl_window.h"
+
+namespace kestrane {
+
+/// Beside the running program: in the build folder, or where it was installed.
+Path find_resources();
+/// The user's own folder for this program, made if need be; empty when there can be none.
+Path find_documents(const std::string& organisation, const std::string& program);
+
+class Window {
+public:
+    /// Also fills in the platform's locale and its way to open links.
+    Window(Platform& platform, std::unique_ptr<GlWindow> gl, std::string_view icon);
+    ~Window();
+
+    /// Until the game quits or the window is closed.
+    void run();
+
+private:
+    void follow_window_mode();
+
+    Platform& platform_;
+    std::unique_ptr<GlWindow> gl_;
+    bool full_screen_ = false;
+};
+
+}  // namespace kestrane
