@@ -139,7 +139,10 @@ class Sheet:
                 raise SheetError(f"there is no table '{each.get('table')}'")
         if table is not None:
             return [{key: fill_in(cell, values) for key, cell in row.items()} for row in table_rows(table)]
-        return [dict(zip(each.attrib, cells)) for cells in zip(*(words.split() for words in each.attrib.values()))]
+        lists = [words.split() for words in each.attrib.values()]
+        if len({len(words) for words in lists}) > 1:
+            raise SheetError(f"the lists of <each> differ in length: {each.attrib}")
+        return [dict(zip(each.attrib, cells)) for cells in zip(*lists)]
 
     def _draw(self, call, values, content):
         template = self.templates.get(required(call, "template"))
