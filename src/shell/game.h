@@ -15,7 +15,7 @@
 
 namespace kestrane {
 
-struct Platform;
+class Platform;
 class Server;
 class Sounds;
 

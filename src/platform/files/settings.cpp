@@ -20,13 +20,9 @@ struct TextKey {
 };
 
 constexpr TextKey kTextKeys[] = {
-    {"server", &Settings::server, true},
-    {"news_server", &Settings::news_server, true},
-    {"old_server", &Settings::old_server, true},
-    {"probe", &Settings::probe},
-    {"ca_file", &Settings::ca_file},
-    {"user_agent", &Settings::user_agent},
-    {"removal_password", &Settings::removal_password},
+    {"server", &Settings::server, true},   {"news_server", &Settings::news_server, true},
+    {"probe", &Settings::probe},           {"ca_file", &Settings::ca_file},
+    {"user_agent", &Settings::user_agent}, {"removal_password", &Settings::removal_password},
     {"store_id", &Settings::store_id},
 };
 

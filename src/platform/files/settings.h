@@ -16,8 +16,7 @@ struct Settings {
     std::string ca_file;           ///< Certificates to trust for HTTPS; empty for the system's.
     std::string user_agent;        ///< The token that the game server expects.
     std::string removal_password;  ///< Lets the game have levels removed from the server.
-    std::string news_server;       ///< Base address of the news carousel, ending in "/".
-    std::string old_server;        ///< Base address of the older start-up's requests, ending in "/".
+    std::string news_server;       ///< Base address of the news carousel and the older start-up, ending in "/".
     std::string store_id;          ///< The game's identifier in an application store.
     Device device = Device::desktop;
     std::map<std::string, std::string> links;  ///< Outbound addresses by name.
