@@ -1,0 +1,26 @@
+// The line size from 1 to 1000, on a bar and two step buttons, and the switch for rounded ends.
+#pragma once
+
+#include <functional>
+
+#include "editor/color_picker/panel.h"
+
+namespace kestrane::color_picker {
+
+class SizePanel : public Panel {
+public:
+    /// Writes to `size` and `rounded`, and then calls `on_change`.
+    SizePanel(const Group& parent, double& size, bool& rounded, std::function<void()> on_change);
+
+private:
+    void add_step_button(double x, int step);
+    void set_size(double size);
+    void repaint();
+
+    double& size_;
+    bool& rounded_;
+    std::function<void()> on_change_;
+    Text number_, switch_label_;
+};
+
+}  // namespace kestrane::color_picker
