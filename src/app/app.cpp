@@ -1,0 +1,22 @@
+#include "app/app.h"
+
+#include "platform/runtime/platform.h"
+#include "shell/game.h"
+#include "shell/start_up.h"
+
+namespace kestrane {
+namespace {
+
+void register_scenes([[maybe_unused]] Game& game) {}
+
+}  // namespace
+
+bool launch(Game& game, std::string_view start_up_name) {
+    if (start_up_name != kUsualStartUp) return false;
+    register_scenes(game);
+    start_up(game);
+    game.platform.scenes.settle();
+    return true;
+}
+
+}  // namespace kestrane

@@ -1,0 +1,15 @@
+// Puts the game together: the one place that knows every scene.
+#pragma once
+
+#include <string_view>
+
+namespace kestrane {
+
+class Game;
+
+inline constexpr std::string_view kUsualStartUp = "main";
+
+/// Registers every scene and runs the start-up of that name. False when there is no such start-up.
+bool launch(Game& game, std::string_view start_up_name = kUsualStartUp);
+
+}  // namespace kestrane

@@ -1,0 +1,108 @@
+#include "drive/script.h"
+
+#include <stdexcept>
+
+#include "drive/driver.h"
+#include "drive/words.h"
+#include "platform/files/json.h"
+#include "platform/files/number_text.h"
+#include "shell/state/set_field.h"
+
+namespace kestrane {
+namespace {
+
+void touch(Driver& driver, Words& words) {
+    const int id = words.count();
+    const std::string_view phase = words.word();
+    if (phase != "down" && phase != "move" && phase != "up") throw std::invalid_argument("down, move or up is needed");
+    driver.touch(id, phase == "down" ? TouchPhase::began : phase == "move" ? TouchPhase::moved : TouchPhase::ended,
+                 words.point());
+}
+
+void mouse(Driver& driver, Words& words) {
+    const Vec2 position = words.point();
+    const std::string_view button = words.rest();
+    if (!button.empty() && button != "left" && button != "right") throw std::invalid_argument("left or right is needed");
+    driver.mouse(position, button == "left", button == "right");
+}
+
+void drag(Driver& driver, Words& words) {
+    const Vec2 from = words.point();
+    driver.drag(from, words.point());
+}
+
+void set(Driver& driver, Words& words) {
+    const std::string_view field = words.word();
+    if (!set_field(driver.gWS(), field, words.rest())) throw std::invalid_argument("no such field, or a bad value");
+}
+
+Json texts(Driver& driver) {
+    const auto rounded = [](double value) { return std::round(value * 100) / 100; };
+    Json::Array list;
+    for (const auto& [text, centre] : driver.texts()) {
+        list.emplace_back(Json::Object{{"text", text}, {"x", rounded(centre.x)}, {"y", rounded(centre.y)}});
+    }
+    return list;
+}
+
+struct Action {
+    std::string_view name;
+    void (*run)(Driver&, Words&);
+};
+
+struct Question {
+    std::string_view name;
+    Json (*answer)(Driver&);
+};
+
+constexpr Action kActions[] = {
+    {"frames", [](Driver& driver, Words& words) { driver.frames(words.count()); }},
+    {"wait", [](Driver& driver, Words& words) { driver.wait(words.count()); }},
+    {"keydown", [](Driver& driver, Words& words) { driver.key_down(words.word()); }},
+    {"keyup", [](Driver& driver, Words& words) { driver.key_up(words.word()); }},
+    {"touch", touch},
+    {"mouse", mouse},
+    {"wheel", [](Driver& driver, Words& words) { driver.wheel(words.number()); }},
+    {"key", [](Driver& driver, Words& words) { driver.key(words.word()); }},
+    {"type", [](Driver& driver, Words& words) { driver.type(words.rest()); }},
+    {"tap", [](Driver& driver, Words& words) { driver.tap(words.point()); }},
+    {"drag", drag},
+    {"set", set},
+    {"scene", [](Driver& driver, Words& words) { driver.scene(words.word()); }},
+    {"shot", [](Driver& driver, Words& words) { driver.shot(words.rest()); }},
+};
+
+constexpr Question kQuestions[] = {
+    {"where", [](Driver& driver) { return Json(driver.where()); }},
+    {"texts", texts},
+};
+
+std::string dispatch(Driver& driver, Words& words) {
+    const std::string_view name = words.word();
+    for (const Question& question : kQuestions) {
+        if (question.name == name) return question.answer(driver).dump();
+    }
+    for (const Action& action : kActions) {
+        if (action.name != name) continue;
+        action.run(driver, words);
+        return {};
+    }
+    throw std::invalid_argument("no such command");
+}
+
+}  // namespace
+
+std::string run_command(Driver& driver, std::string_view line) {
+    Words words(line);
+    if (words.empty()) return {};
+    std::string answer = dispatch(driver, words);
+    if (!words.empty()) throw std::invalid_argument("too many words");
+    return answer;
+}
+
+void run_script(Driver& driver, std::string_view script) {
+    TextReader reader{std::string(script)};
+    for (auto line = reader.read_line(); line && !driver.has_quit(); line = reader.read_line()) run_command(driver, *line);
+}
+
+}  // namespace kestrane
