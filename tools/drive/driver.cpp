@@ -26,7 +26,8 @@ void collect_texts(const Node& node, Box in_view, std::vector<VisibleText>& text
     } else if (const Text text = node.as<TextNode>(); text && text->color.a > 0) {
         const Box bounds = text->screen_bounds();
         const Box shown = bounds.clipped(in_view);
-        if (!text->text.empty() && shown.width() > 0 && shown.height() > 0) texts.push_back({text->text, bounds.centre()});
+        if (!text->text.empty() && shown.width() > 0 && shown.height() > 0)
+            texts.push_back({text->text, bounds.centre()});
     }
 }
 

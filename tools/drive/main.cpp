@@ -76,7 +76,8 @@ void drive(const Arguments& arguments) {
     if (!arguments.script.empty() && !script) throw std::invalid_argument("cannot read " + arguments.script.string());
     if (!make_folder(arguments.documents)) throw std::invalid_argument("cannot use " + arguments.documents.string());
     const ScratchFolder temporary;
-    Driver driver({find_resources(), std::filesystem::absolute(arguments.documents), temporary.path()}, arguments.options);
+    Driver driver({find_resources(), std::filesystem::absolute(arguments.documents), temporary.path()},
+                  arguments.options);
     run_lines(driver, arguments.script.empty() ? std::cin : script);
 }
 

@@ -15,14 +15,18 @@ void touch(Driver& driver, Words& words) {
     const int id = words.count();
     const std::string_view phase = words.word();
     if (phase != "down" && phase != "move" && phase != "up") throw std::invalid_argument("down, move or up is needed");
-    driver.touch(id, phase == "down" ? TouchPhase::began : phase == "move" ? TouchPhase::moved : TouchPhase::ended,
+    driver.touch(id,
+                 phase == "down"   ? TouchPhase::began
+                 : phase == "move" ? TouchPhase::moved
+                                   : TouchPhase::ended,
                  words.point());
 }
 
 void mouse(Driver& driver, Words& words) {
     const Vec2 position = words.point();
     const std::string_view button = words.rest();
-    if (!button.empty() && button != "left" && button != "right") throw std::invalid_argument("left or right is needed");
+    if (!button.empty() && button != "left" && button != "right")
+        throw std::invalid_argument("left or right is needed");
     driver.mouse(position, button == "left", button == "right");
 }
 
@@ -102,7 +106,8 @@ std::string run_command(Driver& driver, std::string_view line) {
 
 void run_script(Driver& driver, std::string_view script) {
     TextReader reader{std::string(script)};
-    for (auto line = reader.read_line(); line && !driver.has_quit(); line = reader.read_line()) run_command(driver, *line);
+    for (auto line = reader.read_line(); line && !driver.has_quit(); line = reader.read_line())
+        run_command(driver, *line);
 }
 
 }  // namespace kestrane

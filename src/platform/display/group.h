@@ -16,6 +16,8 @@ struct Mask {
     /// The picture's centre, in the group's coordinates; at scale 1 a pixel is a point.
     Vec2 position;
     Vec2 scale{1, 1};
+    /// Cuts the white part out of the group instead, as a spotlight does.
+    bool inverted = false;
 };
 
 class GroupNode : public DisplayNode {

@@ -84,6 +84,7 @@ void Batch::set_uniforms(const Program& program) const {
     const std::array rows{narrow(x_axis.x), narrow(y_axis.x), narrow(origin.x),
                           narrow(x_axis.y), narrow(y_axis.y), narrow(origin.y)};
     glUniform3fv(program.mask_rows, 2, rows.data());
+    glUniform1f(program.mask_inverted, style_.mask->inverted ? 1 : 0);
     glActiveTexture(GL_TEXTURE0 + kMaskUnit);
     glBindTexture(GL_TEXTURE_2D, style_.mask->texture);
     glActiveTexture(GL_TEXTURE0);

@@ -26,6 +26,7 @@ struct MaskStyle {
     GLuint texture;
     /// From pixels of the target to the mask's texture coordinates.
     Transform to_uv;
+    bool inverted;
 };
 
 /// All that must be the same for triangles to share a draw call.

@@ -91,7 +91,7 @@ void Painter::draw_group(const GroupNode& group, State state) {
     if (group.mask && group.mask->picture) {
         const Transform placed = state.to_pixels * Transform::placing(group.mask->position, 0, group.mask->scale);
         const Transform to_uv = fitting(Box::around({}, group.mask->picture->size()), kWholePicture) * placed.inverse();
-        state.style.mask = &mask.emplace(MaskStyle{pictures_.get(group.mask->picture), to_uv});
+        state.style.mask = &mask.emplace(MaskStyle{pictures_.get(group.mask->picture), to_uv, group.mask->inverted});
     }
     for (const Node& child : group.children()) draw(*child, state);
     if (mask) batch_.flush();

@@ -31,6 +31,7 @@ precision mediump float;
 #endif
 uniform sampler2D picture;
 uniform sampler2D mask;
+uniform float mask_inverted;
 uniform vec4 parameters[2];
 uniform float points_per_pixel;
 varying vec3 v_texture_place;
@@ -55,7 +56,7 @@ void main() {
 #endif
     gl_FragColor = shade(texel, v_color);
 #ifdef MASKED
-    gl_FragColor *= texture2D(mask, v_mask_place).g;
+    gl_FragColor *= abs(mask_inverted - texture2D(mask, v_mask_place).g);
 #endif
 })";
 
@@ -118,6 +119,7 @@ const Program& Programs::get(Paint paint, std::string_view filter, bool masked) 
     program.points_per_pixel = glGetUniformLocation(program.id, "points_per_pixel");
     program.parameters = glGetUniformLocation(program.id, "parameters");
     program.mask_rows = glGetUniformLocation(program.id, "mask_rows");
+    program.mask_inverted = glGetUniformLocation(program.id, "mask_inverted");
     glUseProgram(program.id);
     glUniform1i(glGetUniformLocation(program.id, "mask"), kMaskUnit);
     return programs_.emplace_back(std::move(program));

@@ -23,7 +23,7 @@ struct Program {
     bool masked;
 
     GLuint id = 0;
-    GLint target_size = -1, points_per_pixel = -1, parameters = -1, mask_rows = -1;
+    GLint target_size = -1, points_per_pixel = -1, parameters = -1, mask_rows = -1, mask_inverted = -1;
 };
 
 class Programs {

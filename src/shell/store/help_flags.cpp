@@ -58,6 +58,12 @@ HelpFlags HelpFlags::load_or_create(const Folders& folders, std::size_t count) {
     return flags;
 }
 
+HelpFlags HelpFlags::all_seen() {
+    HelpFlags flags;
+    for (const NamedFlag& named : kFlags) flags.*named.flag = Help::seen;
+    return flags;
+}
+
 bool HelpFlags::save(const Folders& folders) const {
     Json::Object members;
     for (const auto& [name, flag] : kFlags) {

@@ -27,6 +27,7 @@ struct HelpFlags {
     /// Without a readable file every flag is pending, and the file is written so. Only the first `count` flags
     /// take part; the rest stay unknown.
     static HelpFlags load_or_create(const Folders& folders, std::size_t count = kHelpFlagCount);
+    static HelpFlags all_seen();
     bool save(const Folders& folders) const;
 };
 

@@ -44,7 +44,8 @@ testing::AssertionResult Player::sees(std::string_view part) {
 
 void Player::tap_text(std::string_view text) {
     const auto texts = (*this)->texts();
-    const auto found = std::find_if(texts.rbegin(), texts.rend(), [&](const auto& visible) { return visible.text == text; });
+    const auto found =
+        std::find_if(texts.rbegin(), texts.rend(), [&](const auto& visible) { return visible.text == text; });
     ASSERT_NE(found, texts.rend()) << "No text \"" << text << "\" to tap: " << sees(text).message();
     (*this)->tap(found->centre);
 }
