@@ -150,9 +150,10 @@ class Sheet:
             raise SheetError(f"there is no template '{call.get('template')}'")
         defaults = self._attributes(template, values | call.attrib)
         drawn = self._expand_all(template, values | defaults | call.attrib, content)
-        if "transform" not in call.attrib:
+        placement = {key: call.get(key) for key in ("transform", "slot") if key in call.attrib}
+        if not placement:
             return drawn
-        group = ET.Element("g", transform=call.get("transform"))
+        group = ET.Element("g", placement)
         group.extend(drawn)
         return [group]
 
