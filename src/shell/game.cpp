@@ -1,8 +1,13 @@
 #include "shell/game.h"
 
 #include "platform/runtime/platform.h"
+#include "shell/hud.h"
+#include "shell/race_clock.h"
 #include "shell/server/server.h"
 #include "shell/sounds.h"
+#include "shell/ui/dialog.h"
+#include "shell/ui/key_navigation.h"
+#include "shell/ui/toast.h"
 
 namespace kestrane {
 namespace {
@@ -37,10 +42,15 @@ Game::Game(Platform& host)
       playerGroup(add_layer(host, 0)),
       playerGroupOffline(add_layer(host, 0)),
       mes_gr(add_layer(host, 1)),
-      lGroup(add_layer(host, 0)),
+      lGroup(add_layer(host, 1)),
       raceGroup(add_layer(host, 0)),
       server(own<Server>(host.network, host.settings, host.system, gWS.url_site)),
-      sounds(own<Sounds>(host.audio, gWS.sounds, gWS.music)) {}
+      sounds(own<Sounds>(host.audio, gWS.sounds, gWS.music)),
+      hud(own<Hud>(*this)),
+      toast(own<Toast>(*this)),
+      dialog(own<Dialog>(*this)),
+      Kn(own<KeyNavigation>(*this)),
+      race_clock(own<RaceClock>(*this)) {}
 
 Game::~Game() {
     // The platform outlives us, and must keep nothing that refers to us.

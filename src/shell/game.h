@@ -16,8 +16,13 @@
 namespace kestrane {
 
 class Platform;
+class Dialog;
+class Hud;
+class KeyNavigation;
+class RaceClock;
 class Server;
 class Sounds;
+class Toast;
 
 class Game {
     // First, because the services below are put here as they are made.
@@ -42,11 +47,16 @@ public:
     const Group playerGroup;         ///< Nick, level and experience.
     const Group playerGroupOffline;  ///< Coins and medal points.
     const Group mes_gr;              ///< The tutorial.
-    const Group lGroup;              ///< The dialog.
+    const Group lGroup;              ///< The dialog and the toast.
     const Group raceGroup;           ///< The race clock.
 
     Server& server;  ///< shell/server/server.h
     Sounds& sounds;  ///< shell/sounds.h
+    Hud& hud;  ///< shell/hud.h
+    Toast& toast;  ///< shell/ui/toast.h
+    Dialog& dialog;  ///< shell/ui/dialog.h
+    KeyNavigation& Kn;  ///< shell/ui/key_navigation.h
+    RaceClock& race_clock;  ///< shell/race_clock.h
 
     /// What one part of the game keeps from scene to scene in a type of its own, such as the replays of a run.
     /// There is one of each type, made at first use.

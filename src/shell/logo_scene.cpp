@@ -5,6 +5,7 @@
 #include "platform/files/files.h"
 #include "platform/runtime/platform.h"
 #include "shell/career_hand_over.h"
+#include "shell/hud.h"
 #include "shell/online.h"
 #include "shell/sounds.h"
 #include "shell/state/career_table.h"
@@ -57,6 +58,7 @@ void LogoScene::load_player_files() {
     const DiedFile totals = DiedFile::load(game_.folders);
     gWS.died = totals.died;
     gWS.money = totals.money;
+    game_.hud.get_med();
 
     const SettingFile settings = SettingFile::load(game_.folders);
     gWS.music = settings.music;

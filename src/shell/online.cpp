@@ -2,9 +2,11 @@
 
 #include "platform/runtime/platform.h"
 #include "shell/game.h"
+#include "shell/hud.h"
 #include "shell/store/account_file.h"
 #include "shell/store/counter_files.h"
 #include "shell/store/names.h"
+#include "shell/ui/toast.h"
 
 namespace kestrane {
 namespace {
@@ -14,7 +16,7 @@ constexpr int kScoreResends = 3;
 AnswerHandler<double> score_handler(Game& game, int resends_left) {
     return [&game, resends_left](Answer<double> total) {
         if (total) {
-            game.gWS.score = *total;
+            game.hud.player_get_score_offline(*total);
         } else if (is_missing(total.error())) {
             console::print("Network error! 404");
         } else if (total.error() == ServerError::transport) {
@@ -65,7 +67,7 @@ void sign_in_saved_player(Game& game) {
     const std::string password = filter_name(account.password);
     game.gWS.nick = filter_name(account.nick);
     if (game.gWS.nick.size() < kShortestName || password.size() < kShortestName) {
-        return;
+        return game.toast.show("Error, username and password must be at least 3 characters long.");
     }
     game.server.check_sign_in(game.platform.scope, game.gWS.nick, password, Headers::none,
                               [&game](Answer<bool> accepted) { on_sign_in_answer(game, accepted); });

@@ -1,0 +1,137 @@
+#include "shell/hud.h"
+
+#include "platform/files/number_text.h"
+#include "platform/runtime/platform.h"
+#include "shell/game.h"
+#include "shell/store/counter_files.h"
+#include "shell/store/medal_file.h"
+#include "shell/ui/layout.h"
+#include "shell/ui/look.h"
+
+namespace kestrane {
+namespace {
+
+constexpr double kExperiencePerSquaredLevel = 100;
+/// Keeps the level of an absurd total within an int.
+constexpr double kHighestLevel = 1e6;
+
+constexpr double kStripY = 26;
+constexpr double kTop = kStripY - 12.5, kBottom = kStripY + 12.5;
+constexpr Box kLevelBox{336, kTop, 371, kBottom};
+constexpr Box kNickBox{373, kTop, 573, kBottom};
+constexpr Box kExperienceBar{373, kBottom - 8, 573, kBottom};
+constexpr Box kCoinBox{578, kTop, 690, kBottom};
+constexpr Box kMedalBox{695, kTop, 790, kBottom};
+constexpr double kMargin = 4;
+
+Shape add_box(const Group& parent, const Box& box, Color fill = kBlack) {
+    return parent->add_rect(box.centre(), box.size(), fill);
+}
+
+Text add_count(const Group& parent, const Box& box, double icon_room) {
+    Text count = add_text(parent, "0", {box.right - kMargin, kStripY}, 18, kWhite, Align::right);
+    count->fit_width = box.width() - icon_room - kMargin;
+    return count;
+}
+
+}  // namespace
+
+ExperienceLevel experience_level(double total) {
+    const double level = std::min(kHighestLevel, std::nearbyint(std::sqrt(total / kExperiencePerSquaredLevel)));
+    return {static_cast<int>(level), (level + 1) * (level + 1) * kExperiencePerSquaredLevel};
+}
+
+Hud::Hud(Game& game) : game_(game) {
+    build_experience();
+    build_counters();
+    player_get_score_offline(0);
+    game.platform.scope.each_frame([this] { follow_game_state(); });
+}
+
+void Hud::show() {
+    place_experience({}, true);
+    game_.playerGroup->alpha = game_.gWS.login ? 1 : 0;
+    game_.playerGroupOffline->alpha = 1;
+}
+
+void Hud::hide() {
+    place_experience({}, true);
+    game_.playerGroup->alpha = game_.playerGroupOffline->alpha = 0;
+}
+
+void Hud::show_experience_at(Vec2 offset) {
+    place_experience(offset, false);
+    game_.playerGroup->alpha = 1;
+}
+
+void Hud::get_med() {
+    medal_points_ = 0;
+    add_medal_points(stored_medal_points(game_.folders));
+}
+
+void Hud::add_medal_points(int points) {
+    medal_points_ += points;
+    t_med_all_->text = std::to_string(medal_points_);
+}
+
+void Hud::add_money(double amount) {
+    game_.gWS.money += amount;
+    DiedFile{game_.gWS.died, game_.gWS.money}.save(game_.folders);
+    follow_game_state();
+}
+
+void Hud::player_get_score_offline(double total) {
+    if (!std::isfinite(total) || total < 0) return;
+    const auto [level, next_threshold] = experience_level(total);
+    game_.gWS.score = total;
+    player_level_ = level;
+    player_nick_->text = game_.gWS.nick;
+    level_text_->text = std::to_string(level);
+    player_score_->text = format_number(total) + "/" + format_number(next_threshold);
+    player_menuP_->size.x = kExperienceBar.width() * std::max(0.0, 1 - total / next_threshold);
+}
+
+void Hud::build_experience() {
+    experience_ = game_.playerGroup->add_group();
+    add_box(experience_, kLevelBox);
+    add_box(experience_, kNickBox);
+
+    const Group& readings = experience_readings_ = experience_->add_group();
+    add_box(readings, kExperienceBar, kExperienceBlue);
+    player_menuP_ = add_box(readings, kExperienceBar, Color::grey(0.5));
+    player_menuP_->anchor.x = 1;
+    player_menuP_->position.x = kExperienceBar.right;
+
+    player_nick_ = add_text(readings, "", {kNickBox.left + kMargin, kTop + 8.5}, 16, kWhite, Align::left);
+    player_score_ = add_text(readings, "", {kNickBox.right - kMargin, kBottom - 4}, 8, kWhite, Align::right);
+    level_text_ = add_text(readings, "", kLevelBox.centre(), 18, kExperienceBlue);
+    level_text_->fit_width = kLevelBox.width() - kMargin;
+}
+
+void Hud::build_counters() {
+    counters_ = game_.playerGroupOffline->add_group();
+    add_box(counters_, kCoinBox);
+    counters_->add_image("money.png", {kCoinBox.left + 13, kStripY}, Vec2{16, 18});
+    t_money_all_ = add_count(counters_, kCoinBox, 24);
+
+    add_box(counters_, kMedalBox);
+    add_medal_stack(counters_, {kMedalBox.left + 17, kStripY}, 18);
+    t_med_all_ = add_count(counters_, kMedalBox, 32);
+}
+
+void Hud::place_experience(Vec2 offset, bool with_nick) {
+    game_.playerGroup->position = offset;
+    player_nick_->visible = with_nick;
+    player_nick_->text = game_.gWS.nick;
+    follow_game_state();
+}
+
+// Every frame, because the window can change its shape, and the balance is also read from its file.
+void Hud::follow_game_state() {
+    const GameState& gWS = game_.gWS;
+    experience_->position = counters_->position = Layout(game_).top_right({});
+    experience_readings_->visible = !gWS.off;
+    if (std::exchange(shown_money_, gWS.money) != gWS.money) t_money_all_->text = format_number(gWS.money);
+}
+
+}  // namespace kestrane

@@ -1,0 +1,17 @@
+// A box of advice that shows until the player has tapped it away once.
+#pragma once
+
+#include <string_view>
+
+#include "platform/core/geometry.h"
+#include "platform/display/handle.h"
+#include "shell/store/help_flags.h"
+
+namespace kestrane {
+
+class Scene;
+
+/// Shows nothing unless the flag is pending; the tap marks it as seen.
+void add_help(Scene& scene, std::string_view text, const Group& parent, HelpFlag flag, Vec2 size);
+
+}  // namespace kestrane

@@ -1,0 +1,54 @@
+// Works the menus by keyboard and gamepad: decides when a key counts, and hands it to the screen's own rules.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/core/lifetime.h"
+#include "shell/ui/grid_cursor.h"
+#include "shell/ui/keys.h"
+
+namespace kestrane {
+
+class Game;
+struct KeyEvent;
+
+/// What keys do on one screen. Any of these may be left out.
+struct KeyRules {
+    /// For Android's back key, which works in every input mode.
+    std::function<void()> back;
+    /// In keyboard mode, while no dialog and no tutorial step shows. Of held keys, only the arrows repeat.
+    std::function<void(std::string_view key)> key_down, key_up;
+    /// Shows the focus where it stands. Called at once on a desktop; on a phone the first arrow key shows it.
+    std::function<void()> paint_focus;
+};
+
+class KeyNavigation {
+public:
+    /// Hears every key before any screen does.
+    explicit KeyNavigation(Game& game);
+
+    /// Puts the rules in force until `screen` ends or others are given.
+    void start_button_init(Lifetime screen, KeyRules rules);
+
+    // Cursors count from 1, and keep their places from one visit of a screen to the next.
+    int select_menu = 1;             ///< The main menu's entry.
+    int select_menu_settings = 1;    ///< The settings screen's entry.
+    int select_menu_control = 1;     ///< The key-mapping panel's row.
+    int select_m_online = 1;         ///< The online hub's tile.
+    int select_menu_game = 1;        ///< The entry of the ride's pause and end menus.
+    GridCursor select_menu_career;   ///< The world grid.
+    GridCursor select_level_career;  ///< Every list of levels.
+    /// A key was just rebound, so the rebuilt settings screen reopens its key-mapping panel.
+    bool control_enter = false;
+
+private:
+    void on_key(const KeyEvent& key);
+
+    Game& game_;
+    Lifetime screen_;
+    KeyRules rules_;
+};
+
+}  // namespace kestrane

@@ -1,0 +1,36 @@
+// A short message that the guide pops in to say. It takes no input and goes by itself, or with its screen.
+#pragma once
+
+#include <string_view>
+
+#include "platform/core/geometry.h"
+#include "platform/time/scope.h"
+
+namespace kestrane {
+
+class Game;
+
+class Toast {
+public:
+    enum class Side { left, right };
+
+    explicit Toast(Game& game);
+
+    /// Replaces the one on screen. Shown while the scene is changing, it belongs to the next scene.
+    void show(std::string_view message, Side from = Side::right);
+    /// The same for a text key.
+    void say(std::string_view key);
+
+private:
+    void add_guide(Vec2 hideout, Vec2 place, double facing);
+    void add_bubble(std::string_view message, Vec2 at, double facing);
+    void follow_scene();
+    void close();
+
+    Game& game_;
+    Scope scope_;
+    Group layer_;
+    std::optional<Group> screen_;
+};
+
+}  // namespace kestrane
