@@ -50,12 +50,12 @@ public:
     const Group lGroup;              ///< The dialog and the toast.
     const Group raceGroup;           ///< The race clock.
 
-    Server& server;  ///< shell/server/server.h
-    Sounds& sounds;  ///< shell/sounds.h
-    Hud& hud;  ///< shell/hud.h
-    Toast& toast;  ///< shell/ui/toast.h
-    Dialog& dialog;  ///< shell/ui/dialog.h
-    KeyNavigation& Kn;  ///< shell/ui/key_navigation.h
+    Server& server;         ///< shell/server/server.h
+    Sounds& sounds;         ///< shell/sounds.h
+    Hud& hud;               ///< shell/hud.h
+    Toast& toast;           ///< shell/ui/toast.h
+    Dialog& dialog;         ///< shell/ui/dialog.h
+    KeyNavigation& Kn;      ///< shell/ui/key_navigation.h
     RaceClock& race_clock;  ///< shell/race_clock.h
 
     /// What one part of the game keeps from scene to scene in a type of its own, such as the replays of a run.

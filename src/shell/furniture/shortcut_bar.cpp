@@ -33,8 +33,8 @@ Button add_icon(const Group& parent, Vec2 at, const Measures& measures, std::str
     const Group group = parent->add_group(at);
     const Image icon = group->add_image(picture, {}, Vec2{measures.icon_size, measures.icon_size});
     const Text caption = add_text(group, caption_text, {0, measures.caption_drop}, measures.caption_size);
-    const Shape area = group->add_rect({0, measures.caption_drop / 4}, {measures.icon_step, measures.icon_step},
-                                       kTransparent);
+    const Shape area =
+        group->add_rect({0, measures.caption_drop / 4}, {measures.icon_step, measures.icon_step}, kTransparent);
     return Button(area, std::move(action), [icon, caption, &measures](bool pressed) {
         icon->color = pressed ? kPink : kWhite;
         icon->set_scale(pressed ? measures.pressed_icon_size / measures.icon_size : 1);

@@ -99,7 +99,8 @@ void TilePages::forget_focus() const {
 }
 
 void TilePages::on_touch(const TouchEvent& touch) {
-    if (touch.phase == TouchPhase::began && swipes_enabled && tile_count_ > 0 && (!drag_ || drag_->finger == touch.id)) {
+    if (touch.phase == TouchPhase::began && swipes_enabled && tile_count_ > 0 &&
+        (!drag_ || drag_->finger == touch.id)) {
         slide_.cancel();
         drag_ = Drag{touch.id, strip_->position.x};
         // With the focus here or on a tile, the release arrives whatever has opened above the list meanwhile.

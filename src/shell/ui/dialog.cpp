@@ -105,11 +105,11 @@ void Dialog::add_choice(const std::string& text, double x) {
 void Dialog::spring_open() {
     state_ = State::opening;
     scope_.tween(dim_, {.time = kOpeningMs, .alpha = 1});
-    scope_.tween(panel_, {.time = kOpeningMs,
-                          .alpha = 1,
-                          .scale = kOpenScale,
-                          .easing = Easing::out_back,
-                          .on_complete = [this] { state_ = State::open; }});
+    scope_.tween(
+        panel_,
+        {.time = kOpeningMs, .alpha = 1, .scale = kOpenScale, .easing = Easing::out_back, .on_complete = [this] {
+             state_ = State::open;
+         }});
     game_.platform.input.key.connect(scope_, [this](const KeyEvent& key) { on_key(key); });
 }
 

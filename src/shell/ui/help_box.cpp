@@ -29,7 +29,8 @@ void add_help(Scene& scene, std::string_view text, const Group& parent, HelpFlag
 
     view->alpha = 0;
     view->set_scale(1.3);
-    scene.scope().tween(view, {.time = kMoveMs, .delay = kDelayMs, .alpha = 1, .scale = 1.4, .easing = Easing::out_back});
+    scene.scope().tween(view,
+                        {.time = kMoveMs, .delay = kDelayMs, .alpha = 1, .scale = 1.4, .easing = Easing::out_back});
 
     view->block_touches();
     view->on_touch([&game, view, flag](const TouchEvent& touch) {

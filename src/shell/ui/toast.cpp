@@ -49,7 +49,8 @@ void Toast::add_guide(Vec2 hideout, Vec2 place, double facing) {
     const Group guide = layer_->add_group(hideout);
     guide->add_image("customize/bear.png", {}, Vec2{150, 150})->scale.x = facing;
     guide->set_scale(0.5);
-    scope_.tween(guide, {.time = kMoveMs, .x = place.x, .y = place.y, .scale = kGuideScale, .easing = Easing::out_back});
+    scope_.tween(guide,
+                 {.time = kMoveMs, .x = place.x, .y = place.y, .scale = kGuideScale, .easing = Easing::out_back});
     scope_.tween(guide,
                  {.time = kMoveMs, .delay = kGuideOutMs, .x = hideout.x, .y = hideout.y, .easing = Easing::in_back});
 }

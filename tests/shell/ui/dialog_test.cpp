@@ -17,7 +17,8 @@ class DialogTest : public test::BlankScreen {
 protected:
     /// Answers are noted as `tag` plus the button's number.
     void ask(int tag, const std::vector<std::string>& labels = {"cancel", "yes"}) {
-        game.dialog.show_alert(scene().scope(), "Well?", labels, [=, this](int index) { answers.push_back(tag + index); });
+        game.dialog.show_alert(scene().scope(), "Well?", labels,
+                               [=, this](int index) { answers.push_back(tag + index); });
     }
     void choose_second() {
         wait(400);
