@@ -37,7 +37,7 @@ struct Character {
     bool mirrored = false;
 };
 
-constexpr Character kCharacters[] = {{2, {-310, 20}, true}, {3, {310, 20}}, {4, {310, 20}}};
+constexpr Character kCharacters[] = {{2, {-290, 36}, true}, {3, {290, 36}}, {4, {290, 36}}};
 constexpr int kCharacterLots = 8;
 constexpr double kCharacterScale = 0.2;
 
