@@ -1,5 +1,6 @@
 """Tests of the picture cutter."""
 
+import re
 import struct
 import tempfile
 import unittest
@@ -27,6 +28,22 @@ class CutTest(unittest.TestCase):
             <template id="t" a="default" b="default"><text>{a} {b} {c}</text></template>
             <picture name="p.png" size="1 1"><draw template="t" a="call"/></picture>""").pictures()
         self.assertIn(b"call default sheet", picture.svg)
+
+    def test_content_goes_to_its_slot_and_an_empty_slot_keeps_its_own(self):
+        [picture] = self.sheet("""
+            <template id="t">
+              <content slot="a"><text>own a</text></content><content slot="b"><text>own b</text></content><content/>
+            </template>
+            <picture name="p.png" size="1 1">
+              <with word="given"><draw template="t"><text>rest</text><text slot="a">{word}</text></draw></with>
+            </picture>""").pictures()
+        self.assertEqual(re.findall(b"<text>(.*?)</text>", picture.svg), [b"given", b"own b", b"rest"])
+
+    def test_a_repeated_tube_is_outlined_in_every_copy(self):
+        [picture] = self.sheet(
+            '<picture name="p.png" size="1 1" edge="2"><path around="2" tube="5" d="M0 0V9"/></picture>').pictures()
+        self.assertEqual(re.findall(rb'stroke-width="(\d+)"', picture.svg), [b"2", b"9", b"5", b"9", b"5"])
+        self.assertIn(b"rotate(180)", picture.svg)
 
     def test_each_row_gives_a_file_of_its_format_and_size(self):
         self.cut('<each><table>file\nsub/a.png\nb.jpg</table><picture name="{file}" size="8 4" scale="2"/></each>')
