@@ -1,0 +1,120 @@
+#include "platform/files/files.h"
+#include "platform/window/gl_window.h"
+#include "tests/platform/runtime/running.h"
+
+namespace kestrane {
+namespace {
+
+using Drawing = Running;
+
+constexpr Color kRed{1, 0, 0}, kBlue{0, 0, 1};
+
+Picture plain_picture(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
+    return make_picture({1, 1, {red, green, blue, 255}});
+}
+
+/// Black but for its middle pixel.
+Picture spot_picture() {
+    Bitmap spot{3, 3, std::vector<std::uint8_t>(36)};
+    std::fill_n(spot.rgba.begin() + 16, 4, 255);
+    return make_picture(spot);
+}
+
+TEST_F(Drawing, EveryKindOfObjectAndFilterGivesItsColour) {
+    draw_offscreen(platform.stage);
+    platform.stage.resize({1920, 960});
+    platform.stage.define_filter("green", "vec4 shade(vec4 texel, vec4 tint) { return texel.a * parameters[0]; }");
+    const Vec2 size{40, 40};
+
+    struct Case {
+        const char* name;
+        std::function<void(const Group&)> build;
+        Vec2 probe;
+        Color expected;
+    };
+    const Case cases[] = {
+        {"faded", [&](auto& g) { g->add_rect({}, size)->alpha = g->alpha = 0.5; }, {}, Color::grey(0.25)},
+        {"circle's corner", [&](auto& g) { g->add_circle({}, 20); }, {17, 17}, kBlack},
+        {"stroke", [&](auto& g) { g->add_rounded_rect({}, size, 8)->set_stroke(4, kRed); }, {21, 0}, kRed},
+        {"gradient", [&](auto& g) { g->add_rect({}, size)->gradient = Gradient{kBlack}; }, {10, 0}, Color::grey(0.25)},
+        {"line",
+         [&](auto& g) {
+             g->add_line({-20, -20}, {20, 20}, 4, kRed);
+         },
+         {10, 10},
+         kRed},
+        {"round end",
+         [&](auto& g) {
+             g->add_segments()->segments = {{{}, {9, 0}, 10, kRed, true}};
+         },
+         {-3, 0},
+         kRed},
+        {"text", [&](auto& g) { g->add_text("█", {}, 32, kBlue); }, {}, kBlue},
+        {"tint", [&](auto& g) { g->add_image(plain_picture(255, 0, 255), {}, size)->color = kRed; }, {}, kRed},
+        {"invert", [&](auto& g) { g->add_rect({}, size, kRed)->filter = Filter::invert(); }, {}, kRed.inverted()},
+        {"duotone", [&](auto& g) { g->add_rect({}, size, kBlack)->filter = Filter::duotone(kBlue, kRed); }, {}, kBlue},
+        {"clip",
+         [&](auto& g) {
+             g->add_container({}, {10, 10})->add_rect({}, size);
+         },
+         {10, 0},
+         kBlack},
+        {"mask",
+         [&](auto& g) {
+             g->add_rect({}, size), g->mask = {spot_picture(), {}, {9, 9}};
+         },
+         {18, 0},
+         kBlack},
+        {"hole",
+         [&](auto& g) {
+             g->add_rect({}, size), g->mask = {spot_picture(), {}, {9, 9}, true};
+         },
+         {18, 0},
+         kWhite},
+        {"snapshot",
+         [&](auto& g) {
+             const Group snapshot = g->add_container({}, size);
+             snapshot->snapshot = true;
+             snapshot->filter = {"green", {0, 1, 0, 1}};
+             snapshot->add_sprites()->sprites = {{{0, -10}, 16}};
+         },
+         {0, -10},
+         {0, 1, 0}},
+    };
+
+    Vec2 place{-50, 240};  // The window is wider than the content, so this is in view.
+    for (const Case& c : cases) {
+        c.build(root->add_group(place));
+        const Color drawn = platform.stage.sample(place + c.probe);
+        EXPECT_NEAR(drawn.r, c.expected.r, 0.03) << c.name;
+        EXPECT_NEAR(drawn.g, c.expected.g, 0.03) << c.name;
+        EXPECT_NEAR(drawn.b, c.expected.b, 0.03) << c.name;
+        place.x += 60;
+    }
+}
+
+TEST_F(Drawing, TextWrapsAtBlanksCutsLongWordsAndShrinksToFit) {
+    const Text text = root->add_text("раз two\nabcdefghij", {}, 20);
+    EXPECT_EQ(text->local_bounds().size(), (Vec2{100, 40}));
+    text->wrap_width = 60;
+    EXPECT_EQ(text->local_bounds().size(), (Vec2{60, 80}));
+    text->wrap_width = 0;
+    text->fit_width = 50;
+    EXPECT_EQ(text->local_bounds().size(), (Vec2{50, 20}));
+}
+
+TEST_F(Drawing, APictureFileIsJudgedByContentAndReadAnewEachTime) {
+    const Path file = folders.documents / "photo.jpg2";
+    const std::string jpeg = encode_jpeg(spot_picture()->pixels());
+    write_file(file, jpeg);
+    EXPECT_EQ(open_picture(file)->size(), (Vec2{3, 3}));
+    write_file(file, encode_png(plain_picture(0, 0, 255)->pixels()));
+    EXPECT_EQ(open_picture(file)->pixels().at(0, 0), kBlue);
+    for (const std::string& bad : {std::string(), std::string("<html>"), jpeg.substr(0, 200)}) {
+        write_file(file, bad);
+        EXPECT_EQ(open_picture(file), nullptr);
+    }
+}
+
+}  // namespace
+}  // namespace kestrane
