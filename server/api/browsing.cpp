@@ -1,0 +1,165 @@
+// Finding published levels: lists, draws, downloads and likes.
+#include <fmt/format.h>
+
+#include "server/api/handlers.h"
+#include "server/store/draws.h"
+#include "server/validation.h"
+
+namespace kestrane::backend {
+namespace {
+
+constexpr int kLongestPage = 30;
+constexpr int kFarthestOffset = 1'000'000'000;
+constexpr UnixTime kDay = 24 * 3600;
+constexpr std::string_view kPictureExtension = ".jpg";
+
+/// The game numbers a challenge's steps 149, 139, ... 9.
+constexpr int kFirstStepNumber = 149;
+constexpr int kStepNumberSpacing = 10;
+
+/// The game asks for the next level from just before a round ends until just after the next has begun.
+constexpr UnixTime kNextRoundGrace = 15;
+
+/// [total, rows..., "offset"]
+Response list(const Call& call, const LevelFilter& filter) {
+    call.expect_level_table();
+    const PageRequest request{.key = call.one_of("c", {"date", "likes"}) == "date" ? SortKey::date : SortKey::likes,
+                              .order = call.order("n"),
+                              .offset = static_cast<size_t>(call.whole_number("s", 0, kFarthestOffset)),
+                              .count = static_cast<size_t>(call.whole_number("l", 1, kLongestPage))};
+
+    const auto store = call.service.store();
+    const LevelIndex::Page page = store->levels.index().page(filter, request);
+    std::vector<std::string> elements = {std::to_string(page.total)};
+    for (const Id level : page.levels) elements.push_back(level_row(store->levels.get(level)));
+    elements.push_back(fmt::format(R"("{}")", request.offset));
+    return array_reply(elements);
+}
+
+filter::ByAuthors authors_named(Store& store, const std::vector<std::string_view>& nicks) {
+    filter::ByAuthors filter;
+    for (const std::string_view nick : nicks) {
+        if (const auto author = store.players.find(nick)) filter.authors.push_back(author->id);
+    }
+    return filter;
+}
+
+Response list_by_nicks(const Call& call, const std::vector<std::string_view>& nicks) {
+    const filter::ByAuthors authors = authors_named(*call.service.store(), nicks);
+    return list(call, authors);
+}
+
+/// Reads 'ann','bob'.
+std::optional<std::vector<std::string_view>> parse_quoted_nicks(std::string_view text) {
+    constexpr std::string_view kSeparator = "','";
+    if (text.size() < 2 || !text.starts_with('\'') || !text.ends_with('\'')) return std::nullopt;
+    text = text.substr(1, text.size() - 2);
+
+    std::vector<std::string_view> nicks;
+    for (size_t start = 0; start <= text.size(); start += nicks.back().size() + kSeparator.size()) {
+        nicks.push_back(text.substr(start, text.find(kSeparator, start) - start));
+        if (!is_name(nicks.back())) return std::nullopt;
+    }
+    return nicks;
+}
+
+/// ["hh:mm:ss", row]
+Response race_level(const Call& call, Round round) {
+    const auto level = call.service.store()->race.level(round);
+    if (!level) throw Refusal(Status::not_found, "no level to race on");
+    const UnixTime second = call.now % kDay;
+    const std::string clock = fmt::format(R"("{:02}:{:02}:{:02}")", second / 3600, second / 60 % 60, second % 60);
+    return array_reply({clock, level_row(*level)});
+}
+
+[[noreturn]] void refuse_missing_level() {
+    throw Refusal(Status::not_found, "no such level");
+}
+
+}  // namespace
+
+Response list_all(const Call& call) {
+    return list(call, filter::All{});
+}
+
+Response list_featured(const Call& call) {
+    return list(call, filter::Featured{});
+}
+
+Response list_of_day(const Call& call) {
+    return list(call, filter::ListedSince{call.now - kDay});
+}
+
+Response list_of_week(const Call& call) {
+    return list(call, filter::ListedSince{call.now - 7 * kDay});
+}
+
+Response list_of_month(const Call& call) {
+    return list(call, filter::ListedSince{call.now - 30 * kDay});
+}
+
+Response list_by_author(const Call& call) {
+    return list_by_nicks(call, {call.name("f")});
+}
+
+Response list_by_authors(const Call& call) {
+    const auto nicks = parse_quoted_nicks(call.text("f"));
+    if (!nicks) refuse_value("f");
+    return list_by_nicks(call, *nicks);
+}
+
+Response list_by_name(const Call& call) {
+    return list(call, filter::NameContains{call.name("f")});
+}
+
+Response challenge_level(const Call& call) {
+    call.expect_level_table();
+    call.one_of("c", {"date"});
+    const int step = (kFirstStepNumber - call.whole_number("n", 0, kFirstStepNumber)) / kStepNumberSpacing;
+
+    const auto store = call.service.store();
+    const auto level = draw_challenge_level(store->levels.index(), static_cast<size_t>(step));
+    if (!level) refuse_missing_level();
+    return array_reply({level_row(store->levels.get(*level))});
+}
+
+Response current_race_level(const Call& call) {
+    return race_level(call, round_at(call.now));
+}
+
+Response next_race_level(const Call& call) {
+    return race_level(call, round_at(call.now - kNextRoundGrace) + 1);
+}
+
+Response download_level(const Call& call) {
+    // The editor polls by name instead of by key while it publishes; any answer will do for that.
+    const auto key = parse_level_key(call.file_name);
+    const auto store = call.service.store();
+    const auto level = key ? store->levels.find(key->name) : std::nullopt;
+    if (!level || level->key != *key) refuse_missing_level();
+    return {store->levels.text(level->id)};
+}
+
+Response download_picture(const Call& call) {
+    std::string_view name = call.file_name;
+    if (!name.ends_with(kPictureExtension)) refuse_missing_level();
+    name.remove_suffix(kPictureExtension.size());
+
+    const auto store = call.service.store();
+    const auto level = store->levels.find(name);
+    std::string picture = level ? store->levels.picture(level->id) : "";
+    if (picture.empty()) throw Refusal(Status::not_found, "no such picture");
+    return {.body = std::move(picture), .content_type = "image/jpeg"};
+}
+
+Response like_level(const Call& call) {
+    const std::string& name = call.name("n");
+    const Player player = call.sender();
+    const auto store = call.service.store();
+    const auto level = store->levels.find(name);
+    if (!level) refuse_missing_level();
+    store->levels.like(level->id, player.id);
+    return done();
+}
+
+}  // namespace kestrane::backend

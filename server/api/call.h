@@ -1,0 +1,43 @@
+// One request as its handler sees it. Every accessor checks what it returns, and throws a `Refusal` otherwise.
+#pragma once
+
+#include <initializer_list>
+
+#include "server/api/service.h"
+#include "server/http/message.h"
+
+namespace kestrane::backend {
+
+inline constexpr std::string_view kCookieName = "kestrane_player";
+
+class Call {
+public:
+    Call(Service& service, const Request& request, std::string_view file_name)
+        : service(service), request(request), file_name(file_name), now(service.now()) {}
+
+    Service& service;
+    const Request& request;
+    const std::string_view file_name;  ///< of a download: what follows its folder; unchecked
+    const UnixTime now;
+
+    /// Any value at all, as long as the key is there.
+    const std::string& text(std::string_view key) const;
+    /// A nick, or the name of a published level.
+    const std::string& name(std::string_view key) const;
+    LevelKey level_key(std::string_view key) const;
+    int whole_number(std::string_view key, int lowest, int highest) const;
+    double number(std::string_view key, double lowest, double highest) const;
+    const std::string& one_of(std::string_view key, std::initializer_list<std::string_view> choices) const;
+    Order order(std::string_view key) const;
+    /// For `t`, which must name the one table of levels.
+    void expect_level_table() const;
+    std::string base64_body() const;
+
+    /// Whose cookie came with the request. Neither may be called while the store is held.
+    Player sender() const;
+    Player sender_named(std::string_view nick) const;
+};
+
+[[noreturn]] void refuse_value(std::string_view key);
+
+}  // namespace kestrane::backend

@@ -1,0 +1,128 @@
+// Results on levels and in the race, their ranks, and the racers' ghosts.
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "server/api/handlers.h"
+#include "server/json_documents.h"
+#include "server/validation.h"
+
+namespace kestrane::backend {
+namespace {
+
+constexpr std::string_view kLocalTable = "game_rec";
+constexpr std::string_view kPublishedTable = "game_rec_online";
+constexpr std::string_view kRaceTable = "game_levels";
+constexpr std::string_view kRaceTitle = "onlinebest=";
+
+constexpr double kShortestTime = 0.001;  // seconds; to the game 0 means "no result"
+constexpr double kLongestTime = 1e6;
+constexpr double kHighestScore = 1e9;
+constexpr size_t kLargestGhost = 256 << 10;  // a whole round's trace takes about 30 KiB
+constexpr size_t kRankRows = 5;
+constexpr size_t kScoreRows = 15;
+
+Board level_board(const Call& call) {
+    const std::string& title = call.text("l");
+    if (!is_title(title)) refuse_value("l");
+    const bool is_local = call.one_of("b", {kLocalTable, kPublishedTable}) == kLocalTable;
+    return is_local ? Board::local_level(title) : Board::published_level(title);
+}
+
+Board level_or_race_board(const Call& call) {
+    if (call.text("b") != kRaceTable) return level_board(call);
+    call.one_of("l", {kRaceTitle});
+    return Board::race(round_at(call.now));
+}
+
+/// 0 for a player without a result, which the game rewards as a first completion.
+Response rank_reply(Store& store, const Board& board, Order order, Id player) {
+    const auto standing = store.records.standing(board, order, player);
+    return number_reply(standing ? static_cast<std::int64_t>(standing->rank) : 0);
+}
+
+Response add_result(const Call& call, Order order, double value) {
+    const Board board = level_board(call);
+    const Player player = call.sender_named(call.name("n"));
+    const auto store = call.service.store();
+    Response previous_rank = rank_reply(*store, board, order, player.id);
+    store->records.submit(board, order, player.id, value);
+    return previous_rank;
+}
+
+/// The rank at which the rows start that have the player in their middle, or as near to it as the ends allow.
+size_t first_rank_around(size_t rank, size_t total) {
+    const size_t last = std::min(rank + kRankRows / 2, total);
+    return last > kRankRows ? last - kRankRows + 1 : 1;
+}
+
+}  // namespace
+
+Response add_time(const Call& call) {
+    return add_result(call, Order::ascending, call.number("t", kShortestTime, kLongestTime));
+}
+
+Response add_score(const Call& call) {
+    return add_result(call, Order::descending, call.number("t", 0, kHighestScore));
+}
+
+Response add_race_time(const Call& call) {
+    const double seconds = call.number("t", kShortestTime, kLongestTime);
+    const Player player = call.sender_named(call.name("n"));
+    const std::string ghost = call.base64_body();
+    if (ghost.size() > kLargestGhost || !is_ghost_record(ghost, player.nick)) {
+        throw Refusal(Status::bad_request, "the body is not your ghost record");
+    }
+
+    const Round round = round_at(call.now);
+    const auto store = call.service.store();
+    Response previous_rank = rank_reply(*store, Board::race(round), Order::ascending, player.id);
+    store->race.submit(round, player.id, seconds, ghost);
+    return previous_rank;
+}
+
+// The last element of both kinds of row is the badge flag, which this server gives to nobody.
+
+Response ranks_around_player(const Call& call) {
+    const Board board = level_or_race_board(call);
+    const Order order = call.order("s");
+    const auto store = call.service.store();
+    const auto player = store->players.find(call.name("n"));
+    const auto own = player ? store->records.standing(board, order, player->id) : std::nullopt;
+    if (!own) return array_reply({});
+
+    const size_t total = store->records.size(board, order);
+    std::vector<std::string> rows;
+    for (const Standing& row : store->records.standings(board, order, first_rank_around(own->rank, total), kRankRows)) {
+        const std::string nick = store->players.nick_of(row.player);
+        rows.push_back(fmt::format(R"(["{}",{},{},{},"0"])", nick, row.value, row.rank, total));
+    }
+    return array_reply(rows);
+}
+
+Response best_results(const Call& call) {
+    const Board board = level_or_race_board(call);
+    const Order order = call.order("s");
+    const auto store = call.service.store();
+    std::vector<std::string> rows;
+    for (const Standing& row : store->records.standings(board, order, 1, kScoreRows)) {
+        rows.push_back(fmt::format(R"(["{}",{},"0"])", store->players.nick_of(row.player), row.value));
+    }
+    return array_reply(rows);
+}
+
+Response count_racers(const Call& call) {
+    call.one_of("t", {kRaceTitle});
+    const size_t racers = call.service.store()->records.size(Board::race(round_at(call.now)), Order::ascending);
+    return number_reply(static_cast<std::int64_t>(racers));
+}
+
+Response download_ghost(const Call& call) {
+    const auto store = call.service.store();
+    const auto player = store->players.find(call.file_name);
+    auto ghost = player ? store->race.ghost(player->id) : std::nullopt;
+    if (!ghost) throw Refusal(Status::not_found, "no such ghost");
+    return json_reply(std::move(*ghost));
+}
+
+}  // namespace kestrane::backend

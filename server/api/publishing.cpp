@@ -1,0 +1,118 @@
+// Publishing a level, and its removal by its author.
+#include "editor/level_file/level.h"
+#include "server/api/handlers.h"
+#include "server/validation.h"
+
+namespace kestrane::backend {
+namespace {
+
+Draft open_draft(Store& store, const Player& author, std::string_view name, UnixTime now) {
+    if (store.levels.is_taken(name)) throw Refusal(Status::conflict, "the name is taken");
+    return store.drafts.load(author.id, name, now);
+}
+
+/// Both the text's key and the confirmation name the vehicle, and the game finds the text only if they agree.
+void set_vehicle(Draft& draft, int vehicle, bool already_named) {
+    if (already_named && draft.level.vehicle != vehicle) throw Refusal(Status::conflict, "the vehicles differ");
+    draft.level.vehicle = vehicle;
+}
+
+void expect_author(const Listing& level, const Player& player) {
+    if (level.author != player.id) throw Refusal(Status::forbidden, "the level is another player's");
+}
+
+void expect_removal_password(const Call& call) {
+    const std::string& password = call.service.config().removal_password;
+    if (!same_secret(call.text("pass"), password) || password.empty()) {
+        throw Refusal(Status::forbidden, "wrong removal password");
+    }
+}
+
+/// The game sends two requests for one removal. Whichever comes first does it all; the other finds nothing left.
+Response remove_level(const Call& call, const Player& sender, std::string_view name) {
+    const auto store = call.service.store();
+    if (const auto level = store->levels.find(name)) {
+        expect_author(*level, sender);
+        store->levels.remove(*level);
+    }
+    return done();
+}
+
+}  // namespace
+
+Response is_level_name_taken(const Call& call) {
+    call.expect_level_table();
+    return yes_or_no(call.service.store()->levels.is_taken(call.name("f")));
+}
+
+Response upload_picture(const Call& call) {
+    const std::string& name = call.name("n");
+    const Player author = call.sender();
+    std::string picture = call.base64_body();
+    if (!is_level_picture(picture)) throw Refusal(Status::bad_request, "the body is not a small JPEG picture");
+
+    const auto store = call.service.store();
+    if (const auto level = store->levels.find(name)) {  // its text and confirmation were quicker
+        expect_author(*level, author);
+        if (!store->levels.add_picture(level->id, picture)) throw Refusal(Status::conflict, "the level has a picture");
+        return done();
+    }
+    Draft draft = open_draft(*store, author, name, call.now);
+    draft.level.picture = std::move(picture);
+    store->drafts.save(draft, call.now);
+    return done();
+}
+
+Response upload_level(const Call& call) {
+    const LevelKey key = call.level_key("n");
+    const Player author = call.sender_named(key.author);
+    std::string text = call.base64_body();
+    if (!is_level_text(text)) throw Refusal(Status::bad_request, "the body is not a level with a finish or a star");
+
+    const auto store = call.service.store();
+    Draft draft = open_draft(*store, author, key.name, call.now);
+    set_vehicle(draft, key.vehicle, draft.confirmed);
+    draft.level.text = std::move(text);
+    store->drafts.save(draft, call.now);
+    return done();
+}
+
+Response confirm_level(const Call& call) {
+    const std::string& name = call.name("l");
+    const int vehicle = call.whole_number("v", 0, kLastVehicle);
+    call.one_of("s", {"0"});
+    const Player author = call.sender_named(call.name("n"));
+
+    const auto store = call.service.store();
+    Draft draft = open_draft(*store, author, name, call.now);
+    set_vehicle(draft, vehicle, !draft.level.text.empty());
+    draft.confirmed = true;
+    store->drafts.save(draft, call.now);
+    return done();
+}
+
+Response remove_by_key(const Call& call) {
+    const LevelKey key = call.level_key("a");
+    const Player sender = call.sender_named(call.name("u"));
+    if (key.author != sender.nick) throw Refusal(Status::forbidden, "the level is another player's");
+    if (key.name != call.name("n")) refuse_value("a");
+    return remove_level(call, sender, key.name);
+}
+
+Response remove_by_name(const Call& call) {
+    call.expect_level_table();
+    const std::string& name = call.name("f");
+    return remove_level(call, call.sender(), name);
+}
+
+Response remove_by_key_with_password(const Call& call) {
+    expect_removal_password(call);
+    return remove_by_key(call);
+}
+
+Response remove_by_name_with_password(const Call& call) {
+    expect_removal_password(call);
+    return remove_by_name(call);
+}
+
+}  // namespace kestrane::backend

@@ -1,0 +1,82 @@
+#include "server/api/routes.h"
+
+#include "server/api/handlers.h"
+
+namespace kestrane::backend {
+namespace {
+
+struct Route {
+    std::string_view path;  ///< under the base; one that ends in "/" is a folder of downloads
+    Response (*handler)(const Call&);
+    Method method = Method::post;
+
+    bool matches(std::string_view other) const { return path.ends_with('/') ? other.starts_with(path) : other == path; }
+};
+
+constexpr Route kRoutes[] = {
+    {"scr/get_ver.php", clock_and_build, Method::get},
+    {"scr/add_online.php", mark_online},
+    {"scr/get_died.php", count_deaths},
+    {"scr/add_died.php", add_death},
+    {"scr/get_mode_select.php", count_levels},
+
+    {"scr/find_nick.php", is_nick_taken},
+    {"scr/nick_r.php", register_player},
+    {"scr/find_nick_pass.php", sign_in},
+    {"scr/get_global_score.php", get_experience},
+    {"scr/add_global_score.php", add_own_or_authors_experience},
+    {"add_global_score.php", add_own_experience},
+    {"get_highscores_score.php", top_players},
+
+    {"scr/add_time.php", add_time},
+    {"scr/add_score.php", add_score},
+    {"scr/get_table.php", ranks_around_player},
+    {"scr/get_highscores.php", best_results},
+
+    {"scr/find_lev_name.php", is_level_name_taken},
+    {"new_img.php", upload_picture},
+    {"new_lev.php", upload_level},
+    {"scr/new_lev.php", confirm_level},
+    {"pl.php", remove_by_key_with_password},
+    {"gts/name.php", remove_by_name_with_password},
+    {"scr/del_lev_name.php", remove_by_name},
+    {"del_lev.php", remove_by_key},
+
+    {"scr/get_lev_data.php", list_all},
+    {"scr/get_lev_data_featured.php", list_featured},
+    {"scr/get_lev_data_today.php", list_of_day},
+    {"scr/get_lev_data_week.php", list_of_week},
+    {"scr/get_lev_data_month.php", list_of_month},
+    {"scr/get_lev_data_anytime.php", list_all},
+    {"scr/get_lev_data_find_user.php", list_by_author},
+    {"scr/get_lev_data_find_follower.php", list_by_authors},
+    {"scr/get_lev_data_find.php", list_by_name},
+    {"scr/get_lev_data_random.php", challenge_level},
+    {"scr/add_likes.php", like_level},
+    {"lev/", download_level, Method::get},
+    {"lev_im/", download_picture, Method::get},
+
+    {"scr/get_online_level.php", current_race_level},
+    {"get_online_level_next.php", next_race_level},
+    {"scr/get_onlinebest.php", count_racers},
+    {"add_time_online.php", add_race_time},
+    {"scr/get_table_online.php", ranks_around_player},
+    {"scr/get_highscores_online.php", best_results},
+    {"sh/", download_ghost, Method::get},
+};
+
+}  // namespace
+
+Response route(Service& service, const Request& request) {
+    if (request.path.starts_with(kBasePath)) {
+        const std::string_view path = std::string_view(request.path).substr(kBasePath.size());
+        for (const Route& route : kRoutes) {
+            if (!route.matches(path)) continue;
+            if (route.method != request.method) throw Refusal(Status::method_not_allowed, "wrong method");
+            return route.handler(Call(service, request, path.substr(route.path.size())));
+        }
+    }
+    throw Refusal(Status::not_found, "not found");
+}
+
+}  // namespace kestrane::backend

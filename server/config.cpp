@@ -1,0 +1,84 @@
+#include "server/config.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+#include <ctime>
+#include <map>
+
+#include "server/files.h"
+#include "server/json_documents.h"
+
+namespace kestrane::backend {
+namespace {
+
+namespace fs = std::filesystem;
+
+using Options = std::map<std::string_view, std::string_view>;
+
+Options parse_options(const std::vector<std::string_view>& arguments) {
+    Options options;
+    for (size_t i = 0; i < arguments.size(); i += 2) {
+        const std::string_view name = arguments[i];
+        if (name != "--data" && name != "--listen" && name != "--cert" && name != "--key") {
+            throw std::invalid_argument(fmt::format("unknown option {}", name));
+        }
+        if (i + 1 == arguments.size()) throw std::invalid_argument(fmt::format("{} needs a value", name));
+        options[name] = arguments[i + 1];
+    }
+    if (!options.contains("--data")) throw std::invalid_argument("--data is missing");
+    if (options.count("--cert") != options.count("--key")) throw std::invalid_argument("--cert and --key go together");
+    return options;
+}
+
+ListenOptions parse_address(std::string_view address) {
+    const size_t colon = address.rfind(':');
+    std::string_view host = address.substr(0, colon);
+    if (host.starts_with('[') && host.ends_with(']')) host = host.substr(1, host.size() - 2);
+
+    const std::string_view digits = colon == std::string_view::npos ? "" : address.substr(colon + 1);
+    std::uint16_t port = 0;
+    const auto [end, error] = std::from_chars(digits.begin(), digits.end(), port);
+    if (host.empty() || error != std::errc{} || end != digits.end()) {
+        throw std::invalid_argument(fmt::format("{} is not HOST:PORT", address));
+    }
+    return {.host = std::string(host), .port = port};
+}
+
+/// Beside the program's folder in a build, under share/ once installed.
+fs::path resource_folder() {
+    const fs::path root = fs::canonical("/proc/self/exe").parent_path().parent_path();
+    return fs::is_directory(root / "resources") ? root / "resources" : root / "share" / "kestrane";
+}
+
+void apply_settings(const fs::path& file, Config& config) {
+    if (!fs::exists(file)) return;
+    const auto settings = parse_settings(read_file(file));
+    if (!settings) throw std::runtime_error(fmt::format("{} is malformed", file.string()));
+    config.removal_password = settings->removal_password.value_or(config.removal_password);
+    config.minimum_build = settings->minimum_build.value_or(config.minimum_build);
+}
+
+}  // namespace
+
+UnixTime system_time() {
+    return std::time(nullptr);
+}
+
+Config load_config(const std::vector<std::string_view>& arguments) {
+    const Options options = parse_options(arguments);
+    const fs::path resources = resource_folder();
+
+    Config config{.data_folder = options.at("--data"), .starter_folder = resources / "starter"};
+    if (options.contains("--listen")) config.listen = parse_address(options.at("--listen"));
+    if (options.contains("--cert")) {
+        config.listen.certificate = read_file(options.at("--cert"));
+        config.listen.key = read_file(options.at("--key"));
+        if (!config.listen.uses_tls()) throw std::runtime_error("the certificate file is empty");
+    }
+    apply_settings(resources / "kestrane.json", config);  // the game's defaults, so that the two agree
+    apply_settings(config.data_folder / "server.json", config);
+    return config;
+}
+
+}  // namespace kestrane::backend

@@ -1,0 +1,34 @@
+// How a server is set up: its command line and its settings files. See docs/server.md.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "server/http/http_server.h"
+#include "server/secrets.h"
+#include "server/store/database.h"
+
+namespace kestrane::backend {
+
+inline constexpr std::string_view kUsage =
+    "usage: kestrane-server --data DIR [--listen HOST:PORT] [--cert FILE --key FILE]";
+
+UnixTime system_time();
+
+struct Config {
+    std::filesystem::path data_folder;
+    std::filesystem::path starter_folder;  ///< the levels that a new database starts with
+    ListenOptions listen;
+    std::string removal_password;  ///< while it is empty, no request that carries one is accepted
+    int minimum_build = 0;         ///< older games lock their career, online and editor buttons
+    HashCost hash_cost;
+    std::function<UnixTime()> clock = system_time;
+};
+
+/// Throws `std::invalid_argument` for a bad command line, and another error for a bad file.
+Config load_config(const std::vector<std::string_view>& arguments);
+
+}  // namespace kestrane::backend

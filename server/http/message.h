@@ -1,0 +1,49 @@
+// An HTTP request and its response, as plain data.
+#pragma once
+
+#include <map>
+#include <stdexcept>
+#include <string>
+
+namespace kestrane::backend {
+
+enum class Method { get, post, other };
+
+enum class Status : unsigned {
+    ok = 200,
+    bad_request = 400,
+    forbidden = 403,
+    not_found = 404,
+    method_not_allowed = 405,
+    conflict = 409,
+    too_large = 413,
+    internal_error = 500,
+    unavailable = 503,
+};
+
+using Parameters = std::map<std::string, std::string, std::less<>>;
+
+struct Request {
+    Method method = Method::other;
+    std::string path;  ///< with every run of "/" collapsed
+    Parameters query;  ///< of a doubled key, the last value
+    Parameters cookies;
+    std::string body;    ///< raw, whatever its type is said to be
+    std::string client;  ///< the sender's address
+};
+
+struct Response {
+    std::string body;
+    Status status = Status::ok;
+    const char* content_type = "text/plain; charset=utf-8";
+    std::string cookie;  ///< the value of a Set-Cookie header, or empty
+};
+
+/// Thrown to answer a request with an error status and a short reason.
+struct Refusal : std::runtime_error {
+    Refusal(Status status, const std::string& reason) : runtime_error(reason), status(status) {}
+
+    Status status;
+};
+
+}  // namespace kestrane::backend

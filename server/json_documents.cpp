@@ -1,0 +1,43 @@
+#include "server/json_documents.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+namespace kestrane::backend {
+namespace {
+
+using nlohmann::json;
+
+json parse(std::string_view text) {
+    return json::parse(text, nullptr, /*allow_exceptions=*/false);
+}
+
+bool is_flat(const json& value) {
+    return std::all_of(value.begin(), value.end(), [](const json& element) { return element.is_primitive(); });
+}
+
+}  // namespace
+
+std::optional<SettingsFile> parse_settings(std::string_view text) {
+    const json document = parse(text);
+    if (!document.is_object()) return std::nullopt;
+    SettingsFile settings;
+    if (const auto password = document.find("removal_password"); password != document.end()) {
+        if (!password->is_string()) return std::nullopt;
+        settings.removal_password = password->get<std::string>();
+    }
+    if (const auto build = document.find("minimum_build"); build != document.end()) {
+        if (!build->is_number_integer()) return std::nullopt;
+        settings.minimum_build = build->get<int>();
+    }
+    return settings;
+}
+
+bool is_ghost_record(std::string_view text, std::string_view nick) {
+    const json record = parse(text);
+    if (!record.is_object() || !std::all_of(record.begin(), record.end(), is_flat)) return false;
+    const auto name_tag = record.find("n");
+    return name_tag == record.end() || *name_tag == json(nick);
+}
+
+}  // namespace kestrane::backend

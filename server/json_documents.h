@@ -1,0 +1,21 @@
+// The two kinds of JSON that the server reads. They share a file because the JSON library is slow to compile.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kestrane::backend {
+
+struct SettingsFile {
+    std::optional<std::string> removal_password;
+    std::optional<int> minimum_build;
+};
+
+/// Empty when the text is no object, or a known key has the wrong type.
+std::optional<SettingsFile> parse_settings(std::string_view text);
+
+/// Whether the text is an object of plain values and flat arrays that bears no other racer's name tag.
+bool is_ghost_record(std::string_view text, std::string_view nick);
+
+}  // namespace kestrane::backend

@@ -1,0 +1,40 @@
+// kestrane-server: serves the game until SIGTERM or SIGINT. See docs/server.md.
+#include <fmt/format.h>
+
+#include <csignal>
+
+#include "server/game_server.h"
+
+namespace {
+
+void serve(const kestrane::backend::Config& config) {
+    // Blocked before any thread starts, so that only the wait below sees them.
+    sigset_t stop_signals;
+    sigemptyset(&stop_signals);
+    sigaddset(&stop_signals, SIGTERM);
+    sigaddset(&stop_signals, SIGINT);
+    pthread_sigmask(SIG_BLOCK, &stop_signals, nullptr);
+    std::signal(SIGPIPE, SIG_IGN);
+
+    const kestrane::backend::GameServer server(config);
+    fmt::print("Serving {}\n", server.base_address());
+    std::fflush(stdout);
+
+    int received = 0;
+    sigwait(&stop_signals, &received);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        serve(kestrane::backend::load_config({argv + 1, argv + argc}));
+        return 0;
+    } catch (const std::invalid_argument& error) {
+        fmt::print(stderr, "kestrane-server: {}\n{}\n", error.what(), kestrane::backend::kUsage);
+        return 2;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "kestrane-server: {}\n", error.what());
+        return 1;
+    }
+}

@@ -1,0 +1,57 @@
+// The listed levels, with their texts, pictures and likes.
+#pragma once
+
+#include "editor/level_file/level_key.h"
+#include "server/store/level_index.h"
+#include "server/store/records.h"
+
+namespace kestrane::backend {
+
+struct Listing {
+    Id id = 0, author = 0;
+    LevelKey key;
+    int likes = 0;
+};
+
+struct NewLevel {
+    std::string name;
+    Id author = 0;
+    int vehicle = 0;
+    std::string text;
+    std::string picture;  ///< may follow later
+    bool starter = false;
+};
+
+class Levels {
+public:
+    Levels(Database& database, Records& records);
+
+    const LevelIndex& index() const { return index_; }
+    /// Two names may not differ in case alone.
+    bool is_taken(std::string_view name);
+    /// By the exact name.
+    std::optional<Listing> find(std::string_view name);
+    Listing get(Id level);
+    std::string text(Id level);
+    /// Empty when it has none.
+    std::string picture(Id level);
+
+    /// The name must not be taken. The level starts with an empty leaderboard.
+    void add(const NewLevel& level, UnixTime now);
+    /// False, changing nothing, when the level has a picture already.
+    bool add_picture(Id level, std::string_view picture);
+    /// Takes its files, likes and records along.
+    void remove(const Listing& level);
+
+    /// Counts once for each player and level.
+    void like(Id level, Id player);
+    /// Marks one of the player's likes of the author's levels as rewarded. False when all of them are.
+    bool claim_like_reward(Id player, Id author);
+
+private:
+    Database& database_;
+    Records& records_;
+    LevelIndex index_;  ///< changed only once the database has been
+};
+
+}  // namespace kestrane::backend

@@ -1,0 +1,51 @@
+#include "server/store/race.h"
+
+#include "server/store/draws.h"
+
+namespace kestrane::backend {
+namespace {
+
+/// The next round opens while the current one runs, whose draw still looks back one round more.
+constexpr Round kRoundsKept = 2;
+
+}  // namespace
+
+std::optional<Listing> Race::level(Round round) {
+    auto level = drawn_level(round);
+    if (!level) {
+        // The game waits for a name other than the one just raced.
+        std::vector<Id> neighbours;
+        for (const Round other : {round - 1, round + 1}) {
+            if (const auto neighbour = drawn_level(other)) neighbours.push_back(*neighbour);
+        }
+        level = draw_race_level(levels_.index(), neighbours);
+        if (!level) return std::nullopt;
+        open(round);
+        database_.run("UPDATE race_rounds SET level = ? WHERE round = ?", *level, round);
+    }
+    return levels_.get(*level);
+}
+
+void Race::submit(Round round, Id player, double seconds, std::string_view ghost) {
+    open(round);
+    records_.submit(Board::race(round), Order::ascending, player, seconds,
+                    [&] { database_.run("REPLACE INTO ghosts VALUES (?, ?)", player, Blob{ghost}); });
+}
+
+std::optional<std::string> Race::ghost(Id player) {
+    return database_.text("SELECT record FROM ghosts WHERE player = ?", player);
+}
+
+void Race::open(Round round) {
+    if (database_.run("INSERT OR IGNORE INTO race_rounds (round) VALUES (?)", round) == 0) return;
+    while (const auto old = database_.integer("SELECT round FROM race_rounds WHERE round < ?", round - kRoundsKept)) {
+        records_.clear(Board::race(*old));
+        database_.run("DELETE FROM race_rounds WHERE round = ?", *old);
+    }
+}
+
+std::optional<Id> Race::drawn_level(Round round) {
+    return database_.integer("SELECT level FROM race_rounds WHERE round = ? AND level IS NOT NULL", round);
+}
+
+}  // namespace kestrane::backend
