@@ -12,7 +12,8 @@ namespace fs = std::filesystem;
 
 std::vector<NewLevel> read_starter_levels(const fs::path& folder) {
     std::vector<NewLevel> levels;
-    for (const fs::path file : fs::directory_iterator(folder)) {
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        const fs::path& file = entry.path();
         const auto key = parse_level_key(file.filename().string());
         if (!key) continue;
         NewLevel level{.name = key->name,

@@ -80,8 +80,9 @@ Database::Database(const std::filesystem::path& file) : connection_(nullptr, sql
             fmt::format("{} has schema version {}; this server knows {}", file.string(), version, kSchemaVersion));
     }
     // With NORMAL a commit survives the death of the program; only a power cut can undo the last ones.
-    run_script("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON;"
-               "PRAGMA cache_size = -16000");
+    run_script(
+        "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON;"
+        "PRAGMA cache_size = -16000");
     if (version == 0) transaction([this] { run_script(kSchema); });
 }
 

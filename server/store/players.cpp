@@ -65,9 +65,9 @@ std::int64_t Players::add_experience(Id player, int points) {
 
 std::vector<Player> Players::most_experienced(int count) {
     std::vector<Player> players;
-    Rows rows = database_.query(
-        "SELECT id, nick, experience FROM players WHERE nick != ? ORDER BY experience DESC, id LIMIT ?", kStudioNick,
-        count);
+    Rows rows =
+        database_.query("SELECT id, nick, experience FROM players WHERE nick != ? ORDER BY experience DESC, id LIMIT ?",
+                        kStudioNick, count);
     while (rows.next()) players.push_back(to_player(rows));
     return players;
 }

@@ -1,0 +1,158 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "editor/level_file/level_file.h"
+#include "platform/files/base64.h"
+#include "platform/files/settings.h"
+#include "tests/support/server/test_server.h"
+
+namespace kestrane::test {
+namespace {
+
+constexpr std::int64_t kNow = TestServer::kStartTime;
+constexpr std::int64_t kDay = 24 * 3600;
+
+/// A page as its total and the names of its rows: "2: Hills Lake".
+std::string list(TestClient& client, const std::string& script, const std::string& query) {
+    const std::string page = client.post(fmt::format("scr/get_lev_data{}.php?t=levels&{}", script, query)).body;
+    std::string summary = page.substr(1, page.find(',') - 1) + ':';
+    for (size_t row = page.find("[\""); row != std::string::npos; row = page.find("[\"", row + 1)) {
+        summary += ' ' + page.substr(row + 2, page.find('"', row + 2) - row - 2);
+    }
+    return summary;
+}
+
+const std::string kNewest = "c=date&n=DESC&s=0&l=30";
+const std::string kMostLiked = "c=likes&n=DESC&s=0&l=30";
+
+TEST(ServerPublishing, TheThreeRequestsMayArriveInAnyOrder) {
+    TestServer server({.starter_levels = 0});
+    TestClient ann = server.player("ann");
+    const std::string text = format_level(flat_level(3));
+
+    std::string order = "CPT";
+    do {
+        SCOPED_TRACE(order);
+        EXPECT_EQ(ann.post("scr/find_lev_name.php?t=levels&f=" + order).body, "false");
+        for (const char step : order) {
+            if (step == 'P') ann.post("new_img.php?n=" + order, base64_encode(grey_picture()));
+            if (step == 'T') ann.post("new_lev.php?n=" + order + "=ann=_3", base64_encode(text));
+            if (step == 'C') ann.post("/scr/new_lev.php?l=" + order + "&n=ann&v=3&s=0");
+        }
+        EXPECT_EQ(ann.post("scr/find_lev_name.php?t=levels&f=" + order).body, "true");
+        EXPECT_EQ(ann.get("/lev/" + order + "=ann=_3?f=1").body, text);
+        EXPECT_EQ(ann.get("/lev_im/" + order + ".jpg?f=1").body, grey_picture());
+    } while (std::next_permutation(order.begin(), order.end()));
+
+    ann.post("/scr/new_lev.php?l=NoText&n=ann&v=3&s=0");
+    EXPECT_EQ(ann.post("scr/get_lev_data.php?t=levels&c=date&n=DESC&s=5&l=30").body, R"([6,["CPT","ann",3,0],"5"])");
+    for (const char* path : {"/lev/CPT", "/lev/CPT=ann=_2", "/lev/CPT=bob=_3", "/lev_im/CPT", "/lev_im/NoText.jpg"}) {
+        EXPECT_EQ(ann.get(path).status, 404) << path;
+    }
+}
+
+TEST(ServerPublishing, AListedLevelIsNeverOverwritten) {
+    TestServer server({.starter_levels = 0});
+    TestClient ann = server.player("ann");
+    TestClient bob = server.player("bob");
+    const std::string other_text = base64_encode(format_level(flat_level(5)));
+    const std::string other_picture = base64_encode(grey_picture().insert(200, 1, '\0'));
+
+    // What another player has uploaded neither blocks the name nor gets into the level.
+    EXPECT_TRUE(bob.post("new_img.php?n=Hills", other_picture).ok());
+    EXPECT_TRUE(bob.post("new_lev.php?n=Hills=bob=", other_text).ok());
+    ann.publish("Hills", flat_level(0));
+
+    EXPECT_EQ(bob.post("/scr/new_lev.php?l=Hills&n=bob&v=0&s=0").status, 409);
+    EXPECT_EQ(bob.post("new_lev.php?n=HILLS=bob=", other_text).status, 409);
+    EXPECT_EQ(bob.post("new_img.php?n=Hills", other_picture).status, 403);
+    EXPECT_EQ(ann.post("new_lev.php?n=Hills=ann=", other_text).status, 409);
+    EXPECT_EQ(ann.post("new_img.php?n=Hills", other_picture).status, 409);
+    EXPECT_EQ(ann.get("/lev/Hills=ann=").body, format_level(flat_level(0)));
+    EXPECT_EQ(ann.get("/lev_im/Hills.jpg").body, grey_picture());
+}
+
+TEST(ServerRemoval, EachRequestRemovesEverythingAndItsTwinIsHarmless) {
+    TestServer server({.starter_levels = 1});
+    TestClient ann = server.player("ann");
+    const std::string pass = "&pass=" + load_settings(TempFolders()).removal_password;
+    const std::string removals[] = {"pl.php?n=Hills&u=ann&a=Hills=ann=_1" + pass,
+                                    "gts/name.php?f=Hills&t=levels" + pass, "/scr/del_lev_name.php?f=Hills&t=levels",
+                                    "/del_lev.php?n=Hills&u=ann&a=Hills=ann=_1"};
+    for (const std::string& removal : removals) {
+        SCOPED_TRACE(removal);
+        ann.publish("Hills");
+        ann.post("scr/add_likes.php?n=Hills");
+        ann.post("/scr/add_time.php?l=Hills&n=ann&t=5&b=game_rec_online");
+        EXPECT_EQ(list(ann, "_anytime", kMostLiked), "2: Hills Start01");
+
+        EXPECT_TRUE(ann.post(removal).ok());
+        EXPECT_TRUE(ann.post(removal).ok());
+        EXPECT_EQ(list(ann, "_anytime", kMostLiked), "1: Start01");
+        EXPECT_EQ(ann.get("/lev/Hills=ann=_1").status, 404);
+        EXPECT_EQ(ann.get("/lev_im/Hills.jpg").status, 404);
+        EXPECT_EQ(ann.post("/scr/get_highscores.php?l=Hills&b=game_rec_online&s=ASC").body, "[]");
+    }
+}
+
+TEST(ServerLists, FilterSortAndPage) {
+    TestServer server({.starter_levels = 2});
+    server.set_time(kNow + 100 * kDay);
+    TestClient ann = server.player("ann");
+    TestClient bob = server.player("bob");
+    const auto publish = [&](TestClient& author, const std::string& name, int days_ago) {
+        server.set_time(kNow + (100 - days_ago) * kDay);
+        author.publish(name);
+    };
+    publish(ann, "Gone", 21);
+    publish(ann, "Big_Hill", 20);
+    publish(bob, "Lake", 3);
+    publish(ann, "BigxHILL", 0);
+    for (int i = 0; i < 10; ++i) server.player(fmt::format("fan{}", i)).post("scr/add_likes.php?n=Big_Hill");
+    ann.post("scr/add_likes.php?n=Lake");
+    ann.post("/scr/del_lev_name.php?f=Gone&t=levels");
+
+    const std::array<std::string, 3> cases[] = {
+        {"", kNewest, "5: BigxHILL Lake Big_Hill Start01 Start02"},
+        {"", "c=date&n=DESC&s=1&l=2", "5: Lake Big_Hill"},
+        {"", "c=date&n=ASC&s=0&l=1", "5: Start02"},
+        {"", "c=date&n=DESC&s=30&l=30", "5:"},
+        {"_featured", kNewest, "3: Big_Hill Start01 Start02"},
+        {"_today", kMostLiked, "1: BigxHILL"},
+        {"_week", kMostLiked, "2: Lake BigxHILL"},
+        {"_month", kMostLiked, "3: Big_Hill Lake BigxHILL"},
+        {"_anytime", "c=likes&n=DESC&s=1&l=30", "5: Lake BigxHILL Start01 Start02"},
+        {"_find_user", "f=ann&" + kNewest, "2: BigxHILL Big_Hill"},
+        {"_find_user", "f=empty&" + kNewest, "0:"},
+        {"_find", "f=hiLL&" + kNewest, "2: BigxHILL Big_Hill"},
+        {"_find", "f=g_h&" + kNewest, "1: Big_Hill"},
+        {"_find_follower", "f='bob','nobody','Brenvik'&" + kNewest, "3: Lake Start01 Start02"},
+    };
+    for (const char* when : {"as built up", "as loaded"}) {
+        for (const auto& [script, query, expected] : cases) {
+            EXPECT_EQ(list(ann, script, query), expected) << script << ' ' << query << ' ' << when;
+        }
+        server.restart();
+    }
+}
+
+TEST(ServerChallenge, DrawsFifteenDifferentProvenLevels) {
+    TestServer server({.starter_levels = 17});
+    TestClient ann = server.player("ann");
+    ann.publish("Unproven");
+    for (int challenge = 0; challenge < 10; ++challenge) {
+        std::set<std::string> drawn;
+        for (int step = 1; step <= 15; ++step) {
+            const std::string query = fmt::format("t=levels&c=date&n=DESC&n={}", 159 - 10 * step);
+            drawn.insert(ann.post("scr/get_lev_data_random.php?" + query).body);
+        }
+        EXPECT_EQ(drawn.size(), 15);
+        EXPECT_THAT(drawn, testing::Each(testing::MatchesRegex(R"(\[\["Start..","Brenvik",.,0\]\])")));
+    }
+}
+
+}  // namespace
+}  // namespace kestrane::test

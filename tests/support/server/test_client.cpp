@@ -1,0 +1,68 @@
+#include "tests/support/server/test_client.h"
+
+#include <fmt/format.h>
+
+#include "editor/level_file/level_file.h"
+#include "platform/files/base64.h"
+
+namespace kestrane::test {
+
+Level flat_level(int vehicle) {
+    return {.start = Vec2{100, 50},
+            .finish = Vec2{700, 80},
+            .track = {{.start = {-200, 100}, .end = {1500, 100}}},
+            .vehicle = vehicle,
+            .version = "9.9"};
+}
+
+std::string grey_picture() {
+    using namespace std::string_literals;
+    const auto segment = [](char marker, const std::string& content) {
+        return std::string{'\xFF', marker, '\0', static_cast<char>(content.size() + 2)} + content;
+    };
+    // Both Huffman tables have one code, the bit 0, so every block of 8 by 8 pixels is two zero bits.
+    const std::string one_code = '\1' + std::string(16, '\0');
+    const size_t blocks = 400 / 8 * 240 / 8;
+    return "\xFF\xD8" + segment('\xDB', '\0' + std::string(64, '\1')) +
+           segment('\xC0', "\x08\x00\xF0\x01\x90\x01\x01\x11\x00"s) + segment('\xC4', '\x00' + one_code) +
+           segment('\xC4', '\x10' + one_code) + segment('\xDA', "\x01\x01\x00\x00\x3F\x00"s) +
+           std::string(blocks / 4, '\0') + "\xFF\xD9";
+}
+
+TestClient::TestClient(std::string base_address)
+    : base_address_(std::move(base_address)), transport_(make_http_transport("")) {}
+
+HttpReply TestClient::get(const std::string& path) {
+    return send({.method = HttpMethod::get, .url = base_address_ + path});
+}
+
+HttpReply TestClient::post(const std::string& path, std::string body) {
+    return send({.method = HttpMethod::post, .url = base_address_ + path, .body = std::move(body)});
+}
+
+HttpReply TestClient::send(const HttpRequest& request) {
+    transport_->start(++last_id_, request);
+    transport_->finish_all();
+    return transport_->take_reply(last_id_).value();
+}
+
+void TestClient::sign_up(const std::string& nick, const std::string& password) {
+    post_or_throw(fmt::format("/scr/nick_r.php?n={}&p={}", nick, password));
+    post_or_throw(fmt::format("scr/find_nick_pass.php?n={}&p={}", nick, password));
+    nick_ = nick;
+}
+
+LevelKey TestClient::publish(const std::string& name, const Level& level) {
+    LevelKey key{name, nick_, level.vehicle.value_or(0)};
+    post_or_throw("new_img.php?n=" + name, base64_encode(grey_picture()));
+    post_or_throw("new_lev.php?n=" + key.text(), base64_encode(format_level(level)));
+    post_or_throw(fmt::format("/scr/new_lev.php?l={}&n={}&v={}&s=0", name, nick_, key.vehicle));
+    return key;
+}
+
+void TestClient::post_or_throw(const std::string& path, std::string body) {
+    const HttpReply reply = post(path, std::move(body));
+    if (!reply.ok()) throw std::runtime_error(fmt::format("{}: {} {}{}", path, reply.status, reply.body, reply.error));
+}
+
+}  // namespace kestrane::test

@@ -1,0 +1,43 @@
+// One player's blocking connection to a game server, through the game's own HTTP layer. It keeps its cookie.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "editor/level_file/level.h"
+#include "editor/level_file/level_key.h"
+#include "platform/net/transport.h"
+
+namespace kestrane::test {
+
+inline const std::string kTestPassword = "secret";
+
+/// A level that any vehicle finishes in a few seconds: flat ground, the start at x 100 and the finish at x 700.
+Level flat_level(int vehicle = 1);
+
+/// A real JPEG of 400 by 240 pixels, all grey.
+std::string grey_picture();
+
+class TestClient {
+public:
+    explicit TestClient(std::string base_address);
+
+    /// Paths follow the base address: "scr/get_died.php?".
+    HttpReply get(const std::string& path);
+    HttpReply post(const std::string& path, std::string body = "");
+    HttpReply send(const HttpRequest& request);
+
+    /// Registers and signs in. These two throw when the server refuses.
+    void sign_up(const std::string& nick, const std::string& password = kTestPassword);
+    /// Publishes with a grey picture, as the player who signed up.
+    LevelKey publish(const std::string& name, const Level& level = flat_level());
+
+private:
+    void post_or_throw(const std::string& path, std::string body = "");
+
+    std::string base_address_, nick_;
+    std::unique_ptr<Transport> transport_;
+    TransferId last_id_ = 0;
+};
+
+}  // namespace kestrane::test

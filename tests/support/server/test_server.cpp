@@ -1,0 +1,48 @@
+#include "tests/support/server/test_server.h"
+
+#include <fmt/format.h>
+
+#include "editor/level_file/level_file.h"
+#include "platform/files/files.h"
+#include "platform/files/settings.h"
+#include "server/game_server.h"
+
+namespace kestrane::test {
+
+TestServer::TestServer(TestServerOptions options) : options_(options) {
+    for (int i = 0; i < options.starter_levels; ++i) {
+        const LevelKey key{fmt::format("Start{:02}", i + 1), std::string(backend::kStudioNick), i % kLastVehicle + 1};
+        write_file(folders_.temporary / key.text(), format_level(flat_level(key.vehicle)));
+        write_file(folders_.temporary / (key.name + ".jpg"), grey_picture());
+    }
+    restart();
+}
+
+TestServer::~TestServer() = default;
+
+TestClient TestServer::player(const std::string& nick, const std::string& password) const {
+    TestClient client = visitor();
+    client.sign_up(nick, password);
+    return client;
+}
+
+void TestServer::stop() {
+    server_.reset();
+}
+
+void TestServer::restart() {
+    stop();
+    server_ = std::make_unique<backend::GameServer>(backend::Config{
+        .data_folder = data_folder(),
+        .starter_folder = folders_.temporary,
+        .listen = {.port = port_},
+        .removal_password = load_settings(folders_).removal_password,
+        .minimum_build = options_.minimum_build,
+        .hash_cost = backend::kLowestHashCost,
+        .clock = [this] { return time_.load(); },
+    });
+    port_ = server_->port();
+    address_ = server_->base_address();
+}
+
+}  // namespace kestrane::test

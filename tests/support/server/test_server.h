@@ -1,0 +1,55 @@
+// The real game server inside the test, on a free loopback port, with a temporary data folder and cheap hashes.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "tests/support/server/test_client.h"
+#include "tests/support/temp_folders.h"
+
+namespace kestrane::backend {
+class GameServer;
+}
+
+namespace kestrane::test {
+
+struct TestServerOptions {
+    /// Flat levels by "Brenvik" with pictures: "Start01" for vehicle 1, "Start02" for vehicle 2, and so on.
+    int starter_levels = 3;
+    int minimum_build = 0;
+};
+
+class TestServer {
+public:
+    /// 12:00:00, the start of a race round. The server's clock stands still until it is set.
+    static constexpr std::int64_t kStartTime = 1'800'014'400;
+
+    explicit TestServer(TestServerOptions options = {});
+    ~TestServer();
+
+    /// For the game's `server` setting; ends in "/game/".
+    const std::string& address() const { return address_; }
+    const Path& data_folder() const { return folders_.documents; }
+    void set_time(std::int64_t unix_seconds) { time_ = unix_seconds; }
+
+    TestClient visitor() const { return TestClient(address_); }
+    /// A new account, signed in.
+    TestClient player(const std::string& nick, const std::string& password = kTestPassword) const;
+
+    /// Requests then fail as they do without a network.
+    void stop();
+    /// On the same data and the same port, whether stopped or not.
+    void restart();
+
+private:
+    TestServerOptions options_;
+    TempFolders folders_;
+    std::atomic<std::int64_t> time_ = kStartTime;
+    int port_ = 0;
+    std::string address_;
+    std::unique_ptr<backend::GameServer> server_;
+};
+
+}  // namespace kestrane::test
