@@ -10,7 +10,7 @@
 
 namespace kestrane {
 
-/// Shows a group only where the picture is white. Beyond its edge, the picture's outermost pixels hold.
+/// Shows a group only where the picture is white. All beyond its edge counts as black.
 struct Mask {
     Picture picture;
     /// The picture's centre, in the group's coordinates; at scale 1 a pixel is a point.

@@ -96,7 +96,8 @@ void add_shape(Batch& batch, const ShapeNode& shape, const Transform& to_pixels,
     Box box = shape.local_bounds();
     const double radius = std::clamp(shape.corner_radius, 0.0, std::min(box.width(), box.height()) / 2);
     const bool on_pixels = radius == 0 && is_upright(to_pixels);
-    if (on_pixels) box = snapped(box, to_pixels);
+    // With a stroke, it is the stroke's outer edge that must lie on whole pixels.
+    if (on_pixels) box = snapped(box.grown(shape.stroke_width / 2), to_pixels).grown(-shape.stroke_width / 2);
     const Outline outline{box, radius, to_pixels};
 
     if ((shape.color.a > 0 || shape.gradient) && box.width() > 0 && box.height() > 0) {

@@ -56,7 +56,8 @@ void main() {
 #endif
     gl_FragColor = shade(texel, v_color);
 #ifdef MASKED
-    gl_FragColor *= abs(mask_inverted - texture2D(mask, v_mask_place).g);
+    vec2 within = step(abs(v_mask_place - 0.5), vec2(0.5));
+    gl_FragColor *= abs(mask_inverted - texture2D(mask, v_mask_place).g * within.x * within.y);
 #endif
 })";
 
