@@ -1,0 +1,38 @@
+// The solid lines of a level, as the physics world meets them.
+#pragma once
+
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "editor/level_file/level.h"
+#include "platform/physics/world.h"
+
+namespace kestrane::ride {
+
+/// Whether a solid line has a shape that can be built and shown.
+bool is_usable(const LevelLine& line);
+
+/// All lines share one body, and each gets its fixture only when something comes near. So neither a restart nor a
+/// step costs more on a long level than on a short one.
+class Ground {
+public:
+    Ground(physics::World& world, const std::vector<LevelLine>& lines);
+
+    /// Makes solid whatever a body at this point can reach within a step. Call it for every moving body before
+    /// each step.
+    void prepare_around(Vec2 point);
+
+private:
+    struct Waiting {
+        Box bounds;
+        int line;
+    };
+
+    physics::Body body_;
+    std::vector<LevelLine> lines_;
+    std::vector<Waiting> waiting_;
+    std::set<std::pair<double, double>> prepared_cells_;
+};
+
+}  // namespace kestrane::ride
