@@ -64,7 +64,8 @@ void ContactQueue::deliver() {
         if (report.kind == Report::Kind::ended && !has_parted(report.pair)) continue;
         const auto tell = [&](const std::shared_ptr<BodyState>& self, const std::shared_ptr<BodyState>& other) {
             if (report.kind == Report::Kind::impact) {
-                if (!self->impact_listeners.empty()) call(self->impact_listeners, {Body(self), Body(other), report.force});
+                if (!self->impact_listeners.empty())
+                    call(self->impact_listeners, {Body(self), Body(other), report.force});
             } else {
                 call(self->contact_listeners, {Body(self), Body(other), report.kind == Report::Kind::began});
             }

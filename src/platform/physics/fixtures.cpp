@@ -84,8 +84,8 @@ private:
         for (std::size_t i = 0; corners.size() >= 3 && i < corners.size();) {
             const Vec2 before = corners[(i + corners.size() - 1) % corners.size()];
             const Vec2 after = corners[(i + 1) % corners.size()];
-            const bool turns = cross((corners[i] - before).normalised(), (after - corners[i]).normalised()) >
-                               kSmallestTurn;
+            const bool turns =
+                cross((corners[i] - before).normalised(), (after - corners[i]).normalised()) > kSmallestTurn;
             if (turns && distance_to_segment(corners[i], before, after) > kShortestSide / 2) {
                 ++i;
             } else {

@@ -82,7 +82,8 @@ Body World::add_body(const BodyOptions& options) {
     definition.angularDamping = static_cast<float>(options.angular_damping);
     definition.fixedRotation = options.fixed_rotation;
     definition.userData.pointer = reinterpret_cast<std::uintptr_t>(state.get());
-    *state = {.engine = engine_.get(), .body = engine_->world.CreateBody(&definition), .tag = options.tag, .self = state};
+    *state = {
+        .engine = engine_.get(), .body = engine_->world.CreateBody(&definition), .tag = options.tag, .self = state};
     return Body(state);
 }
 

@@ -50,8 +50,9 @@ Chassis::Chassis(physics::World& world, const VehiclePar& par, Vec2 centre) : ce
                                       {physics::Circle{par.radiusR}, kMountMaterial, physics::kTouchesNothing}));
         }
     }
-    pedalBar = add_body(world, {.position = par.pedal_bar()},
-                        {physics::box({kPedalBarLength, par.podveskaTolh}), kPedalBarMaterial, physics::kTouchesNothing});
+    pedalBar =
+        add_body(world, {.position = par.pedal_bar()},
+                 {physics::box({kPedalBarLength, par.podveskaTolh}), kPedalBarMaterial, physics::kTouchesNothing});
     add_wheels(world, par);
     pedalPivot = world.add_pivot(frameBox, pedalBar, pedalBar.position());
     if (par.vehicle == Vehicle::segway) add_balance_block(world);
@@ -81,8 +82,9 @@ physics::Body Chassis::add_body(physics::World& world, physics::BodyOptions opti
 
 void Chassis::add_runners(physics::World& world) {
     for (const Runner& runner : kRunners) {
-        const physics::Body disc = add_body(world, {.position = runner.place, .fixed_rotation = true},
-                                            {physics::Circle{kRunnerRadius}, {runner.density, kRunnerFriction}, kLightFilter});
+        const physics::Body disc =
+            add_body(world, {.position = runner.place, .fixed_rotation = true},
+                     {physics::Circle{kRunnerRadius}, {runner.density, kRunnerFriction}, kLightFilter});
         world.add_pivot(frameBox, disc, disc.position());
         runners.push_back(disc);
     }
@@ -101,8 +103,9 @@ void Chassis::add_wheels(physics::World& world, const VehiclePar& par) {
 }
 
 void Chassis::add_balance_block(physics::World& world) {
-    const physics::Body block = add_body(world, {.position = kBalanceBlock, .fixed_rotation = true},
-                                         {physics::box(kBalanceBlockSize), {.density = 1, .friction = 0}, kLightFilter});
+    const physics::Body block =
+        add_body(world, {.position = kBalanceBlock, .fixed_rotation = true},
+                 {physics::box(kBalanceBlockSize), {.density = 1, .friction = 0}, kLightFilter});
     world.add_pivot(frameBox, block, block.position());
     physics::Spring spring = kBalanceSpring;
     spring.frequency *= std::sqrt(kBalanceStiffening);

@@ -106,7 +106,8 @@ void Crashes::test_neck() {
 }
 
 double Crashes::strain_on(Part part) const {
-    return std::abs(run_.rig.rider.joints[part].reaction_force().x) * (part == Part::head ? kNeckMeasure : kLimbMeasure);
+    return std::abs(run_.rig.rider.joints[part].reaction_force().x) *
+           (part == Part::head ? kNeckMeasure : kLimbMeasure);
 }
 
 void Crashes::wound(Part part, bool by_blast) {

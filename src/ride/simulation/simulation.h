@@ -33,7 +33,8 @@ Vehicle vehicle_of(const Level& level);
 class Simulation {
 public:
     /// The world settles and then stands still until the start. Of the frame's skin, only `no_podves` matters.
-    explicit Simulation(const Level& level, std::string_view frame_style = {}, const std::optional<Resume>& resume = {});
+    explicit Simulation(const Level& level, std::string_view frame_style = {},
+                        const std::optional<Resume>& resume = {});
 
     /// 1 throttle, -1 brake, 0 neither; 1 forward, -1 back, 0 neither. They hold until they are changed, or cleared
     /// by a fall or the end of the run. The first that is not 0 starts the run.

@@ -76,7 +76,8 @@ Vec2 VehiclePar::frame_position(Vec2 start) const {
 }
 
 VehiclePar vehicle_par(Vehicle vehicle, std::string_view frame_style) {
-    VehiclePar par{.vehicle = vehicle, .WheelSel = number_of(vehicle == Vehicle::hoverboard ? Vehicle::segway : vehicle)};
+    VehiclePar par{.vehicle = vehicle,
+                   .WheelSel = number_of(vehicle == Vehicle::hoverboard ? Vehicle::segway : vehicle)};
     for (const Row& row : kNumbers) par.*row.field = row.by_vehicle.at(number_of(vehicle) - 1);
     apply_skin(par, frame_style);
     return par;

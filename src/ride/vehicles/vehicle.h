@@ -36,11 +36,11 @@ struct VehiclePar {
     double cr_per_podX = 0, cr_per_podY = 0;                        ///< the front mount: right and up
     double cr_zad_podX = 0, cr_zad_podY = 0;                        ///< the rear mount: right and up
     double pedalAlpha = 0;
-    double speed = 1;         ///< scales the wheel spin at which the throttle gives out
-    double speedPOVOROT = 1;  ///< divides the strength of a lean
-    double podveskaTolh = 5;  ///< the width of line-drawn suspension bars and the height of the pedal bar
-    double radiusR = 10;      ///< of the mounts' bodies
-    double podveskaHOD = 10;  ///< the suspension travels along (1, podveskaHOD)
+    double speed = 1;                 ///< scales the wheel spin at which the throttle gives out
+    double speedPOVOROT = 1;          ///< divides the strength of a lean
+    double podveskaTolh = 5;          ///< the width of line-drawn suspension bars and the height of the pedal bar
+    double radiusR = 10;              ///< of the mounts' bodies
+    double podveskaHOD = 10;          ///< the suspension travels along (1, podveskaHOD)
     double smoke_x = 0, smoke_y = 0;  ///< the exhaust, in the frame picture's pixels
 
     // These follow from the frame's skin.
