@@ -14,14 +14,16 @@ size_t random_below(size_t bound) {
 }  // namespace
 
 std::optional<Id> draw_challenge_level(const LevelIndex& index, size_t step) {
-    auto levels = index.all(filter::Proven{});
-    if (levels.empty()) levels = index.all(filter::All{});
-    if (levels.empty()) return std::nullopt;
-
-    const size_t piles = std::min(kChallengeSteps, levels.size());
-    const size_t pile = step % piles;
-    const size_t pile_size = (levels.size() - pile + piles - 1) / piles;
-    return levels[pile + piles * random_below(pile_size)].id;
+    for (const LevelFilter& filter : {LevelFilter(filter::Proven{}), LevelFilter(filter::All{})}) {
+        const size_t levels = index.count(filter);
+        if (levels == 0) continue;
+        const size_t piles = std::min(kChallengeSteps, levels);
+        const size_t pile = step % piles;
+        const size_t pile_size = (levels - pile + piles - 1) / piles;
+        const size_t offset = pile + piles * random_below(pile_size);
+        return index.page(filter, {.order = Order::ascending, .offset = offset, .count = 1}).levels.front();
+    }
+    return std::nullopt;
 }
 
 std::optional<Id> draw_race_level(const LevelIndex& index, const std::vector<Id>& avoided) {

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstring>
+#include <span>
 
 namespace kestrane::backend {
 namespace {
 
-/// At least one blank ends each slot, so that no match runs into the next name.
-constexpr size_t kNameSlot = kLongestName + 1;
+constexpr size_t kBitsPerLetter = 6;
+static_assert(kLongestName * kBitsPerLetter < 64);
 
 template <class... Cases>
 struct Overloaded : Cases... {
@@ -18,13 +18,21 @@ struct Overloaded : Cases... {
 template <class... Cases>
 Overloaded(Cases...) -> Overloaded<Cases...>;
 
-std::string lower_case(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return lower;
+/// Packs a name into one word, without its case, so that a search is a few shifts and compares.
+std::uint64_t packed(std::string_view name) {
+    constexpr std::string_view kAlphabet = "abcdefghijklmnopqrstuvwxyz0123456789_";
+    std::uint64_t word = 0;
+    for (const unsigned char letter : name) {
+        word = word << kBitsPerLetter | (kAlphabet.find(static_cast<char>(std::tolower(letter))) + 1);
+    }
+    return word;
 }
 
 }  // namespace
+
+size_t LevelIndex::count(const LevelFilter& filter) const {
+    return page(filter, {.count = 0}).total;
+}
 
 LevelIndex::Page LevelIndex::page(const LevelFilter& filter, const PageRequest& request) const {
     const Marks marked = marks(filter);
@@ -53,8 +61,7 @@ void LevelIndex::add(const Entry& entry, std::string_view name) {
     const auto position = static_cast<Position>(size());
     entries_.push_back(entry);
     by_likes_.insert(place_by_likes(position), position);
-    names_ += lower_case(name.substr(0, kLongestName));
-    names_.resize(size() * kNameSlot, ' ');
+    names_.push_back(packed(name));
 }
 
 void LevelIndex::remove(Id level) {
@@ -64,7 +71,7 @@ void LevelIndex::remove(Id level) {
         if (other > position) --other;
     }
     entries_.erase(entries_.begin() + position);
-    names_.erase(position * kNameSlot, kNameSlot);
+    names_.erase(names_.begin() + position);
 }
 
 void LevelIndex::add_like(Id level) {
@@ -92,7 +99,7 @@ LevelIndex::Marks LevelIndex::marks(const LevelFilter& filter) const {
             chosen.resize(std::max(chosen.size(), static_cast<size_t>(author) + 1));
             chosen[static_cast<size_t>(author)] = 1;
         }
-        return where([&](const Entry& entry) {
+        return where([chosen = std::span(chosen)](const Entry& entry) {
             const auto author = static_cast<size_t>(entry.author);
             return author < chosen.size() && chosen[author] != 0;
         });
@@ -106,15 +113,15 @@ LevelIndex::Marks LevelIndex::marks(const LevelFilter& filter) const {
 }
 
 LevelIndex::Marks LevelIndex::marks_of_name(std::string_view text) const {
-    const std::string wanted = lower_case(text);
+    const std::uint64_t wanted = packed(text);
+    const std::uint64_t mask = (std::uint64_t{1} << text.size() * kBitsPerLetter) - 1;
+    const size_t places = kLongestName - text.size() + 1;
     Marks marked(size());
-    for (size_t from = 0; from < names_.size();) {
-        const void* match = memmem(names_.data() + from, names_.size() - from, wanted.data(), wanted.size());
-        if (match == nullptr) break;
-        const size_t position = static_cast<size_t>(static_cast<const char*>(match) - names_.data()) / kNameSlot;
-        marked[position] = 1;
-        from = (position + 1) * kNameSlot;
-    }
+    std::transform(names_.begin(), names_.end(), marked.begin(), [=](std::uint64_t name) {
+        bool found = false;
+        for (size_t place = 0; place < places; ++place, name >>= kBitsPerLetter) found |= (name & mask) == wanted;
+        return found;
+    });
     return marked;
 }
 

@@ -1,5 +1,5 @@
 // What the level lists filter and sort by, in memory. Every list needs a total and a page at any offset,
-// which SQL finds by walking the whole table; a pass over these small entries is some thirty times quicker.
+// which SQL finds by walking the whole table; a pass over these small entries is far quicker.
 #pragma once
 
 #include <variant>
@@ -31,7 +31,7 @@ struct ByAuthors {
     std::vector<Id> authors;
 };
 
-/// Ignores case.
+/// Ignores case. The text is no longer than a name.
 struct NameContains {
     std::string text;
 };
@@ -64,6 +64,7 @@ public:
     };
 
     size_t size() const { return entries_.size(); }
+    size_t count(const LevelFilter& filter) const;
     Page page(const LevelFilter& filter, const PageRequest& request) const;
     /// Oldest first.
     std::vector<Entry> all(const LevelFilter& filter) const;
@@ -82,9 +83,9 @@ private:
     Position position_of(Id level) const;
     std::vector<Position>::iterator place_by_likes(Position position);
 
-    std::vector<Entry> entries_;      ///< oldest first
-    std::vector<Position> by_likes_;  ///< fewest first, then oldest first
-    std::string names_;               ///< in lower case, each padded to a slot, so that one search covers them all
+    std::vector<Entry> entries_;        ///< oldest first
+    std::vector<Position> by_likes_;    ///< fewest first, then oldest first
+    std::vector<std::uint64_t> names_;  ///< of the entries, each packed into one word
 };
 
 }  // namespace kestrane::backend

@@ -110,25 +110,28 @@ TEST(ServerLists, FilterSortAndPage) {
     publish(ann, "Gone", 21);
     publish(ann, "Big_Hill", 20);
     publish(bob, "Lake", 3);
-    publish(ann, "BigxHILL", 0);
+    publish(ann, "BigxHILL10", 0);
     for (int i = 0; i < 10; ++i) server.player(fmt::format("fan{}", i)).post("scr/add_likes.php?n=Big_Hill");
     ann.post("scr/add_likes.php?n=Lake");
     ann.post("/scr/del_lev_name.php?f=Gone&t=levels");
 
     const std::array<std::string, 3> cases[] = {
-        {"", kNewest, "5: BigxHILL Lake Big_Hill Start01 Start02"},
+        {"", kNewest, "5: BigxHILL10 Lake Big_Hill Start01 Start02"},
         {"", "c=date&n=DESC&s=1&l=2", "5: Lake Big_Hill"},
         {"", "c=date&n=ASC&s=0&l=1", "5: Start02"},
         {"", "c=date&n=DESC&s=30&l=30", "5:"},
         {"_featured", kNewest, "3: Big_Hill Start01 Start02"},
-        {"_today", kMostLiked, "1: BigxHILL"},
-        {"_week", kMostLiked, "2: Lake BigxHILL"},
-        {"_month", kMostLiked, "3: Big_Hill Lake BigxHILL"},
-        {"_anytime", "c=likes&n=DESC&s=1&l=30", "5: Lake BigxHILL Start01 Start02"},
-        {"_find_user", "f=ann&" + kNewest, "2: BigxHILL Big_Hill"},
+        {"_today", kMostLiked, "1: BigxHILL10"},
+        {"_week", kMostLiked, "2: Lake BigxHILL10"},
+        {"_month", kMostLiked, "3: Big_Hill Lake BigxHILL10"},
+        {"_anytime", "c=likes&n=DESC&s=1&l=30", "5: Lake BigxHILL10 Start01 Start02"},
+        {"_find_user", "f=ann&" + kNewest, "2: BigxHILL10 Big_Hill"},
         {"_find_user", "f=empty&" + kNewest, "0:"},
-        {"_find", "f=hiLL&" + kNewest, "2: BigxHILL Big_Hill"},
+        {"_find", "f=hiLL&" + kNewest, "2: BigxHILL10 Big_Hill"},
+        {"_find", "f=bigx&" + kNewest, "1: BigxHILL10"},
         {"_find", "f=g_h&" + kNewest, "1: Big_Hill"},
+        {"_find", "f=aLake&" + kNewest, "0:"},
+        {"_find", "f=gon&" + kNewest, "0:"},
         {"_find_follower", "f='bob','nobody','Brenvik'&" + kNewest, "3: Lake Start01 Start02"},
     };
     for (const char* when : {"as built up", "as loaded"}) {
