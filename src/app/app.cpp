@@ -1,5 +1,6 @@
 #include "app/app.h"
 
+#include "editor/scenes.h"
 #include "platform/runtime/platform.h"
 #include "shell/game.h"
 #include "shell/start_up.h"
@@ -7,7 +8,9 @@
 namespace kestrane {
 namespace {
 
-void register_scenes([[maybe_unused]] Game& game) {}
+void register_scenes(Game& game) {
+    editor::register_scenes(game);
+}
 
 }  // namespace
 

@@ -29,7 +29,7 @@ struct KeyEvent {
 struct MouseEvent {
     Vec2 position;
     bool left = false, right = false;
-    /// Notches turned; positive is away from the player (up).
+    /// Notches turned; positive is toward the player (down), as y is.
     double wheel = 0;
 };
 

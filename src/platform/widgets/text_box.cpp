@@ -42,7 +42,7 @@ TextBox::TextBox(Clock& clock, Input& input, const Group& parent, const Box& are
         follow_caret();
     });
     input.mouse.connect(scope_, [this](const MouseEvent& event) {
-        if (event.wheel != 0) scroll_to_row(first_row_ - static_cast<int>(event.wheel * kRowsPerNotch));
+        if (event.wheel != 0) scroll_to_row(first_row_ + static_cast<int>(event.wheel * kRowsPerNotch));
     });
     scope_.every(kBlinkMs, [this] { caret_->alpha = 1 - caret_->alpha; });
 }

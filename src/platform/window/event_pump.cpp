@@ -59,7 +59,7 @@ void EventPump::handle_mouse(const SDL_Event& event) {
 
     mouse_.wheel = 0;
     if (event.type == SDL_MOUSEWHEEL) {
-        mouse_.wheel = event.wheel.y;
+        mouse_.wheel = -event.wheel.y;
     } else if (event.type == SDL_MOUSEMOTION) {
         move_to(event.motion.x, event.motion.y);
     } else {

@@ -14,7 +14,6 @@ constexpr double kViewLeft = 150, kViewRight = 650;
 /// A drag must be longer than this to turn the page.
 constexpr double kSwipeDistance = 50;
 
-constexpr double kTurnMs = 500;
 constexpr double kSettleMs = 400;
 constexpr double kFocusScrollMs = 150;
 
@@ -117,7 +116,7 @@ void TilePages::finish_drag(double distance) {
     drag_.reset();
     const int step = !swipes_enabled ? 0 : distance < -kSwipeDistance ? +1 : distance > kSwipeDistance ? -1 : 0;
     const int page = std::clamp(page_ + step, 1, std::max(1, page_count()));
-    slide(offset_of(page), page == page_ ? kSettleMs : kTurnMs, Easing::out_quart);
+    slide(offset_of(page), page == page_ ? kSettleMs : turn_ms, Easing::out_quart);
     turn_to(page);
 }
 

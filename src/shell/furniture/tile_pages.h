@@ -58,6 +58,7 @@ public:
     const PageBar& page_bar() const { return page_bar_; }
 
     bool swipes_enabled = true;
+    double turn_ms = 500;
 
 private:
     struct Drag {

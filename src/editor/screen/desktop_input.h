@@ -1,0 +1,61 @@
+// The keys and the mouse: shortcuts for tools and commands, the right button to pan, the wheel to zoom.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "editor/document/pinch.h"
+#include "platform/core/lifetime.h"
+#include "platform/input/events.h"
+
+namespace kestrane {
+class Game;
+}
+
+namespace kestrane::editor {
+
+class Canvas;
+class Commands;
+class HelpOverlay;
+class Naming;
+class PauseMenu;
+class Photo;
+class ToolChoice;
+
+class DesktopInput {
+public:
+    /// What the keys work.
+    struct Parts {
+        Canvas& canvas;
+        ToolChoice& choice;
+        Commands& commands;
+        Photo& photo;
+        PauseMenu& pause;
+        HelpOverlay& help;
+        const Naming& naming;
+    };
+
+    DesktopInput(Game& game, Lifetime scene, Parts parts);
+    DesktopInput(const DesktopInput&) = delete;
+    DesktopInput& operator=(const DesktopInput&) = delete;
+
+private:
+    void on_key(const KeyEvent& key);
+    void stroke_by_key(const KeyEvent& key);
+    void on_release(std::string_view key, bool shortcuts_apply);
+    void on_repeatable(std::string_view key);
+    void on_tool_key(std::string_view key);
+    void on_command_key(std::string_view key);
+    void on_mouse(const MouseEvent& mouse);
+
+    Game& game_;
+    Parts parts_;
+    // A release counts only after a press that the editor acted on.
+    bool control_held_ = false, shift_held_ = false, select_held_ = false;
+    int stroke_steps_ = 0;
+    std::optional<Vec2> pan_from_;
+    WheelZoom wheel_;
+    std::optional<Vec2> pointer_;
+};
+
+}  // namespace kestrane::editor

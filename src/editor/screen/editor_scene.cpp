@@ -1,0 +1,131 @@
+#include "editor/screen/editor_scene.h"
+
+#include "platform/runtime/platform.h"
+#include "platform/widgets/image_button.h"
+#include "ride/figure/load_hel.h"
+#include "shell/hud.h"
+#include "shell/sounds.h"
+#include "shell/ui/layout.h"
+
+namespace kestrane::editor {
+namespace {
+
+constexpr double kPauseButtonSize = 78.8;
+
+}  // namespace
+
+EditorScene::EditorScene(Game& game)
+    : Scene(game),
+      piece_(game),
+      canvas_(game, view(), document()),
+      controls_(view()->add_group()),
+      panels_(game, controls_),
+      readouts_(game, controls_, canvas_.tools().bench()),
+      colors_(game, controls_),
+      status_(game.platform.clock, view()),
+      photo_veil_(view()->add_group()),
+      pause_(game, view(), pause_actions()),
+      naming_(game, view(), piece_, status_, naming_hooks()),
+      help_(game, view(), document().is_object()),
+      stamps_(game, view()),
+      photo_(game, canvas_.view(), photo_veil_, view(), photo_hooks()),
+      choice_(gWS, canvas_.tools(), stamps_, colors_),
+      commands_(*this, piece_, photo_, status_),
+      tool_buttons_(game, panels_, choice_, canvas_, document(), colors_),
+      level_buttons_(game.platform.clock, panels_, tool_buttons_, canvas_, document(), colors_, level_actions()),
+      input_(game, scope(), {canvas_, choice_, commands_, photo_, pause_, help_, naming_}) {
+    game.hud.hide();
+    game.sounds.fade_out_menu_music();
+    if (!gWS.load_pc) add_pause_button();
+
+    canvas_.is_blocked = [this] { return naming_.is_shown() || pause_.is_open() || stamps_.is_shown(); };
+    canvas_.touched.connect(scope(), [this](TouchPhase phase) {
+        if (phase == TouchPhase::began) colors_.close();
+        if (phase == TouchPhase::moved) panels_.close();
+    });
+    panels_.button_touched.connect(scope(), [this] { canvas_.tools().interrupt(); });
+    panels_.toggle_tapped.connect(scope(), [this](Panel panel) { toggle_panel(panel); });
+    scope().each_frame([this] { update(); });
+    update();
+}
+
+Photo::Hooks EditorScene::photo_hooks() {
+    const auto show_controls = [this](bool shown) {
+        controls_->visible = shown;
+        canvas_.show_aids(shown);
+        if (shown) return;
+        if (panels_.is_open(Panel::right)) panels_.close();
+        colors_.close();
+        status_.hide();
+    };
+    return {[this] { return piece_.shelf().picture(piece_.name()); }, show_controls};
+}
+
+LevelButtons::Actions EditorScene::level_actions() {
+    const auto show_help = [this] {
+        help_.toggle();
+        colors_.close();
+        panels_.close();
+    };
+    return {.help = show_help,
+            .publish = [this] { commands_.publish(); },
+            .photograph = [this] { photo_.press_shutter(); },
+            .test_ride = [this] { commands_.test_ride(); },
+            .save = [this] { commands_.save(); }};
+}
+
+PauseMenu::Actions EditorScene::pause_actions() {
+    return {.rename = [this] { naming_.rename(); },
+            .remove = [this] { commands_.remove(); },
+            .exit = [this] { commands_.exit(); }};
+}
+
+Naming::Hooks EditorScene::naming_hooks() {
+    return {.on_named = [this](bool name_was_free) { on_named(name_was_free); },
+            .on_abandoned = [this] { change_scene(piece_.shelf().lobby()); }};
+}
+
+void EditorScene::add_pause_button() {
+    const auto pause = [this] {
+        colors_.close();
+        if (canvas_.is_blocked()) return;
+        panels_.close();
+        pause_.set_open(true);
+    };
+    const Vec2 origin = Layout(game_).origin;
+    add_image_button(controls_,
+                     {.picture = "p_edit.png",
+                      .position = {kContentSize.x - origin.x - kPauseButtonSize / 2, origin.y + kPauseButtonSize / 2},
+                      .size = {kPauseButtonSize, kPauseButtonSize},
+                      .on_release = pause});
+}
+
+void EditorScene::toggle_panel(Panel panel) {
+    if (panel == Panel::right) choice_.close_menus();
+    if (canvas_.is_blocked()) return;
+    panels_.toggle(panel);
+    colors_.close();
+}
+
+void EditorScene::update() {
+    readouts_.update(!gWS.load_pc && panels_.is_open(Panel::right));
+    tool_buttons_.update();
+    level_buttons_.update();
+    if (!document().is_object()) update_rider();
+}
+
+void EditorScene::update_rider() {
+    const LevelSettings& settings = document().settings();
+    const std::pair wanted{settings.sel_veh_n, settings.game_mode};
+    if (std::exchange(rider_shown_, wanted) == wanted) return;
+    canvas_.rider_layer()->clear();
+    load_hel::show(game_.folders, canvas_.rider_layer(), {}, settings.sel_veh_n == 0 ? gWS.veh : settings.sel_veh_n,
+                   {.rider_alone = settings.game_mode == LevelMode::no_vehicle});
+}
+
+void EditorScene::on_named(bool name_was_free) {
+    choice_.choose(Tool::lines);
+    (void)name_was_free;
+}
+
+}  // namespace kestrane::editor

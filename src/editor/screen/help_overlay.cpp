@@ -1,0 +1,156 @@
+#include "editor/screen/help_overlay.h"
+
+#include "platform/runtime/platform.h"
+#include "shell/game.h"
+#include "shell/ui/look.h"
+
+namespace kestrane::editor {
+namespace {
+
+constexpr double kFadeMs = 400;
+
+struct ButtonHelp {
+    std::string_view icon, text_key;
+    std::string_view for_object;  ///< Untranslated; empty for a button that objects do not have.
+};
+
+constexpr ButtonHelp kUpload{"upload.png", "upload your track", ""};
+constexpr ButtonHelp kCamera{"camera.png", "take a picture of the level", "take a picture of the object"};
+constexpr ButtonHelp kRun{"start.png", "save level and run", ""};
+constexpr ButtonHelp kSave{"save.png", "save level", "save object"};
+constexpr ButtonHelp kGrid{"setka.png", "on/off grid shaping", ""};
+constexpr ButtonHelp kVehicle{"sel_v_0.png", "vehicle which is allowed\nto racing", ""};
+
+/// A key, or two with a word between them.
+struct KeyHelp {
+    std::string_view key, text_key, joint, second_key;
+};
+
+constexpr KeyHelp kToolKeys[] = {
+    {"q", "lines"},
+    {"w", "brush"},
+    {"s", "line type", "or", "shift"},
+    {"1", "bonus", "...", "0"},
+    {"e", "eraser"},
+    {"ctrl", "snap"},
+    {"f", "objects"},
+    {"g", "grid"},
+    {"p", "test level"},
+    {"t", "take a picture"},
+    {"r", "rotate object"},
+    {"space", "select/move object"},
+};
+
+constexpr KeyHelp kShortcuts[] = {
+    {"ctrl", "undo", "+", "z"}, {"right mouse", "move camera"}, {"ctrl", "save level", "+", "s"}};
+
+/// The three columns of a desktop.
+class KeySheet {
+public:
+    KeySheet(const Texts& language, Group sheet, bool for_object)
+        : language_(language), sheet_(std::move(sheet)), for_object_(for_object) {}
+
+    void draw() {
+        begin_column(50, "buttons:");
+        for (const ButtonHelp& button : {kUpload, kCamera, kRun, kSave, kGrid, kVehicle}) add_button(button);
+        begin_column(310, "tools:");
+        for (const KeyHelp& help : kToolKeys) {
+            if (!for_object_ || help.text_key != "test level") add_keys(help);
+        }
+        begin_column(540, "shortcuts:");
+        for (const KeyHelp& help : kShortcuts) add_keys(help);
+    }
+
+private:
+    static constexpr double kTextSize = 12;
+    static constexpr double kGap = 6;
+
+    void begin_column(double x, std::string_view heading) {
+        add_text(sheet_, language_.get_text(heading), {x, 55}, 16, kPink, Align::left);
+        row_ = {x, 92};
+    }
+
+    void add_button(const ButtonHelp& button) {
+        const bool reworded = for_object_ && !button.for_object.empty();
+        if (for_object_ && !reworded && button.icon != kGrid.icon) return;
+        sheet_->add_image(button.icon, row_ + Vec2{16, 6}, Vec2{32, 32});
+        add_words(reworded ? std::string(button.for_object) : language_.get_text(button.text_key), row_ + Vec2{40, 6});
+        row_.y += 44;
+    }
+
+    void add_keys(const KeyHelp& help) {
+        double x = help.key == "right mouse" ? add_words(language_.get_text(help.key) + " -", row_)
+                                             : add_chip(help.key, row_.x);
+        if (!help.joint.empty()) {
+            x = add_words(help.joint == "or" ? language_.get_text(help.joint) : std::string(help.joint), {x, row_.y});
+            x = add_chip(help.second_key, x);
+        }
+        add_words(language_.get_text(help.text_key), {x, row_.y});
+        row_.y += 29;
+    }
+
+    // Both give the x at which the row goes on.
+    double add_words(std::string_view words, Vec2 at) {
+        return right_edge(add_text(sheet_, words, at, kTextSize, kWhite, Align::left)) + kGap;
+    }
+
+    double add_chip(std::string_view key, double x) {
+        const bool wide = key.size() > 1;
+        const Vec2 size{wide ? 41.0 : 20.0, 20};
+        const Vec2 centre{x + size.x / 2, row_.y};
+        sheet_->add_image(wide ? "button/btn_ln.png" : "button/btn_sm.png", centre, size);
+        add_text(sheet_, key, centre - Vec2{0, 1}, kTextSize, kBlack);
+        return x + size.x + kGap;
+    }
+
+    const Texts& language_;
+    Group sheet_;
+    bool for_object_;
+    Vec2 row_;
+};
+
+void draw_touch_sheet(const Texts& language, const Group& sheet) {
+    Vec2 row{50, 50};
+    for (const ButtonHelp& button : {kGrid, kVehicle, kUpload, kCamera, kRun, kSave}) {
+        sheet->add_image(button.icon, row, Vec2{70, 70});
+        const double size = button.icon == kVehicle.icon ? 22 : 28;
+        add_text(sheet, language.get_text(button.text_key), row + Vec2{48, 0}, size, kWhite, Align::left)->fit_width =
+            400;
+        row.y += 76;
+    }
+    Vec2 hint{520, 50};
+    for (const std::string_view key : {"Hold the button on the screen\n to save custom colors",
+                                       "Double click on start or finish\n moves the camera to them"}) {
+        add_text(sheet, language.get_text(key), hint, 15, kWhite, Align::left)->fit_width = 270;
+        hint.y += 76;
+    }
+}
+
+}  // namespace
+
+HelpOverlay::HelpOverlay(Game& game, const Group& parent, bool for_object)
+    : view_(parent->add_group()), scope_(game.platform.clock) {
+    const Shape backdrop = add_cover(view_, kBlack.with_alpha(0.8));
+    backdrop->block_touches();
+    backdrop->on_tap([this](const TapEvent&) {
+        toggle();
+        return true;
+    });
+
+    const Group sheet = view_->add_group();
+    if (game.gWS.load_pc) {
+        KeySheet(game.language, sheet, for_object).draw();
+    } else {
+        const double scale = game.gWS.ipad ? 0.8 : 1;
+        sheet->set_scale(scale);
+        sheet->position = kScreenCentre * (1 - scale);
+        draw_touch_sheet(game.language, sheet);
+    }
+    view_->alpha = 0;
+}
+
+void HelpOverlay::toggle() {
+    if (!fade_.active()) fade_ = scope_.tween(view_, {.time = kFadeMs, .alpha = 1 - view_->alpha});
+}
+
+}  // namespace kestrane::editor

@@ -1,0 +1,49 @@
+// The right panel: the level's settings, its start and finish, and what is done with the level as a whole.
+#pragma once
+
+#include <functional>
+
+#include "editor/document/level_settings.h"
+#include "editor/screen/panels.h"
+
+namespace kestrane {
+class ColorPicker;
+}
+
+namespace kestrane::editor {
+
+class Canvas;
+class Document;
+class ToolButtons;
+
+class LevelButtons {
+public:
+    struct Actions {
+        std::function<void()> help, publish, photograph, test_ride, save;
+    };
+
+    LevelButtons(Clock& clock, Panels& panels, ToolButtons& tools, Canvas& canvas, Document& document,
+                 ColorPicker& colors, const Actions& actions);
+    LevelButtons(const LevelButtons&) = delete;
+    LevelButtons& operator=(const LevelButtons&) = delete;
+
+    /// Once a frame.
+    void update();
+
+private:
+    void add_ride_settings();
+    void add_timer_arrow(const Place& place, int step);
+    void add_background(const Place& place, ColorPicker& colors);
+    void change(const std::function<void(LevelSettings&)>& edit);
+
+    Panels& panels_;
+    Document& document_;
+    Image stopwatch_, mode_, vehicle_;
+    Shape background_;
+    Text time_;
+    std::vector<Group> timer_cells_;
+    bool timer_open_ = false;
+    Scope repeating_;  ///< Runs while a timer arrow is held.
+};
+
+}  // namespace kestrane::editor

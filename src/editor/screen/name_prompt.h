@@ -1,0 +1,51 @@
+// The overlay in which a name is typed: with the on-screen keyboard on a touch device, with the keys on a desktop.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "editor/keyboard/on_screen_keyboard.h"
+#include "platform/display/group.h"
+
+namespace kestrane {
+struct KeyEvent;
+}
+
+namespace kestrane::editor {
+
+class NamePrompt {
+public:
+    /// Starts closed. Neither OK nor cancel closes it by itself.
+    NamePrompt(Game& game, const Group& parent, std::function<void()> on_ok, std::function<void()> on_cancel);
+    NamePrompt(const NamePrompt&) = delete;
+    NamePrompt& operator=(const NamePrompt&) = delete;
+
+    void open(std::string_view title, std::string text);
+    void close();
+    bool is_open() const { return open_; }
+    /// Open, or still fading out.
+    bool is_shown() const { return open_ || view_->alpha > 0; }
+
+    /// As typed.
+    const std::string& text() const { return field_->text; }
+
+private:
+    void build_box();
+    void add_box_button(const Group& box, double x, std::string_view text_key, const std::function<void()>& action);
+    void on_keyboard(const KeyboardEvent& event);
+    void on_key(const KeyEvent& key);
+    void type(std::string_view key);
+    bool takes_input() const;
+    void fade_to(double alpha);
+
+    Game& game_;
+    std::function<void()> on_ok_, on_cancel_;
+    Group view_;
+    Text title_, field_;
+    OnScreenKeyboard keyboard_;
+    bool open_ = false;
+    bool shift_held_ = false;
+    Scope scope_;
+};
+
+}  // namespace kestrane::editor

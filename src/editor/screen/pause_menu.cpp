@@ -1,0 +1,52 @@
+#include "editor/screen/pause_menu.h"
+
+#include "shell/game.h"
+#include "shell/sounds.h"
+#include "shell/ui/layout.h"
+#include "shell/ui/look.h"
+
+namespace kestrane::editor {
+namespace {
+
+constexpr double kMiddle = 240;
+constexpr double kColumnStep = 44;
+constexpr double kRowGap = 6;
+
+}  // namespace
+
+PauseMenu::PauseMenu(Game& game, const Group& parent, const Actions& actions)
+    : game_(game), view_(parent->add_group()) {
+    add_cover(view_, kBlack.with_alpha(0.6))->block_touches();
+    const Layout layout(game);
+    const double left = layout.left_button().x;
+    const double right = layout.right_button().x;
+    if (game.gWS.load_pc) {
+        column_ = {add_entry("rename.png", {right, kMiddle - kColumnStep}, actions.rename),
+                   add_entry("delete_level_l.png", {right, kMiddle}, actions.remove),
+                   add_entry("quit.png", {right, kMiddle + kColumnStep}, actions.exit)};
+        move_focus(0);
+    } else {
+        const double half_step = (layout.button_size().y + kRowGap) / 2;
+        add_entry("exit_r.png", {left, kMiddle - half_step}, actions.exit);
+        add_entry("resume_l.png", {right, kMiddle - half_step}, [this] { set_open(false); });
+        add_entry("delete_level.png", {left, kMiddle + half_step}, actions.remove);
+        add_entry("rename.png", {right, kMiddle + half_step}, actions.rename);
+    }
+    set_open(false);
+}
+
+void PauseMenu::move_focus(int step) {
+    focus_ = std::clamp(focus_ + step, 0, static_cast<int>(column_.size()) - 1);
+    for (const Button& entry : column_) ss_btn(entry.node(), has_focus(entry.node()));
+}
+
+Button PauseMenu::add_entry(std::string_view picture, Vec2 at, std::function<void()> action) {
+    const Image entry = view_->add_image(game_.language.get_btn(picture), at, Layout(game_).button_size());
+    const auto act = [this, entry, action = std::move(action)] {
+        if (!has_focus(entry)) game_.sounds.menu_yes_play();
+        action();
+    };
+    return Button(entry, act, [this, entry](bool pressed) { ss_btn(entry, pressed || has_focus(entry)); });
+}
+
+}  // namespace kestrane::editor

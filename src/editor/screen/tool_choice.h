@@ -1,0 +1,73 @@
+// Which tool is in use, and how buttons, pop-up menus and keys change it. The toolbar only shows this state.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "editor/document/tool.h"
+
+namespace kestrane {
+class ColorPicker;
+struct EditorMemory;
+}  // namespace kestrane
+
+namespace kestrane::editor {
+
+class StampPicker;
+class Tools;
+
+enum class ToolMenu { hazard, bonus };
+
+struct MenuItem {
+    Tool tool;
+    std::string_view picture;  ///< Without ".png"; `gWS` remembers a menu's choice by it.
+};
+
+std::span<const MenuItem> items_in(ToolMenu menu);
+
+class ToolChoice {
+public:
+    /// Goes on with the tool that `memory` holds.
+    ToolChoice(EditorMemory& memory, Tools& tools, StampPicker& stamps, ColorPicker& colors);
+    ToolChoice(const ToolChoice&) = delete;
+    ToolChoice& operator=(const ToolChoice&) = delete;
+
+    /// Takes up a tool, in its track or scenery form, and closes the menus and the stamp picker.
+    void choose(Tool tool);
+    /// The first press takes up the menu's remembered item; further ones open and close its row.
+    void press_menu(ToolMenu menu);
+    void choose_from_menu(ToolMenu menu, Tool tool);
+    /// The first press takes up the chosen object, if there is one; further ones open and close the picker.
+    void press_objects();
+
+    // Each of these closes the menus too.
+    void switch_line_type();
+    void switch_snap();
+    void switch_grid();
+
+    void close_menus();
+    void close_row() { row_open_ = false; }
+    void close_stamp_picker();
+    void close_color_panel();
+
+    Tool tool() const;
+    const MenuItem& remembered(ToolMenu menu) const;
+    bool is_row_open(ToolMenu menu) const { return row_open_ && armed_ == menu; }
+
+private:
+    void take_up(Tool tool);
+    std::string& memory_of(ToolMenu menu) const;
+
+    EditorMemory& memory_;
+    Tools& tools_;
+    StampPicker& stamps_;
+    ColorPicker& colors_;
+    std::optional<ToolMenu> armed_;  ///< The menu whose next press opens or closes its row.
+    bool row_open_ = false;
+    bool objects_armed_ = false;
+    std::string object_;  ///< Stays chosen while other tools are in use.
+};
+
+}  // namespace kestrane::editor

@@ -1,0 +1,61 @@
+#include "editor/screen/workpiece.h"
+
+#include "editor/level_file/level_file.h"
+#include "editor/shelf/names.h"
+#include "platform/files/files.h"
+#include "shell/game.h"
+#include "shell/ui/toast.h"
+
+namespace kestrane::editor {
+
+Workpiece::Workpiece(Game& game)
+    : game_(game),
+      shelf_(game.folders, game.gWS.perexod_obj ? LevelForm::object : LevelForm::level),
+      name_(game.gWS.nLevel),
+      document_(read(), shelf_.form()) {
+    game.gWS.level_sav = true;
+}
+
+Level Workpiece::read() {
+    const std::optional<std::string> text = read_file(game_.gWS.pathLevel);
+    if (!text || name_.empty()) name_ = shelf_.template_name();
+    const std::string_view blank = shelf_.holds_objects() ? kNewObjectTemplate : kNewLevelTemplate;
+    Level level = parse_level(text ? *text : blank, shelf_.form());
+    if (!is_named()) {
+        level.vehicle.reset();
+        level.mode.reset();
+    }
+    return level;
+}
+
+bool Workpiece::is_named() const {
+    return !is_template_name(name_);
+}
+
+bool Workpiece::check_picture() const {
+    if (has_picture()) return true;
+    game_.toast.say("picture_level");
+    return false;
+}
+
+bool Workpiece::check_finish() const {
+    if (document_.is_object() || document_.can_be_finished()) return true;
+    game_.toast.say("finish_level");
+    return false;
+}
+
+bool Workpiece::save_as(std::string name) {
+    GameState& gWS = game_.gWS;
+    Level level = document_.to_level();
+    level.version = gWS.vergame;
+    gWS.level_sav = is_named() ? shelf_.save_renamed(name_, name, level) : shelf_.save(name, level);
+    if (!gWS.level_sav) {
+        game_.toast.say("save_failed");
+        return false;
+    }
+    gWS.nLevel = name_ = std::move(name);
+    gWS.pathLevel = shelf_.file(name_);
+    return true;
+}
+
+}  // namespace kestrane::editor
