@@ -99,6 +99,8 @@ private:
 struct Contact {
     Body self, other;
     bool began = true;
+    /// How fast two solid bodies were closing in when they met, points per second.
+    double speed = 0;
 };
 
 /// Two solid bodies pressed on each other during the last step.

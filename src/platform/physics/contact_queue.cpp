@@ -16,6 +16,21 @@ void call(const std::vector<std::function<void(const Event&)>>& listeners, const
     }
 }
 
+/// Points per second along the contact's normal; 0 for a sensor.
+double closing_speed(b2Contact& contact) {
+    b2WorldManifold manifold;
+    contact.GetWorldManifold(&manifold);
+    b2Body* first = contact.GetFixtureA()->GetBody();
+    b2Body* second = contact.GetFixtureB()->GetBody();
+    float fastest = 0;
+    for (int i = 0; i < contact.GetManifold()->pointCount; ++i) {
+        const b2Vec2 approach = first->GetLinearVelocityFromWorldPoint(manifold.points[i]) -
+                                second->GetLinearVelocityFromWorldPoint(manifold.points[i]);
+        fastest = std::max(fastest, b2Dot(approach, manifold.normal));
+    }
+    return fastest * BodyState::of(first).engine->points_per_metre;
+}
+
 }  // namespace
 
 ContactQueue::Pair ContactQueue::pair_of(b2Contact* contact) {
@@ -34,7 +49,7 @@ void ContactQueue::BeginContact(b2Contact* contact) {
     Pair pair = pair_of(contact);
     const auto [entry, is_new] = touching_.try_emplace(key_of(pair), 0);
     ++entry->second;
-    if (is_new) waiting_.push_back({Report::Kind::began, std::move(pair)});
+    if (is_new) waiting_.push_back({Report::Kind::began, std::move(pair), closing_speed(*contact)});
 }
 
 void ContactQueue::EndContact(b2Contact* contact) {
@@ -65,9 +80,9 @@ void ContactQueue::deliver() {
         const auto tell = [&](const std::shared_ptr<BodyState>& self, const std::shared_ptr<BodyState>& other) {
             if (report.kind == Report::Kind::impact) {
                 if (!self->impact_listeners.empty())
-                    call(self->impact_listeners, {Body(self), Body(other), report.force});
+                    call(self->impact_listeners, {Body(self), Body(other), report.strength});
             } else {
-                call(self->contact_listeners, {Body(self), Body(other), report.kind == Report::Kind::began});
+                call(self->contact_listeners, {Body(self), Body(other), report.kind == Report::Kind::began, report.strength});
             }
         };
         tell(report.pair.first.first, report.pair.second.first);

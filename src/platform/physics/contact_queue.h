@@ -25,7 +25,7 @@ private:
     struct Report {
         enum class Kind { began, ended, impact } kind;
         Pair pair;
-        double force = 0;
+        double strength = 0;  ///< the closing speed of a beginning, the force of an impact
     };
 
     void BeginContact(b2Contact* contact) override;

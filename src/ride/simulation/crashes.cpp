@@ -11,6 +11,9 @@ constexpr double kThrowingStrain = 500;
 constexpr double kBreakingStrain = 5000;
 /// At the very start of a contact the neck often feels nothing yet.
 constexpr int kNeckWatchSteps = 4;
+/// The solver's joint forces hardly tell a tumble from a plunge, so the speed into the ground, in points per second,
+/// settles the two ends: below the first nothing tears, and above the second no neck holds.
+constexpr double kHarmlessBlow = 330, kFatalBlow = 720;
 /// Points between the centres of head and torso.
 constexpr double kLongestNeck = 40;
 
@@ -71,38 +74,35 @@ void Crashes::part_touches(Part part, const physics::Contact& contact) {
     const Mark ground = mark_of(contact.other);
     if (upper_arm || !is_solid_ground(ground)) return;
     if (part == Part::head) {
-        head_hits(ground);
+        head_hits(ground, contact.speed);
     } else if (wounded_[part_torn_by(part)]) {
         run_.events.push_back(event::WoundStruck{part_torn_by(part)});
     } else if (part != Part::torsoA) {
-        limb_hits(part, ground);
+        limb_hits(part, ground, contact.speed);
     } else if (is_explosion(ground)) {
         wound(Part::torsoA, true);
     }
 }
 
-void Crashes::head_hits(Mark ground) {
+void Crashes::head_hits(Mark ground, double speed) {
+    head_blow_ = neck_watch_ > 0 ? std::max(head_blow_, speed) : speed;
     // This step's reading is the first: `follow_blows` comes next.
     neck_watch_ = 1 + kNeckWatchSteps;
     if (ground == Mark::saw || is_explosion(ground)) wound(Part::head, is_explosion(ground));
 }
 
-void Crashes::limb_hits(Part part, Mark ground) {
+void Crashes::limb_hits(Part part, Mark ground, double speed) {
     const Part torn = part_torn_by(part);
     // A seated rider's feet scrape the ground without harm.
     const bool spared = (part == Part::leftLegB || part == Part::rightLegB) && run_.rig.seated();
-    if (ground == Mark::saw || is_explosion(ground) || (!spared && strain_on(torn) > kBreakingStrain)) {
-        wound(torn, is_explosion(ground));
-    }
+    const bool overstrained = !spared && speed > kHarmlessBlow && strain_on(torn) > kBreakingStrain;
+    if (overstrained || ground == Mark::saw || is_explosion(ground)) wound(torn, is_explosion(ground));
 }
 
 void Crashes::test_neck() {
     const double strain = strain_on(Part::head);
-    if (strain > kThrowingStrain && !run_.state.dismounted) {
-        run_.dismount();
-        run_.events.push_back(event::ThrownOff{});
-    }
-    if (strain > kBreakingStrain) wound(Part::head, false);
+    if (strain > kThrowingStrain && !run_.state.dismounted) run_.dismount();
+    if (head_blow_ > kFatalBlow || (head_blow_ > kHarmlessBlow && strain > kBreakingStrain)) wound(Part::head, false);
 }
 
 double Crashes::strain_on(Part part) const {

@@ -15,8 +15,8 @@ public:
 
 private:
     void part_touches(Part part, const physics::Contact& contact);
-    void head_hits(Mark ground);
-    void limb_hits(Part part, Mark ground);
+    void head_hits(Mark ground, double speed);
+    void limb_hits(Part part, Mark ground, double speed);
     void test_neck();
     double strain_on(Part part) const;
     void wound(Part part, bool by_blast);
@@ -28,6 +28,8 @@ private:
     PerPart<bool> wounded_;
     /// Steps for which the last blow to the head may still reach the neck.
     int neck_watch_ = 0;
+    /// The speed of the hardest blow that the neck is being watched for.
+    double head_blow_ = 0;
 };
 
 }  // namespace kestrane::ride

@@ -13,8 +13,6 @@ struct Started {};
 struct Finished {};
 /// A trick level's countdown has run out.
 struct TimeOver {};
-/// A blow to the head has thrown the rider off.
-struct ThrownOff {};
 struct Died {};
 
 struct StarTaken {
@@ -64,7 +62,7 @@ struct Knocked {
 
 }  // namespace event
 
-using Event = std::variant<event::Started, event::Finished, event::TimeOver, event::ThrownOff, event::Died,
+using Event = std::variant<event::Started, event::Finished, event::TimeOver, event::Died,
                            event::StarTaken, event::CheckpointLit, event::MineBlinked, event::Exploded,
                            event::PortalUsed, event::Wounded, event::WoundStruck, event::WheelLost, event::Knocked>;
 

@@ -38,9 +38,13 @@ physics::Geometry geometry_of(const LevelLine& line) {
 
 }  // namespace
 
-bool is_usable(const LevelLine& line) {
+bool fits_the_world(const LevelLine& line) {
     return physics::within_world(line.start) && physics::within_world(line.end) && line.thickness > 0 &&
-           line.thickness < physics::kWorldLimit && distance(line.start, line.end) >= kShortestLine;
+           line.thickness < physics::kWorldLimit;
+}
+
+bool is_usable(const LevelLine& line) {
+    return fits_the_world(line) && distance(line.start, line.end) >= kShortestLine;
 }
 
 Ground::Ground(physics::World& world, const std::vector<LevelLine>& lines)

@@ -10,7 +10,9 @@
 
 namespace kestrane::ride {
 
-/// Whether a solid line has a shape that can be built and shown.
+/// Whether a line has a thickness and lies within the physics world.
+bool fits_the_world(const LevelLine& line);
+/// Whether a solid line can be built: it also needs a length.
 bool is_usable(const LevelLine& line);
 
 /// All lines share one body, and each gets its fixture only when something comes near. So neither a restart nor a

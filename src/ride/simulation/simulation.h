@@ -2,14 +2,13 @@
 #pragma once
 
 #include <optional>
-#include <set>
-#include <string>
 #include <string_view>
 
 #include "ride/simulation/contacts.h"
 #include "ride/simulation/controls.h"
 #include "ride/simulation/crashes.h"
 #include "ride/simulation/ground.h"
+#include "ride/simulation/resume.h"
 #include "ride/simulation/run.h"
 #include "ride/simulation/tricks.h"
 #include "ride/simulation/ways.h"
@@ -18,15 +17,6 @@ namespace kestrane::ride {
 
 /// Seconds that the clock moves in a tick, whatever the tick's real length.
 inline constexpr double kClockStep = 0.01543;
-
-/// What a restart at a checkpoint carries over.
-struct Resume {
-    Vec2 position;
-    double time = 0;
-    int score = 0;
-    /// By their numbers in the level.
-    std::set<int> checkpoints, stars;
-};
 
 Vehicle vehicle_of(const Level& level);
 
