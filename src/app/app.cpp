@@ -2,6 +2,7 @@
 
 #include "editor/scenes.h"
 #include "platform/runtime/platform.h"
+#include "ride/game_scene.h"
 #include "shell/game.h"
 #include "shell/start_up.h"
 
@@ -10,6 +11,7 @@ namespace {
 
 void register_scenes(Game& game) {
     editor::register_scenes(game);
+    ride::register_scenes(game);
 }
 
 }  // namespace

@@ -24,7 +24,8 @@ RaceRound::RaceRound(Ride& ride, HeadUp& head_up) : ride_(ride) {
 
     // Above the shade, since the rank still counts in the pause and after a finish.
     ranking_ = ride.layers.resultGroup->add_group(head_up.next_centre_row(32));
-    ranking_text_ = add_text(ranking_, ride.game.language.get_text("ranking: "), {}, 25, setup.LineColor(), Align::right);
+    ranking_text_ =
+        add_text(ranking_, ride.game.language.get_text("ranking: "), {}, 25, setup.LineColor(), Align::right);
     ranking_number_you_ = add_text(ranking_, "", {}, 32, kGold, Align::left);
     ranking_number_all_ = add_text(ranking_, "", {}, 32, kRacersBlue, Align::left);
     ranking_number_you_->filter = ranking_number_all_->filter = setup.picture_filter();

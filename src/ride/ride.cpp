@@ -1,10 +1,10 @@
 #include "ride/ride.h"
 
 #include "platform/runtime/platform.h"
+#include "ride/death.h"
 #include "ride/input/ride_buttons.h"
 #include "ride/input/ride_keys.h"
 #include "ride/input/touch_controls.h"
-#include "ride/death.h"
 #include "ride/race_round.h"
 #include "ride/sound/engine_sound.h"
 #include "ride/sound/event_sounds.h"
@@ -106,9 +106,8 @@ void Ride::keep_records() {
         saved.on = true;
         saved.position = saved.id[flag.number] = flag.placement.position;
     });
-    on<event::StarTaken>([this, &saved](const event::StarTaken& taken) {
-        saved.idZ.insert(simulation.track()[taken.object].number);
-    });
+    on<event::StarTaken>(
+        [this, &saved](const event::StarTaken& taken) { saved.idZ.insert(simulation.track()[taken.object].number); });
     on<event::Finished>([this](const auto&) { best.saveBest(simulation.result()); });
 }
 
@@ -188,7 +187,8 @@ void Ride::restart() {
 
 bool Ride::can_go_on_from_checkpoint() const {
     // With every star taken there would be nothing left to finish the level by.
-    const bool stars_left = simulation.track().star_count() == 0 || state().starsTaken < simulation.track().star_count();
+    const bool stars_left =
+        simulation.track().star_count() == 0 || state().starsTaken < simulation.track().star_count();
     return game.gWS.save_checkpoint.on && !game.gWS.replay && state().outcome != Outcome::time_over && stars_left;
 }
 

@@ -1,6 +1,7 @@
 #include "ride/setup.h"
 
 #include "editor/level_file/level_file.h"
+#include "platform/core/console.h"
 #include "platform/files/files.h"
 #include "ride/simulation/simulation.h"
 #include "shell/game.h"
@@ -20,7 +21,8 @@ std::string level_text(const GameState& gWS) {
 }
 
 Level read_level(const GameState& gWS) {
-    Level level = parse_level(level_text(gWS), gWS.perexod == Perexod::playlevels ? LevelForm::career : LevelForm::level);
+    Level level =
+        parse_level(level_text(gWS), gWS.perexod == Perexod::playlevels ? LevelForm::career : LevelForm::level);
     if (gWS.nLevel == kNewLevelFile && level.mode == LevelMode::trick) level.mode = LevelMode::race;
     return level;
 }
@@ -37,7 +39,8 @@ std::optional<Resume> take_resume(SavedCheckpoint& saved) {
         saved = {};
         return {};
     }
-    Resume resume{.position = saved.position, .time = saved.times, .score = static_cast<int>(saved.ball_all), .stars = saved.idZ};
+    Resume resume{
+        .position = saved.position, .time = saved.times, .score = static_cast<int>(saved.ball_all), .stars = saved.idZ};
     for (const auto& [number, position] : saved.id) resume.checkpoints.insert(number);
     return resume;
 }

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "drive/driver.h"
+#include "drive/riding.h"
 #include "drive/words.h"
 #include "platform/files/json.h"
 #include "platform/files/number_text.h"
@@ -40,6 +41,12 @@ void set(Driver& driver, Words& words) {
     if (!set_field(driver.gWS(), field, words.rest())) throw std::invalid_argument("no such field, or a bad value");
 }
 
+void enter_ride(Driver& driver, Words& words) {
+    const std::string_view kind = words.word();
+    if (kind != "career" && kind != "own") throw std::invalid_argument("career or own is needed");
+    (kind == "career" ? ride_career_level : ride_own_level)(driver, words.rest());
+}
+
 Json texts(Driver& driver) {
     const auto rounded = [](double value) { return std::round(value * 100) / 100; };
     Json::Array list;
@@ -73,12 +80,14 @@ constexpr Action kActions[] = {
     {"drag", drag},
     {"set", set},
     {"scene", [](Driver& driver, Words& words) { driver.scene(words.word()); }},
+    {"ride", enter_ride},
     {"shot", [](Driver& driver, Words& words) { driver.shot(words.rest()); }},
 };
 
 constexpr Question kQuestions[] = {
     {"where", [](Driver& driver) { return Json(driver.where()); }},
     {"texts", texts},
+    {"rider", describe_rider},
 };
 
 std::string dispatch(Driver& driver, Words& words) {

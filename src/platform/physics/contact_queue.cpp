@@ -82,7 +82,8 @@ void ContactQueue::deliver() {
                 if (!self->impact_listeners.empty())
                     call(self->impact_listeners, {Body(self), Body(other), report.strength});
             } else {
-                call(self->contact_listeners, {Body(self), Body(other), report.kind == Report::Kind::began, report.strength});
+                call(self->contact_listeners,
+                     {Body(self), Body(other), report.kind == Report::Kind::began, report.strength});
             }
         };
         tell(report.pair.first.first, report.pair.second.first);

@@ -62,8 +62,8 @@ struct Knocked {
 
 }  // namespace event
 
-using Event = std::variant<event::Started, event::Finished, event::TimeOver, event::Died,
-                           event::StarTaken, event::CheckpointLit, event::MineBlinked, event::Exploded,
-                           event::PortalUsed, event::Wounded, event::WoundStruck, event::WheelLost, event::Knocked>;
+using Event = std::variant<event::Started, event::Finished, event::TimeOver, event::Died, event::StarTaken,
+                           event::CheckpointLit, event::MineBlinked, event::Exploded, event::PortalUsed, event::Wounded,
+                           event::WoundStruck, event::WheelLost, event::Knocked>;
 
 }  // namespace kestrane::ride

@@ -54,7 +54,8 @@ private:
 
     void crash_on(int on) const {
         if (rig_.par.vehicle == Vehicle::segway) return;
-        sounds_.play_on(on, rig_.par.vehicle == Vehicle::bicycle ? one_of(sounds_.bum_wheel) : one_of(sounds_.bum_wheel_car));
+        sounds_.play_on(
+            on, rig_.par.vehicle == Vehicle::bicycle ? one_of(sounds_.bum_wheel) : one_of(sounds_.bum_wheel_car));
     }
 
     Sounds& sounds_;
@@ -65,7 +66,8 @@ private:
 }  // namespace
 
 void play_event_sounds(Ride& ride) {
-    ride.happened.connect(ride.scene.scope(), [sounds = EventSounds(ride)](const Event& event) { std::visit(sounds, event); });
+    ride.happened.connect(ride.scene.scope(),
+                          [sounds = EventSounds(ride)](const Event& event) { std::visit(sounds, event); });
 }
 
 }  // namespace kestrane::ride

@@ -21,7 +21,7 @@ public:
 private:
     struct Drip {
         Part part;
-        Vec2 place;  ///< in the part's own frame
+        Vec2 place;    ///< in the part's own frame
         int interval;  ///< frames
         int drops_left;
         int frames = 0;

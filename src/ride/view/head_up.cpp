@@ -69,7 +69,8 @@ void HeadUp::add_medal_lines(double scale) {
     for (const auto& [picture, threshold] : medals) {
         const Group line = lines->add_group({0, y});
         line->add_image(picture, {}, Vec2{kMedalSize, kMedalSize});
-        add_text(line, format_number(threshold), {kMedalSize * 0.8, 0}, kReadingSize, ride_.setup.LineColor(), Align::left);
+        add_text(line, format_number(threshold), {kMedalSize * 0.8, 0}, kReadingSize, ride_.setup.LineColor(),
+                 Align::left);
         y += kMedalStep;
     }
     lines->set_scale(scale);
@@ -102,7 +103,8 @@ void HeadUp::show_lives() const {
 }
 
 void HeadUp::show_best() const {
-    scorebest_->text = fmt::format("{}{}", ride_.game.language.get_text("best: "), format_number(ride_.best.levelBest()));
+    scorebest_->text =
+        fmt::format("{}{}", ride_.game.language.get_text("best: "), format_number(ride_.best.levelBest()));
 }
 
 void HeadUp::show_stars() const {

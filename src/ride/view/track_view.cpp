@@ -74,7 +74,8 @@ Group TrackView::add_lines() {
     const Setup& setup = ride_.setup;
     const Segments scenery = ride_.layers.objectGroup->add_segments();
     for (const LevelLine& line : setup.level.scenery) {
-        if (fits_the_world(line)) scenery->segments.push_back(segment_of(line, kDefaultSceneryColor, setup.settings.inversion));
+        if (fits_the_world(line))
+            scenery->segments.push_back(segment_of(line, kDefaultSceneryColor, setup.settings.inversion));
     }
     const Segments solid = ride_.layers.worldGroup->add_segments();
     for (const LevelLine& line : setup.level.track) {
@@ -89,7 +90,8 @@ Node TrackView::add_object(const TrackObject& object) const {
     const double size = object_size(object.mark);
     Node node;
     if (object.mark == Mark::gr_on || object.mark == Mark::gr_off) {
-        const Shape zone = objects_->add_circle({}, size / 2, object.mark == Mark::gr_on ? kNoGravityFill : kGravityFill);
+        const Shape zone =
+            objects_->add_circle({}, size / 2, object.mark == Mark::gr_on ? kNoGravityFill : kGravityFill);
         zone->set_stroke(kZoneRimWidth, kZoneRim);
         node = zone;
     } else {
@@ -112,9 +114,8 @@ Node TrackView::add_object(const TrackObject& object) const {
 void TrackView::follow_events() {
     ride_.on<event::StarTaken>([this](const event::StarTaken& taken) { take_star(taken.object); });
     ride_.on<event::PortalUsed>([this](const event::PortalUsed& trip) { flash_portals(trip.entry); });
-    ride_.on<event::CheckpointLit>([this](const event::CheckpointLit& lit) {
-        nodes_[lit.object].as<ImageNode>()->set_picture(kLitCheckpoint);
-    });
+    ride_.on<event::CheckpointLit>(
+        [this](const event::CheckpointLit& lit) { nodes_[lit.object].as<ImageNode>()->set_picture(kLitCheckpoint); });
     ride_.on<event::MineBlinked>([this](const event::MineBlinked& blink) {
         nodes_[blink.object].as<ImageNode>()->set_picture(blink.lit ? "min_a.png" : "min.png");
     });
@@ -127,7 +128,9 @@ void TrackView::follow_events() {
 void TrackView::take_star(int star) {
     const Node node = nodes_[star];
     ride_.scene.scope().tween(
-        node, {.time = 450, .y = node->position.y - 100, .alpha = 0, .scale = 0.1, .on_complete = [node] { node->remove(); }});
+        node, {.time = 450, .y = node->position.y - 100, .alpha = 0, .scale = 0.1, .on_complete = [node] {
+                   node->remove();
+               }});
 }
 
 void TrackView::flash_portals(int entry) {
@@ -137,9 +140,10 @@ void TrackView::flash_portals(int entry) {
         const Tween spring_back{
             .time = 400, .x_scale = small ? kSmallPortalWidth : 1, .y_scale = 1, .easing = Easing::out_elastic};
         scope.cancel_tweens(node);
-        scope.tween(node, {.time = 150, .x_scale = scale.x, .y_scale = scale.y, .on_complete = [&scope, node, spring_back] {
-                               scope.tween(node, spring_back);
-                           }});
+        scope.tween(node,
+                    {.time = 150, .x_scale = scale.x, .y_scale = scale.y, .on_complete = [&scope, node, spring_back] {
+                         scope.tween(node, spring_back);
+                     }});
     };
     squash(nodes_[entry], small ? kSmallEntrySquash : kEntrySquash);
     squash(nodes_[entry + 1], small ? kSmallExitSquash : kExitSquash);

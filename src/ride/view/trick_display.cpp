@@ -66,7 +66,8 @@ void TrickDisplay::show_combo(const Combo& combo) const {
         line += ride_.game.language.get_text(text_key(trick));
     }
     trick_name_->text = line;
-    trick_name_s_->text = combo.shows_multiplier ? fmt::format("{} x {}", combo.ball, combo.combo) : std::to_string(combo.ball);
+    trick_name_s_->text =
+        combo.shows_multiplier ? fmt::format("{} x {}", combo.ball, combo.combo) : std::to_string(combo.ball);
     ride_.layers.trickTextGroup->alpha = 1;
 }
 
