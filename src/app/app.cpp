@@ -1,6 +1,7 @@
 #include "app/app.h"
 
 #include "editor/scenes.h"
+#include "menus/scenes.h"
 #include "platform/runtime/platform.h"
 #include "ride/game_scene.h"
 #include "shell/game.h"
@@ -11,6 +12,7 @@ namespace {
 
 void register_scenes(Game& game) {
     editor::register_scenes(game);
+    menus::register_scenes(game);
     ride::register_scenes(game);
 }
 

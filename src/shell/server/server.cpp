@@ -26,6 +26,10 @@ std::optional<bool> decode_acceptance(const std::string& reply) {
 
 }  // namespace
 
+Request sign_in_request(std::string_view nick, std::string_view password) {
+    return Request::post("scr/find_nick_pass.php?").param("n", nick).password("p", password);
+}
+
 Server::Server(Network& network, const Settings& settings, const System& system, const std::string& url_site)
     : conventions{.headersSite = {{"Content-Type", "application/x-www-form-urlencoded"},
                                   {"Accept-Language", "en-US"},
@@ -73,8 +77,8 @@ double Server::unix_time() const {
 
 RequestHandle Server::check_sign_in(Lifetime owner, std::string_view nick, std::string_view password, Headers headers,
                                     AnswerHandler<bool> on_answer) {
-    const Request request = Request::post("scr/find_nick_pass.php?").param("n", nick).password("p", password);
-    return ask(std::move(owner), with(headers, request), decode_acceptance, std::move(on_answer));
+    const Request request = with(headers, sign_in_request(nick, password));
+    return ask(std::move(owner), request, decode_acceptance, std::move(on_answer));
 }
 
 RequestHandle Server::experience_total(Lifetime owner, std::string_view nick, Headers headers,

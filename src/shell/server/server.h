@@ -28,6 +28,9 @@ enum class Headers { shared, none };
 /// `fresh` adds the time to a file's address, so that no cache answers for the server.
 enum class Freshness { any, fresh };
 
+/// Answered with "true" when nick and password match.
+Request sign_in_request(std::string_view nick, std::string_view password);
+
 class Server {
 public:
     /// All four must outlive this. `url_site` is read at every request.

@@ -1,0 +1,31 @@
+// Darkens the screen for the on-screen keyboard while a nick or a password is typed, and echoes it in large letters.
+#pragma once
+
+#include "editor/keyboard/on_screen_keyboard.h"
+#include "menus/account/credential_boxes.h"
+
+namespace kestrane {
+class Scene;
+}
+
+namespace kestrane::menus {
+
+class KeyboardOverlay {
+public:
+    explicit KeyboardOverlay(Scene& scene);
+
+    /// Rises above all else in the scene. OK puts the text into the box; CANCEL drops it.
+    void edit(CredentialBoxes& boxes, Credential which);
+    /// Also while it is fading.
+    bool is_shown() const;
+
+private:
+    void close();
+
+    Scene& scene_;
+    Group layer_;
+    Text defaultField_;
+    OnScreenKeyboard keyboard_;
+};
+
+}  // namespace kestrane::menus
