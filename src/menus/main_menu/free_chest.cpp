@@ -40,7 +40,7 @@ bool chest_is_free(double seconds_left) {
 }
 
 FreeChest::FreeChest(Scene& scene, const Group& parent, Vec2 at)
-    : scene_(scene), chestGroupAdd_(parent->add_group(at)) {
+    : scene_(scene), chestGroupAdd_(parent->add_group(at)), chest_(scene) {
     for (const Piece& piece : kPieces) chestGroupAdd_->add_image(piece.picture, {0, piece.y})->set_scale(kPieceScale);
     countdown_ = add_text(chestGroupAdd_, "", kCountdownPlace, 18, kBlack);
     free_label_ = chestGroupAdd_->add_group(kCountdownPlace);
@@ -61,10 +61,6 @@ void FreeChest::set_shown(bool shown) {
     chestGroupAdd_->visible = shown;
 }
 
-bool FreeChest::is_open() const {
-    return opening_ && !opening_->children().empty();
-}
-
 void FreeChest::tick() {
     const double seconds_left = scene_.game().gWS.secondsLeft;
     countdown_->text = chest_countdown(seconds_left);
@@ -73,7 +69,7 @@ void FreeChest::tick() {
 }
 
 void FreeChest::GetMoneyF() {
-    opening_ = scene_.view()->add_group();
+    chest_.open(collection::ChestKind::rare);
     save_time_open(scene_.game());
 }
 

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "collection/rewards/chest.h"
 #include "platform/core/geometry.h"
 #include "platform/display/handle.h"
 
@@ -23,16 +24,15 @@ public:
     FreeChest(Scene& scene, const Group& parent, Vec2 at);
 
     void set_shown(bool shown);
-    /// Its reward is being shown, over the whole menu.
-    bool is_open() const;
 
 private:
     void tick();
     void GetMoneyF();
 
     Scene& scene_;
-    Group chestGroupAdd_, free_label_, opening_;
+    Group chestGroupAdd_, free_label_;
     Text countdown_;
+    collection::Chest chest_;
 };
 
 }  // namespace kestrane::menus

@@ -101,7 +101,7 @@ void MainMenu::start_keys() {
                                          .key_down = [this](std::string_view key) { on_key(key); },
                                          .paint_focus = [this] { paint_focus(); }});
     game_.platform.input.key.connect(scope(), [this](const KeyEvent& key) {
-        if (!game_.dialog.is_open() && !(chest_ && chest_->is_open())) account_.on_key(key);
+        if (!game_.dialog.is_open()) account_.on_key(key);
     });
     if (!gWS.load_pc) return;
 
@@ -111,7 +111,7 @@ void MainMenu::start_keys() {
 }
 
 void MainMenu::on_key(std::string_view key) {
-    if (account_.form().is_open() || (chest_ && chest_->is_open())) return;
+    if (account_.form().is_open()) return;
 
     int& cursor = game_.Kn.select_menu;
     if (key == keys::yes) return entries_.at(cursor - 1).button.press();

@@ -1,5 +1,6 @@
 #include "menus/statistics/statistics_screen.h"
 
+#include "collection/catalogue/owned_cards.h"
 #include "menus/statistics/bust.h"
 #include "platform/files/number_text.h"
 #include "shell/hud.h"
@@ -67,7 +68,7 @@ void StatisticsScreen::add_heading() {
 
 void StatisticsScreen::add_rows() {
     add_row(0, "Career completed:", career_completed(game_.hud.medal_points()));
-    add_row(1, "Collected cards:", "");
+    add_row(1, "Collected cards:", collection::all_card(game_.folders));
     add_row(2, "You died:", format_number(gWS.died));
     const Text worldwide = add_row(3, "Deaths worldwide:", "0");
     if (gWS.off) return;

@@ -1,0 +1,89 @@
+#include "menus/settings/touch_layout_editor.h"
+#include "platform/files/files.h"
+#include "shell/sounds.h"
+#include "tests/support/player/player.h"
+
+namespace kestrane::menus {
+namespace {
+
+std::string saved_settings(const test::Player& player) {
+    return read_file(SettingFile::path(player.folders())).value_or("");
+}
+
+TEST(Settings, KeysFlipEverySwitchAndTheOtherValuesPassThrough) {
+    test::Player player({.driver = {.locale = "ru-RU"}});
+    SettingFile{.control = 5, .theme_n = 3, .zoom = 0.9}.save(player.folders());
+    player.start().run("scene setting\n key up");
+    for (int i = 0; i < 6; ++i) player.run("key space\n key down");
+    player->wait(2100);
+    EXPECT_EQ(player->platform().audio.volume(channel::kMenuMusic), 0);
+    EXPECT_FALSE(player->gWS().sounds);
+    EXPECT_TRUE(player->gWS().inversionColor);
+
+    player->key("escape");
+    EXPECT_EQ(player->where(), "menu");
+    EXPECT_EQ(saved_settings(player), "5\n1\n1\n3\n0.9\n0\n0\n0\n0\n1\n");
+}
+
+TEST(Settings, TheLanguageChangesAtOnceAndLasts) {
+    test::Player player({.device = "phone"});
+    player.start().run("scene setting\n tap 160 371");
+    EXPECT_TRUE(player.sees("НАСТРОЙКИ"));
+    EXPECT_TRUE(player.start().sees("карьера"));
+}
+
+TEST(Settings, RebindingAKeyReopensThePanelAndKeepsTheSwitches) {
+    test::Player player;
+    player.start().run("scene setting\n key space\n key c\n key down\n key space");
+    EXPECT_FALSE(player.sees("enter new button"));
+    player->wait(250);
+    EXPECT_TRUE(player.sees("enter new button"));
+
+    player->key("x");
+    EXPECT_FALSE(player.sees("enter new button"));
+    EXPECT_TRUE(player.sees("lean left"));
+    EXPECT_FALSE(SettingFile::load(player.folders()).sounds);
+
+    player.run("key z\n key f");
+    EXPECT_TRUE(player.sees("window mode"));
+    player.start();
+    EXPECT_EQ(player->game().control_dat.br, "x");
+    EXPECT_EQ(player->game().control_dat.ac, "up");
+    EXPECT_TRUE(player->platform().system.full_screen);
+}
+
+TEST(TouchLayoutEditor, ScalesRunInTenthsThroughFullSize) {
+    double scale = 0.6;
+    for (const double expected : {0.7, 0.8, 0.9, 1.0, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 1.0, 0.4}) {
+        scale = next_pad_scale(scale);
+        EXPECT_NEAR(scale, expected, 1e-9);
+    }
+}
+
+TEST(TouchLayoutEditor, BackSavesDragsAndSizesAndOnlyAConfirmedResetUndoesThem) {
+    constexpr char kOpenEditor[] = "tap 160 185\n";
+    constexpr char kReset[] = "tap 160 47\n wait 400";
+    test::Player player({.device = "phone"});
+    const auto saved = [&] { return TouchLayout::load(player.folders(), {}); };
+    player.start()->scene("setting");
+    player.run(kOpenEditor);
+    player.run("drag 720 380 620 200\n wait 500\n tap 90 370\n tap 90 370\n tap 90 370\n tap 640 47");
+    EXPECT_EQ(player->where(), "setting");
+    TouchLayout expected = TouchLayout::initial(false, {});
+    expected.a.centre = {610, 190};
+    expected.l.scale = 0.7;
+    EXPECT_EQ(saved(), expected);
+    EXPECT_EQ(SettingFile::load(player.folders()).control, 0);
+
+    player.run(kOpenEditor);
+    for (const auto& [answer, result] :
+         {std::pair{"cancel", expected}, {"reset", TouchLayout::after_reset(false, {})}}) {
+        player.run(kReset);
+        player.tap_text(answer);
+        player->wait(300);
+        EXPECT_EQ(saved(), result) << answer;
+    }
+}
+
+}  // namespace
+}  // namespace kestrane::menus
