@@ -8,14 +8,16 @@
 namespace kestrane::physics {
 namespace {
 
-/// Drops are poured this many radii apart, so that they start under pressure.
+/// Drops closer than this many radii push each other away.
 constexpr double kSpacing = 1.5;
+/// A poured disc bursts: each drop flies outward at this many times its distance from the centre, every second.
+constexpr double kBurst = 6;
 /// Pressure acts as it would in a step of this length, whatever the world's step.
 constexpr double kPressureSeconds = 1.0 / 60;
 /// The share of their closing speed that two overlapping drops lose in a step.
 constexpr double kDamping = 0.25;
-/// Points that a drop keeps from a surface, so that its next ray starts outside.
-constexpr double kClearance = 0.5;
+/// Points that a drop keeps from a surface, so that it lies on it and its next ray starts outside.
+constexpr double kClearance = 2.5;
 /// The share of its speed along a surface that a drop loses in a second.
 constexpr double kDrag = 3;
 
@@ -29,7 +31,7 @@ void Liquid::pour(Vec2 centre, double radius, Vec2 velocity) {
     for (int i = 0; i < count; ++i) {
         const double turn = kGoldenAngle * static_cast<double>(drops_.size());
         const Vec2 position = centre + Vec2{radius * std::sqrt((i + 0.5) / count), 0}.rotated(turn);
-        if (!world_.cast_ray(centre, position)) drops_.push_back({position, velocity});
+        if (!world_.cast_ray(centre, position)) drops_.push_back({position, velocity + (position - centre) * kBurst});
     }
     if (drops_.size() > options_.capacity) {
         drops_.erase(drops_.begin(), drops_.end() - static_cast<std::ptrdiff_t>(options_.capacity));
@@ -56,7 +58,7 @@ void Liquid::spread() {
     std::sort(order_.begin(), order_.end(),
               [&](std::size_t a, std::size_t b) { return drops_[a].position.x < drops_[b].position.x; });
 
-    const double reach = 2 * options_.radius;
+    const double reach = kSpacing * options_.radius;
     for (auto first = order_.begin(); first != order_.end(); ++first) {
         Drop& drop = drops_[*first];
         for (auto second = first + 1; second != order_.end(); ++second) {
@@ -69,7 +71,7 @@ void Liquid::spread() {
 
 void Liquid::push_apart(Drop& first, Drop& second) const {
     const double gap = distance(first.position, second.position);
-    const double overlap = 2 * options_.radius - gap;
+    const double overlap = kSpacing * options_.radius - gap;
     if (overlap <= 0) return;
     const Vec2 outward = gap > 0 ? (second.position - first.position) / gap : Vec2{1, 0};
     const double closing = std::max(0.0, dot(first.velocity - second.velocity, outward));
@@ -91,7 +93,7 @@ void Liquid::move(Drop& drop) const {
         }
         const Vec2 along = drop.velocity - hit->normal * dot(drop.velocity, hit->normal);
         drop.velocity = along * (1 - kDrag * seconds);
-        drop.position = hit->point + hit->normal * kClearance;
+        drop.position += hit->normal * (kClearance - dot(drop.position - hit->point, hit->normal));
     }
     drop.velocity = {};
 }

@@ -16,7 +16,7 @@ struct LiquidOptions {
     double pressure = 0.1;
     double lifetime = 60;  ///< seconds
     /// Beyond this the oldest drops go.
-    std::size_t capacity = 1200;
+    std::size_t capacity = 800;
 };
 
 /// The liquid only looks at its world, so pouring it never changes what the bodies do.

@@ -9,6 +9,8 @@ namespace kestrane::physics {
 namespace {
 
 constexpr double kOpaque = 0.5;
+/// With fewer, a small round picture would lose its shape.
+constexpr std::size_t kFewestCorners = 8;
 
 /// In pixels: the outer corners of each row's first and last opaque pixel.
 std::vector<Vec2> rim_of(const Bitmap& picture) {
@@ -45,7 +47,7 @@ Polygon trace_outline(const Bitmap& picture, Vec2 size, double coarseness) {
     for (Vec2& corner : corners) {
         corner = {(corner.x / picture.width - 0.5) * size.x, (corner.y / picture.height - 0.5) * size.y};
     }
-    while (corners.size() > 3) {
+    while (corners.size() > kFewestCorners) {
         const auto spare = least_needed(corners, coarseness);
         if (!spare) break;
         corners.erase(corners.begin() + static_cast<std::ptrdiff_t>(*spare));

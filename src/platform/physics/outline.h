@@ -10,7 +10,7 @@ struct Bitmap;
 namespace kestrane::physics {
 
 /// The convex outline of the opaque part of a picture that is shown centred at `size`. No side is shorter than
-/// `coarseness` points, unless only a triangle is left. An empty picture gives no corners.
+/// `coarseness` points, unless only eight corners are left. An empty picture gives no corners.
 Polygon trace_outline(const Bitmap& picture, Vec2 size, double coarseness);
 
 }  // namespace kestrane::physics

@@ -1,5 +1,7 @@
 #include "ride/simulation/object_shapes.h"
 
+#include <span>
+
 namespace kestrane::ride {
 namespace {
 
@@ -7,13 +9,16 @@ constexpr physics::Material kObjectMaterial{.density = 0.1, .friction = 0.8};
 constexpr double kSmallRadius = 15;
 constexpr double kBoostRadius = 75;
 
-physics::Polygon regular(int corners, Vec2 radii) {
-    physics::Polygon polygon;
-    for (int i = 0; i < corners; ++i) {
-        const Vec2 unit = Vec2{1, 0}.rotated(360.0 * i / corners);
-        polygon.corners.push_back({unit.x * radii.x, unit.y * radii.y});
-    }
-    return polygon;
+// Traced from the pictures by `physics::trace_outline` and kept here, so that redrawing a picture cannot change a run.
+// A test says when the two have drifted apart.
+constexpr Vec2 kChangerOutline[] = {{-23.0, -8.3}, {-15.0, -19.3}, {-2.0, -24.3}, {6.0, -23.7}, {19.3, -15.0}, {23.7, -6.0}, {23.3, 7.3}, {15.0, 19.3}, {7.3, 23.3}, {-6.0, 23.7}, {-15.0, 19.3}, {-23.7, 6.0}};
+constexpr Vec2 kWayOutline[] = {{-23.5, -13.0}, {-16.0, -23.0}, {16.0, -23.0}, {23.5, -13.0}, {23.5, 13.0}, {18.5, 22.0}, {-13.0, 23.5}, {-22.0, 18.5}};
+constexpr Vec2 kSawOutline[] = {{-25.0, -3.7}, {-20.3, -15.0}, {-10.0, -23.3}, {3.7, -25.0}, {15.0, -20.3}, {23.3, -10.0}, {25.0, 3.7}, {20.3, 15.0}, {10.0, 23.3}, {-3.7, 25.0}, {-15.0, 20.3}, {-23.3, 10.0}};
+constexpr Vec2 kMineOutline[] = {{-7.5, -6.8}, {-1.0, -10.0}, {6.8, -7.5}, {10.0, -1.0}, {7.3, 7.0}, {-1.0, 10.0}, {-7.2, 7.0}, {-10.0, 1.0}};
+constexpr Vec2 kPortalOutline[] = {{-31.9, -13.2}, {-13.2, -31.9}, {4.3, -34.2}, {21.8, -26.8}, {31.9, -13.2}, {34.2, 4.3}, {21.8, 26.8}, {-4.3, 34.2}, {-26.8, 21.8}, {-34.2, 4.3}};
+
+physics::Polygon polygon(std::span<const Vec2> corners) {
+    return {{corners.begin(), corners.end()}};
 }
 
 physics::Geometry geometry_of(Mark mark) {
@@ -22,12 +27,12 @@ physics::Geometry geometry_of(Mark mark) {
         case Mark::bomb:
         case Mark::zvezd:
         case Mark::checkpoint: return physics::Circle{kSmallRadius};
-        case Mark::grav:
-        case Mark::way: return regular(8, {22, 22});
-        case Mark::saw: return regular(8, {24, 24});
-        case Mark::min: return regular(4, {10, 10});
+        case Mark::grav: return polygon(kChangerOutline);
+        case Mark::way: return polygon(kWayOutline);
+        case Mark::saw: return polygon(kSawOutline);
+        case Mark::min: return polygon(kMineOutline);
         case Mark::portal:
-        case Mark::portal_exit: return regular(8, {34, 34});
+        case Mark::portal_exit: return polygon(kPortalOutline);
         default: return physics::box({object_size(mark), object_size(mark)});
     }
 }
