@@ -11,8 +11,7 @@ constexpr int kSettlingSteps = 2;
 
 Vec2 start_of(const Level& level, const std::optional<Resume>& resume) {
     const Vec2 start = resume ? resume->position : level.start.value_or(kDefaultStart);
-    // The whole rig has to fit into the world.
-    return physics::within_world(start * 1.01) ? start : kDefaultStart;
+    return is_usable_place(start) ? start : kDefaultStart;
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ void Track::add_portals(const std::vector<LevelPortal>& portals) {
 }
 
 bool Track::has_room_at(Vec2 position) {
-    if (!physics::within_world(position)) return false;
+    if (!is_usable_place(position)) return false;
     return ++crowd_[{static_cast<int>(position.x / kCrowdCell), static_cast<int>(position.y / kCrowdCell)}] <=
            kMostInACell;
 }

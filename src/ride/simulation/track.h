@@ -14,6 +14,11 @@ namespace kestrane::ride {
 /// Degrees per second.
 inline constexpr double kSawSpin = 500;
 
+/// Whether a start or an object may lie there: a whole vehicle, or a long way, must still fit into the world.
+inline bool is_usable_place(Vec2 point) {
+    return physics::within_world(point * 2);
+}
+
 struct TrackObject {
     Mark mark = Mark::none;
     /// Its place in the level's list of that kind, from 0.

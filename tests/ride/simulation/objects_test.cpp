@@ -30,7 +30,13 @@ TEST(Objects, TheLastStarFinishesInPlaceOfTheFlag) {
 
 TEST(Objects, NothingIsWonAtTheStartOrByAnEmptyVehicle) {
     Level level = flat_level();
-    level.stars = {*level.start, on_track(2000)};
+    level.stars = {*level.start};
+    Simulation at_once(level);
+    at_once.start();
+    for (int i = 0; i < RunState::kGraceFrames; ++i) at_once.step();
+    EXPECT_EQ(at_once.state().starsTaken, 0);
+
+    level.stars = {on_track(2000)};
     TestRun run(level);
     run.go(200, 1);
     run.bail_out();
@@ -42,12 +48,12 @@ TEST(Objects, NothingIsWonAtTheStartOrByAnEmptyVehicle) {
 
 TEST(Objects, ZonesSwitchGravityAndChangersTurnIt) {
     Level level{.start = Vec2{0, 0}};
-    level.low_gravity = {{0, 100}, {600, 800}};
+    level.low_gravity = {{0, 100}};
     level.gravity_changers = {{{0, 600}, 90}};
     level.normal_gravity = {{0, 300}};
     TestRun run(level);
     std::vector<Vec2> gravities{run.world().gravity()};
-    for (int i = 0; i < 110; ++i) {
+    for (int i = 0; i < 160; ++i) {
         run.go(1);
         if (run.world().gravity() != gravities.back()) gravities.push_back(run.world().gravity());
     }
@@ -60,8 +66,8 @@ TEST(Objects, ABoostPushesOnceForTheFrameAndEachWheel) {
     Level level{.start = Vec2{0, 0}, .low_gravity = {{0, 0}}, .boosts = {{{0, 0}, 90}}};
     TestRun run(level);
     run.go(40);
-    // 75 pushes of 15 N for 1/60 s, on a bicycle and rider of 6.8 kg.
-    EXPECT_NEAR(run.frame().velocity().x, 75 * 15 / 60.0 / 6.8 * 30, 12);
+    // 75 pushes of 15 N for 1/60 s, on a bicycle and rider of 5.5 kg.
+    EXPECT_NEAR(run.frame().velocity().x, 75 * 15 / 60.0 / 5.5 * 30, 4);
 }
 
 TEST(Objects, ABombTakesTheWheelAndSetsOffItsNeighbour) {
