@@ -1,5 +1,6 @@
 #include "ride/game_scene.h"
 
+#include "menus/tutorial/tutorial.h"
 #include "platform/runtime/platform.h"
 #include "ride/ride.h"
 
@@ -8,7 +9,7 @@ namespace {
 
 class GameScene : public Scene {
 public:
-    using Scene::Scene;
+    explicit GameScene(Game& game) : Scene(game) { tutorial::introduce_ride(game, gWS.level_title()); }
 
 private:
     Ride ride_{*this};

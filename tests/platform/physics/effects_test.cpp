@@ -32,7 +32,8 @@ TEST(Liquid, CollectsInABowlAndDriesUp) {
 
 TEST(Particles, TheShippedEffectsPlayAndEnd) {
     const test::TempFolders folders;
-    for (const char* name : {"explosion_bomb.json", "explosion_bomb_inv.json", "portal_orange.json", "portal_blue.json"}) {
+    for (const char* name :
+         {"explosion_bomb.json", "explosion_bomb_inv.json", "portal_orange.json", "portal_blue.json"}) {
         const auto effect = parse_particle_effect(read_file(folders.resources / name).value_or(""));
         ASSERT_TRUE(effect) << name;
         const Stage stage(folders.resources);

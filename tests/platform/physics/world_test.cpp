@@ -78,9 +78,16 @@ TEST(World, DegenerateShapesAreRefused) {
     World world(kDown);
     const Body body = world.add_body({});
     const Geometry refused[] = {
-        Circle{0},         Circle{kNan},       Edge{{5, 5}, {5, 5}},       Edge{{}, {1e300, 0}},
-        box({100, 0.001}), box({kNan, 10}),    Polygon{{{0, 0}, {10, 0}}}, Polygon{{{0, 0}, {10, 10}, {20, 20}}},
-        Loop{},            Loop{{{}, {}, {}}},
+        Circle{0},
+        Circle{kNan},
+        Edge{{5, 5}, {5, 5}},
+        Edge{{}, {1e300, 0}},
+        box({100, 0.001}),
+        box({kNan, 10}),
+        Polygon{{{0, 0}, {10, 0}}},
+        Polygon{{{0, 0}, {10, 10}, {20, 20}}},
+        Loop{},
+        Loop{{{}, {}, {}}},
     };
     for (const Geometry& geometry : refused) EXPECT_FALSE(body.add({geometry})) << &geometry - refused;
     EXPECT_FALSE(world.add_body({.position = {kNan, 0}}));

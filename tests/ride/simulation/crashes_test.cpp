@@ -3,7 +3,8 @@
 namespace kestrane::ride {
 namespace {
 
-constexpr Vehicle kBikes[] = {Vehicle::bicycle, Vehicle::motorcycle, Vehicle::atv, Vehicle::scooter, Vehicle::mini_bike};
+constexpr Vehicle kBikes[] = {Vehicle::bicycle, Vehicle::motorcycle, Vehicle::atv, Vehicle::scooter,
+                              Vehicle::mini_bike};
 
 Level drop_from(Vehicle vehicle, double height) {
     Level level = flat_level(vehicle);

@@ -121,8 +121,11 @@ TEST(Ways, MoveAnObjectFromTheStartOnUntilAMarkerStopsOrReturnsIt) {
     Level level = flat_level();
     level.stars = {{1000, -500}};
     level.saws = {{{1000, -1000}}};
-    level.ways = {{{1000, -500}, 90}, {{1200, -500}, 0, WayType::stop},
-                  {{1000, -1000}, 90}, {{1240, -1000}, 0}, {{1200, -1250}, 0, WayType::back}};
+    level.ways = {{{1000, -500}, 90},
+                  {{1200, -500}, 0, WayType::stop},
+                  {{1000, -1000}, 90},
+                  {{1240, -1000}, 0},
+                  {{1200, -1250}, 0, WayType::back}};
     TestRun run(level);
     const Vec2 &star = run.track()[0].placement.position, &saw = run.track()[1].placement.position;
     EXPECT_EQ(star, level.stars[0]);
@@ -156,9 +159,11 @@ TEST(ObjectShapes, MatchTheirPictures) {
     for (const auto& [mark, file, coarseness] : objects) {
         const Picture picture = open_picture(folders.resources / file);
         ASSERT_TRUE(picture) << file;
-        const auto traced = physics::trace_outline(picture->pixels(), {object_size(mark), object_size(mark)}, coarseness);
+        const auto traced =
+            physics::trace_outline(picture->pixels(), {object_size(mark), object_size(mark)}, coarseness);
         const auto stored = std::get<physics::Polygon>(object_fixture(mark).geometry);
-        for (double angle = 0; angle < 360; angle += 15) EXPECT_NEAR(reach(stored, angle), reach(traced, angle), 3) << file;
+        for (double angle = 0; angle < 360; angle += 15)
+            EXPECT_NEAR(reach(stored, angle), reach(traced, angle), 3) << file;
     }
 }
 

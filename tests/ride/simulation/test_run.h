@@ -38,7 +38,8 @@ public:
 
     template <class Kind>
     int count() const {
-        return std::count_if(events_.begin(), events_.end(), [](const Event& e) { return std::holds_alternative<Kind>(e); });
+        return std::count_if(events_.begin(), events_.end(),
+                             [](const Event& e) { return std::holds_alternative<Kind>(e); });
     }
 
     /// Turns rider and vehicle about the frame's centre, and sets them moving.
@@ -53,7 +54,9 @@ public:
     const physics::Body& frame() const { return rig().chassis.frameBox; }
     const physics::Body& torso() const { return rig().rider[Part::torsoA]; }
     bool holds(Part part) const { return static_cast<bool>(rig().rider.joints[part]); }
-    bool rider_is_whole() const { return torso().jointed_bodies().size() >= kParts.size() && count<event::Wounded>() == 0; }
+    bool rider_is_whole() const {
+        return torso().jointed_bodies().size() >= kParts.size() && count<event::Wounded>() == 0;
+    }
     bool lost_nothing() const { return rig().seated() && rider_is_whole() && count<event::WheelLost>() == 0; }
 
 private:

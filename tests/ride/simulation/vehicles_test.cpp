@@ -34,7 +34,8 @@ TEST_P(EveryVehicle, RidesEveryKindOfLineToTheFinish) {
     for (const auto& [thickness, rounded] : {std::pair{5.0, false}, {12.0, false}, {12.0, true}}) {
         Level level = flat_level(vehicle_);
         level.track.clear();
-        for (double x = -200; x < 3500; x += 50) level.track.push_back({surface(x), surface(x + 50), {}, thickness, rounded});
+        for (double x = -200; x < 3500; x += 50)
+            level.track.push_back({surface(x), surface(x + 50), {}, thickness, rounded});
         level.start->y -= 15;
         level.finish = surface(3000) - Vec2{0, 45};
         TestRun run(level);
@@ -124,7 +125,8 @@ TEST(Handling, TheSegwayHopsFromTheGroundOnly) {
 
 TEST(AnyLevel, GivesARide) {
     // The numbers that hurt a physics engine, in every field of the file.
-    const char* const words[] = {"0", "1", "2", "3", "7", "-5", "0.0001", "58", "100", "499999", "-1e6", "1e300", "1e-300"};
+    const char* const words[] = {"0",  "1",   "2",      "3",    "7",     "-5",    "0.0001",
+                                 "58", "100", "499999", "-1e6", "1e300", "1e-300"};
     Random random(3);
     for (int i = 0; i < 120; ++i) {
         const auto word = [&] { return std::stod(words[random.between(0, std::size(words) - 1)]); };
@@ -132,7 +134,8 @@ TEST(AnyLevel, GivesARide) {
         Level level{.start = point(), .finish = point(), .vehicle = random.between(0, 9)};
         for (int n = 0; n < 4; ++n) {
             level.track.push_back({point(), point(), {}, word(), n % 2 == 0});
-            for (auto* list : {&level.low_gravity, &level.bombs, &level.stars, &level.checkpoints}) list->push_back(point());
+            for (auto* list : {&level.low_gravity, &level.bombs, &level.stars, &level.checkpoints})
+                list->push_back(point());
             for (auto* list : {&level.boosts, &level.gravity_changers, &level.saws, &level.mines}) {
                 list->push_back({point(), word()});
             }
@@ -140,7 +143,8 @@ TEST(AnyLevel, GivesARide) {
             level.ways.push_back({point(), word(), static_cast<WayType>(n % 3)});
         }
         std::string text = format_level(level);
-        for (int n = random.between(0, 2); n > 0; --n) text[random.between(0, text.size() - 1)] = random.between(0, 255);
+        for (int n = random.between(0, 2); n > 0; --n)
+            text[random.between(0, text.size() - 1)] = random.between(0, 255);
 
         TestRun run(i % 2 == 0 ? level : parse_level(text));
         run.go(100, 1, 1);
