@@ -34,15 +34,20 @@ RaceRound::RaceRound(Ride& ride, HeadUp& head_up) : ride_(ride) {
         ranking_text_->color = menu == Menu::none ? ride_.setup.LineColor() : kWhite;
         ranking_->visible = menu != Menu::race_over;
     });
+    show_readings();
 }
 
-void RaceRound::update() {
+void RaceRound::show_readings() const {
     const GameState& gWS = ride_.game.gWS;
     time_text_->text = std::to_string(std::max(0, gWS.timeGlob - RaceClock::kEndsAt));
     ranking_number_you_->text = rank_text(gWS.textRanking);
     ranking_number_all_->text = "/" + rank_text(gWS.textRankingAll);
     ranking_number_all_->position.x = right_edge(ranking_number_you_);
+}
 
+void RaceRound::update() {
+    const GameState& gWS = ride_.game.gWS;
+    show_readings();
     if (online_end_ == Stage::racing && gWS.timeGlob < RaceClock::kEndsAt) close();
     if (online_end_ == Stage::over && gWS.timeGlob < kAnnouncesAt) {
         online_end_ = Stage::next_announced;

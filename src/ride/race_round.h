@@ -18,6 +18,7 @@ public:
 private:
     enum class Stage { racing, over, next_announced };
 
+    void show_readings() const;
     void close();
 
     Ride& ride_;

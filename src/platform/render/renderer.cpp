@@ -13,6 +13,10 @@ void Renderer::draw_frame() {
     painter_->age_textures();
 }
 
+void Renderer::finish() {
+    glFinish();
+}
+
 Bitmap Renderer::capture(const DisplayNode& node, const Box& area, PixelSize size) {
     if (size.width <= 0 || size.height <= 0) return {};
     const render::Surface surface(size);

@@ -19,6 +19,8 @@ public:
 
     /// The whole view, onto the window.
     void draw_frame();
+    /// Waits until all that was drawn is done.
+    void finish();
     /// See `Stage::Rasteriser`.
     Bitmap capture(const DisplayNode& node, const Box& area, PixelSize size);
 

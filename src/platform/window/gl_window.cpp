@@ -22,6 +22,7 @@ Result<std::unique_ptr<GlWindow>> GlWindow::open(const Stage& stage, Mode mode, 
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return sdl_failure("There is no display to open a window on");
     std::unique_ptr<GlWindow> self(new GlWindow);
+    self->offscreen_ = offscreen;
     // With no display at all SDL falls back on a driver that shows nothing.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     if (!offscreen && (driver == "offscreen" || driver == "dummy"))
@@ -58,6 +59,8 @@ void GlWindow::present() {
     make_current();
     renderer_->draw_frame();
     SDL_GL_SwapWindow(window_);
+    // With no screen to show it on, a swap does nothing and the driver would drop the frame undrawn.
+    if (offscreen_) renderer_->finish();
 }
 
 Bitmap GlWindow::capture(const DisplayNode& node, const Box& area, PixelSize size) {

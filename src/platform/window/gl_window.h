@@ -29,6 +29,7 @@ private:
     GlWindow() = default;
     void make_current();
 
+    bool offscreen_ = false;
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     std::unique_ptr<Renderer> renderer_;
