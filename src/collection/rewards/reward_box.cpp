@@ -41,7 +41,7 @@ void RewardBox::open(const Group& parent, std::vector<const Item*> cards, std::f
 
     hints_ = layer_->add_group();
     if (game_.gWS.gamepad) {
-        add_h_b(hints_, Layout(game_), hint_row::kContinue, {{keys::yes, game_.language.get_text("continue")}}, kWhite);
+        add_h_b(hints_, Layout(game_), hint_row::kContinue, {{keys::yes, "continue"}}, kWhite);
     }
     scope_.after(kSettleMs, [this] { settle(); });
 }

@@ -1,0 +1,30 @@
+// The dialog that shows what a chest contains and sells it.
+#pragma once
+
+#include "collection/rewards/chest.h"
+#include "collection/shop/offers.h"
+
+namespace kestrane::collection {
+
+/// A member of its scene.
+class OfferDialog {
+public:
+    explicit OfferDialog(Scene& scene);
+
+    /// `closed` is called after the purchase or the close cross.
+    void open_store(const ChestOffer& offer, std::function<void()> closed = {});
+
+private:
+    void describe(const Group& panel, const ChestOffer& offer) const;
+    void buy(const ChestOffer& offer);
+    void close();
+
+    Scene& scene_;
+    Game& game_;
+    Scope scope_;
+    Chest chest_;
+    Group layer_;
+    std::function<void()> closed_;
+};
+
+}  // namespace kestrane::collection

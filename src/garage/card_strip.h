@@ -1,0 +1,58 @@
+// The row of cards under the preview: it scrolls sideways, marks one card pink, and has the keyboard's focus.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "collection/cards/card.h"
+#include "garage/listing.h"
+#include "platform/widgets/scroll_view.h"
+
+namespace kestrane {
+class Game;
+}
+
+namespace kestrane::garage {
+
+/// Positions count from 1; 0 is no card.
+class CardStrip {
+public:
+    using Listener = std::function<void(int position)>;
+
+    CardStrip(Game& game, Group parent, Listener on_tap);
+    CardStrip(const CardStrip&) = delete;
+    CardStrip& operator=(const CardStrip&) = delete;
+
+    /// Replaces the cards, and opens on the one that `outfit` has.
+    void show(std::vector<Entry> entries, const collection::Outfit& outfit);
+    /// Draws the first card, the custom look or the plain part, in the outfit's colours.
+    void repaint_first(const collection::Outfit& outfit) const;
+
+    void mark(int position);
+    /// Enlarges the card and scrolls it into view.
+    void focus(int position);
+
+    int size() const { return static_cast<int>(entries_.size()); }
+    int position_of_worn(const collection::Outfit& outfit) const;
+    /// Null when there is none.
+    const Entry* entry(int position) const;
+    const collection::Card& card(int position) const { return cards_.at(position - 1); }
+
+private:
+    void paint_marks() const;
+
+    Game& game_;
+    Group parent_;
+    Listener on_tap_;
+    std::optional<ScrollView> scroll_;
+    std::vector<Entry> entries_;
+    std::vector<collection::Card> cards_;
+    int marked_ = 0;
+    int focused_ = 0;
+};
+
+/// The scroll position that brings the card at `x` to the middle, or as near to it as the strip's ends allow.
+double opening_offset(double x, double content_width);
+
+}  // namespace kestrane::garage

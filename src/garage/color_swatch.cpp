@@ -1,0 +1,56 @@
+#include "garage/color_swatch.h"
+
+#include "platform/runtime/platform.h"
+#include "shell/scene.h"
+#include "shell/ui/button.h"
+#include "shell/ui/layout.h"
+
+namespace kestrane::garage {
+namespace {
+
+constexpr Vec2 kCentre{680, 200};
+constexpr double kPollMs = 50;
+
+}  // namespace
+
+ColorSwatch::ColorSwatch(Scene& scene, const Group& parent, std::function<void(Color)> on_color)
+    : group_(parent->add_group({kCentre.x - Layout(scene.game()).origin.x, kCentre.y})),
+      picker_(scene.game(), scene.view()),
+      on_color_(std::move(on_color)) {
+    group_->add_image("Line.png", {}, Vec2{70, 70});
+    square_ = group_->add_rect({}, {45, 45}, scene.game().gWS.rgb);
+    square_->set_stroke(2, kBlack);
+    Button(
+        group_, [this] { toggle(); }, [](bool) {});
+
+    scene.scope().every(kPollMs, [this] { poll(); });
+    scene.game().platform.input.touch.connect(scene.scope(), [this](const TouchEvent& touch) {
+        if (touch.phase == TouchPhase::ended) close_picker();
+    });
+}
+
+void ColorSwatch::set_color(Color color) const {
+    square_->color = color;
+}
+
+void ColorSwatch::set_visible(bool visible) const {
+    group_->visible = visible;
+}
+
+void ColorSwatch::toggle() {
+    if (picker_.is_open()) return close_picker();
+    picker_.create({.swatch = square_, .color = square_->color});
+}
+
+void ColorSwatch::close_picker() {
+    poll();
+    picker_.close();
+}
+
+void ColorSwatch::poll() {
+    if (!picker_.is_open() || square_->color == reported_) return;
+    reported_ = square_->color;
+    on_color_(reported_);
+}
+
+}  // namespace kestrane::garage

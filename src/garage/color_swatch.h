@@ -1,0 +1,44 @@
+// The colour square beside the preview, and the picker that it opens.
+#pragma once
+
+#include <functional>
+
+#include "editor/color_picker/color_picker.h"
+#include "platform/core/geometry.h"
+
+namespace kestrane {
+class Scene;
+}
+
+namespace kestrane::garage {
+
+/// A member of its scene. A touch that ends on no control closes the picker.
+class ColorSwatch {
+public:
+    /// `on_color` hears of the latest colour at most every 50 ms, however fast the player drags.
+    ColorSwatch(Scene& scene, const Group& parent, std::function<void(Color)> on_color);
+    ColorSwatch(const ColorSwatch&) = delete;
+    ColorSwatch& operator=(const ColorSwatch&) = delete;
+
+    /// Shows a colour without reporting it. The picker must be closed.
+    void set_color(Color color) const;
+    void set_visible(bool visible) const;
+
+    /// Opens or closes the picker, also while the square is hidden.
+    void toggle();
+    /// A change that has not been reported yet is reported first.
+    void close_picker();
+
+    const Shape& square() const { return square_; }
+
+private:
+    void poll();
+
+    Group group_;
+    Shape square_;
+    ColorPicker picker_;
+    std::function<void(Color)> on_color_;
+    Color reported_ = kBlack;
+};
+
+}  // namespace kestrane::garage

@@ -1,0 +1,159 @@
+#include "garage/garage_scene.h"
+
+#include <algorithm>
+
+#include "garage/coloring.h"
+#include "garage/lock_notes.h"
+#include "menus/tutorial/tutorial.h"
+#include "shell/hud.h"
+#include "shell/ui/toast.h"
+
+namespace kestrane::garage {
+namespace {
+
+using collection::Category;
+using collection::Outfit;
+using collection::OwnedCards;
+
+constexpr Vec2 kLockInfoBelowSwatch{0, 50};
+
+}  // namespace
+
+GarageScene::GarageScene(Game& game)
+    : Scene(game),
+      frame_(*this, {.open_tab = [this](const Tab& tab) { open_tab(tab); },
+                     .switch_mode = [this] { switch_mode(); },
+                     .change_vehicle = [this](int step) { change_vehicle(step); },
+                     .leave = [this] { swatch_.close_picker(); },
+                     .other_key = [this](std::string_view key) { on_key(key); }}),
+      strip_(game, frame_.content(), [this](int position) { choose(position); }),
+      swatch_(*this, frame_.content(), [this](Color color) { recolor(color); }),
+      lock_info_(frame_.content()->add_group(swatch_.square()->to_screen() + kLockInfoBelowSwatch)),
+      outfit_(Outfit::load(game.folders, gWS.veh)) {
+    standing_.complete_cups = collection::complete_cups(game.folders);
+    gWS.veh = outfit_.vehicle.vehicle;
+    outfit_.save(game.folders);
+
+    const bool first_visit = game.setting.h_customize_1 != HelpState::seen;
+    open_tab(first_visit ? tabs_of(GarageMode::rider).front() : tab());
+    if (first_visit) offer_lesson();
+}
+
+void GarageScene::open_tab(const Tab& tab) {
+    swatch_.close_picker();
+    tried_on_.reset();
+    frame_.select(tab);
+
+    const std::vector<Entry> entries = collect_entries();
+    const auto is_worn = [this](const Entry& entry) { return outfit_.has(entry.piece); };
+    if (tab.category == Category::skin_bike && std::none_of(entries.begin(), entries.end(), is_worn)) {
+        outfit_.vehicle.skin = VehicleLook().skin;
+        outfit_.save(game_.folders);
+    }
+    strip_.show(entries, outfit_);
+    gWS.sel_customize_card = 1;
+    if (gWS.gamepad) strip_.focus(gWS.sel_customize_card);
+
+    if (tab.mode == GarageMode::rider) {
+        gWS.rgb = color_of(outfit_.rider.colors, tab.category);
+        swatch_.set_color(gWS.rgb);
+    }
+    show_outfit();
+}
+
+/// The open tab's list. What it shows unlocked becomes the player's.
+std::vector<Entry> GarageScene::collect_entries() {
+    standing_.medal_points = game_.hud.medal_points();
+    standing_.player_level = game_.hud.player_level();
+    std::vector<Entry> entries = list_entries(tab().category, gWS.veh, OwnedCards::load(game_.folders), standing_);
+    OwnedCards::record(game_.folders, collected_names(entries));
+    return entries;
+}
+
+void GarageScene::switch_mode() {
+    open_tab(tabs_of(gWS.customize == GarageMode::rider ? GarageMode::vehicle : GarageMode::rider).front());
+}
+
+void GarageScene::change_vehicle(int step) {
+    swatch_.close_picker();
+    gWS.veh = (gWS.veh - 1 + step + kVehicleCount) % kVehicleCount + 1;
+    outfit_.vehicle = VehicleLook::load(game_.folders, gWS.veh);
+    outfit_.vehicle.save_as_current(game_.folders);
+    if (gWS.customize == GarageMode::vehicle) return open_tab(tab());
+
+    tried_on_.reset();
+    strip_.mark(strip_.position_of_worn(outfit_));
+    show_outfit();
+}
+
+void GarageScene::choose(int position) {
+    const Entry& entry = *strip_.entry(position);
+    if (entry.lock) {
+        tried_on_ = entry.piece;
+        shown().save(game_.folders, LookCopy::try_on);
+        show_lock_info(lock_info_, *entry.lock);
+    } else {
+        tried_on_.reset();
+        outfit_ = outfit_.with(entry.piece);
+        outfit_.save(game_.folders);
+    }
+    strip_.mark(position);
+    show_outfit();
+}
+
+void GarageScene::show_outfit() {
+    const bool rider = tab().mode == GarageMode::rider;
+    const bool custom = rider ? shown().rider.skin == kCustomRiderSkin : shown().vehicle.skin == kCustomVehicleSkin;
+    const bool has_parts = custom || !is_skin(tab().category);
+    frame_.show_part_tabs(has_parts);
+    swatch_.set_visible(rider && has_parts);
+    lock_info_->visible = tried_on_.has_value();
+    frame_.draw_preview(tried_on_ ? LookCopy::try_on : LookCopy::in_effect);
+}
+
+void GarageScene::recolor(Color color) {
+    if (shown().rider.skin != kCustomRiderSkin) return;
+    outfit_.rider.colors = painted(outfit_.rider.colors, tab().category, color);
+    outfit_.rider.save(game_.folders);
+    frame_.preview().set_colors(outfit_.rider.colors);
+    strip_.repaint_first(outfit_);
+}
+
+void GarageScene::on_key(std::string_view key) {
+    int& cursor = gWS.sel_customize_card;
+    if (key == keys::left || key == keys::right) {
+        const int next = cursor + (key == keys::left ? -1 : 1);
+        if (strip_.entry(next)) cursor = next;
+        strip_.focus(cursor);
+    }
+    if (key == keys::yes) choose_by_key(cursor);
+    if (key == keys::f && gWS.customize == GarageMode::rider) swatch_.toggle();
+}
+
+/// Only a tap tries a locked item on.
+void GarageScene::choose_by_key(int position) {
+    const Entry* entry = strip_.entry(position);
+    if (entry == nullptr) return;
+    if (entry->lock) return game_.toast.show(lock_notice(game_.language, *entry->lock));
+    choose(position);
+    strip_.focus(position);
+}
+
+void GarageScene::offer_lesson() {
+    constexpr int kStickmanCard = 2;
+    tutorial::introduce(game_, "customize 1",
+                        {.owner = scope(),
+                         .icons_skin = strip_.card(kStickmanCard).frame,
+                         .skin = frame_.rider_tabs(),
+                         .MenuColor = swatch_.square(),
+                         .vehicleb = frame_.mode_button(),
+                         .select_R = frame_.next_arrow(),
+                         .start = [this] { switch_mode(); },
+                         .start2 = [this] { change_vehicle(1); }});
+}
+
+void register_scenes(Game& game) {
+    add_scene<GarageScene>(game, "customize");
+}
+
+}  // namespace kestrane::garage

@@ -1,0 +1,47 @@
+// The scene "customize", where the player dresses the rider and the nine vehicles.
+#pragma once
+
+#include "garage/card_strip.h"
+#include "garage/color_swatch.h"
+#include "garage/garage_frame.h"
+#include "shell/scene.h"
+
+namespace kestrane::garage {
+
+/// Every choice is saved as it is made.
+class GarageScene : public Scene {
+public:
+    explicit GarageScene(Game& game);
+
+private:
+    void open_tab(const Tab& tab);
+    std::vector<Entry> collect_entries();
+    void switch_mode();
+    void change_vehicle(int step);
+
+    void choose(int position);
+    void show_outfit();
+    void recolor(Color color);
+
+    void on_key(std::string_view key);
+    void choose_by_key(int position);
+    void offer_lesson();
+
+    const Tab& tab() const { return tab_in(gWS.customize, gWS.sel_vk); }
+    /// What the preview wears.
+    collection::Outfit shown() const { return tried_on_ ? outfit_.with(*tried_on_) : outfit_; }
+
+    GarageFrame frame_;
+    CardStrip strip_;
+    ColorSwatch swatch_;
+    Group lock_info_;
+
+    collection::Standing standing_;
+    /// The look in effect. A locked piece is kept beside it, so that no save can take it along.
+    collection::Outfit outfit_;
+    std::optional<collection::Piece> tried_on_;
+};
+
+void register_scenes(Game& game);
+
+}  // namespace kestrane::garage
