@@ -1,6 +1,8 @@
 #include "app/app.h"
 
+#include "collection/shop/shop.h"
 #include "editor/scenes.h"
+#include "garage/garage_scene.h"
 #include "menus/scenes.h"
 #include "platform/runtime/platform.h"
 #include "ride/game_scene.h"
@@ -11,7 +13,9 @@ namespace kestrane {
 namespace {
 
 void register_scenes(Game& game) {
+    collection::register_scenes(game);
     editor::register_scenes(game);
+    garage::register_scenes(game);
     menus::register_scenes(game);
     ride::register_scenes(game);
 }

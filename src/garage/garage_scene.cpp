@@ -34,7 +34,7 @@ GarageScene::GarageScene(Game& game)
     gWS.veh = outfit_.vehicle.vehicle;
     outfit_.save(game.folders);
 
-    const bool first_visit = game.setting.h_customize_1 != HelpState::seen;
+    const bool first_visit = game.setting.h_customize_1 != Help::seen;
     open_tab(first_visit ? tabs_of(GarageMode::rider).front() : tab());
     if (first_visit) offer_lesson();
 }

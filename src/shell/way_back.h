@@ -1,4 +1,4 @@
-// Where Back leads from the screens that many others open, such as the garage and the shop.
+// Where Back leads from the screens that many others open: the garage, the shop and the account screen.
 #pragma once
 
 #include <string_view>

@@ -7,6 +7,7 @@
 #include "shell/server/server.h"
 #include "shell/state/career_table.h"
 #include "shell/store/rider_look.h"
+#include "shell/way_back.h"
 
 namespace kestrane::menus {
 namespace {
@@ -24,21 +25,6 @@ constexpr double kValueDrop = 24;
 constexpr Vec2 kBarSize{230, 25};
 constexpr double kValueMargin = 10;
 
-std::string_view scene_behind(Perexod way_back) {
-    switch (way_back) {
-        case Perexod::playlevels: return "selectlevelGame";
-        case Perexod::online: return "selectlevelInet";
-        case Perexod::favorites: return "selectlevelUser";
-        case Perexod::editor: return "selectlevelEdit";
-        case Perexod::editor_obj: return "selectobjectEdit";
-        case Perexod::selectOnline: return "selectOnlineLevel";
-        case Perexod::selectCommunity: return "selectCommunity";
-        case Perexod::career: return "selectlevelWorld";
-        case Perexod::challenge: return "selectChallenge";
-        default: return "menu";
-    }
-}
-
 }  // namespace
 
 std::string career_completed(int medal_points) {
@@ -52,7 +38,7 @@ StatisticsScreen::StatisticsScreen(Game& game) : Scene(game), frame_(*this, game
     add_heading();
     add_rows();
 
-    frame_.add_back([this] { change_scene(scene_behind(gWS.perexod)); });
+    frame_.add_back([this] { change_scene(scene_before(gWS.perexod)); });
     frame_.add_hints(hint_row::kShort, {{keys::pause, "back"}});
     game.Kn.start_button_init(scope(), {.key_down = [this](std::string_view key) {
                                   if (key == keys::pause) frame_.back().press();

@@ -1,0 +1,156 @@
+#include <gmock/gmock.h>
+
+#include "collection/rewards/grant.h"
+#include "collection/rewards/reward_box.h"
+#include "collection/shop/rating_prompt.h"
+#include "shell/hud.h"
+#include "shell/sounds.h"
+#include "shell/store/counter_files.h"
+#include "tests/support/http_stub.h"
+#include "tests/support/player/player.h"
+
+namespace kestrane::collection {
+namespace {
+
+constexpr Vec2 kAnywhere{100, 120};
+constexpr Vec2 kOfferCross{735, 90};
+
+class Rewards : public testing::Test {
+protected:
+    void start(std::string device) {
+        const auto go_online = [this](Platform& platform) {
+            stub = &test::HttpStub::install(platform.network);
+            stub->answer("get_ver", "[100000,1]");
+        };
+        player.emplace(test::PlayerOptions{.device = std::move(device), .driver = {.prepare = go_online}});
+        player->start();
+    }
+
+    void open_offer(std::string_view price, int coins) {
+        game().gWS.money = coins;
+        player->run("set perexod store\nscene Store");
+        player->tap_text(price);
+        driver().wait(600);
+    }
+
+    Driver& driver() { return **player; }
+    Game& game() { return driver().game(); }
+    std::vector<std::string> owned() { return OwnedCards::load(player->folders()).names; }
+
+    std::optional<test::Player> player;
+    test::HttpStub* stub = nullptr;
+};
+
+TEST_F(Rewards, BoughtChestGrantsTheCardItShowsAndCannotBeLeftWhileOpening) {
+    start("android");
+    open_offer("2000", 2000);
+    player->tap_text("2000");
+    EXPECT_EQ(DiedFile::load(player->folders()).money, 0);
+
+    player->run("key back\ntap 160 433\nwait 1200");
+    EXPECT_EQ(driver().where(), "Store");
+    EXPECT_TRUE(owned().empty());
+
+    driver().wait(800);
+    ASSERT_EQ(owned().size(), 1);
+    EXPECT_TRUE(item_named(owned()[0])->is_gold());
+    EXPECT_TRUE(player->sees(owned()[0]));
+
+    driver().tap(kAnywhere);
+    EXPECT_FALSE(player->sees("tap to continue"));
+    driver().key("back");
+    EXPECT_EQ(driver().where(), "menu");
+}
+
+TEST_F(Rewards, OfferTakesNothingWithoutTheCoinsOrTheNetworkOrWhenClosed) {
+    start("phone");
+    open_offer("500", 499);
+    player->tap_text("500");
+    driver().wait(1000);
+    EXPECT_TRUE(player->sees("enough coins"));
+
+    game().gWS.money = 600;
+    stub->online = false;
+    player->tap_text("500");
+    driver().wait(1000);
+    EXPECT_TRUE(player->sees("network setting"));
+
+    driver().tap(kOfferCross);
+    EXPECT_FALSE(player->sees("epic chest"));
+    EXPECT_EQ(game().gWS.money, 600);
+    EXPECT_TRUE(owned().empty());
+}
+
+TEST_F(Rewards, HourlyChestWaitsForTheNetworkKeepsTheKeysAndPaysTheCoinsItShows) {
+    start("desktop");
+    std::vector<std::string_view> every_name;
+    for (const Item& item : catalogue()) every_name.push_back(item.name);
+    OwnedCards::record(player->folders(), every_name);
+    const double money_before = game().gWS.money;
+
+    stub->online = false;
+    player->run("wait 1500\ntap 105 285\nwait 3000");
+    EXPECT_EQ(game().gWS.money, money_before);
+
+    stub->online = true;
+    player->run("key space\nkey space\nwait 2100");
+    const int won = static_cast<int>(DiedFile::load(player->folders()).money - money_before);
+    const std::string label = "+ " + std::to_string(won);
+    EXPECT_TRUE(player->sees(label));
+
+    player->run("key space\nwait 500");
+    EXPECT_FALSE(player->sees(label));
+    EXPECT_EQ(driver().where(), "menu");
+}
+
+TEST_F(Rewards, ExperienceShowsAtOnceAndIsResentThreeTimesAtMost) {
+    start("phone");
+    game().gWS.nick = "ann";
+    game().gWS.score = 50;
+    stub->fail("add_global_score");
+    grant(game(), {Reward::Type::xp, nullptr, 700});
+    EXPECT_EQ(game().gWS.score, 750);
+
+    driver().wait(20000);
+    EXPECT_EQ(stub->paths("add_global_score"), std::vector<std::string>(4, "/add_global_score.php?n=ann&s=700"));
+}
+
+TEST_F(Rewards, BoxShowsItsCardsAfterOnePressAndReportsOnceAfterTheNext) {
+    start("desktop");
+    int closings = 0;
+    RewardBox box(game());
+    box.open(game().mes_gr, new_cards(12, 3), [&] { ++closings; });
+
+    player->run("key space\nwait 700");
+    EXPECT_FALSE(player->sees("Future")) << "a press while it appears does not count";
+    EXPECT_TRUE(driver().platform().audio.sound_on(channel::kRewardOpening) == game().sounds.light_sound);
+
+    player->run("key space\nwait 500");
+    EXPECT_TRUE(player->sees("Future"));
+    EXPECT_TRUE(player->sees("Bloody trail"));
+    EXPECT_FALSE(driver().platform().audio.is_playing(channel::kRewardOpening));
+
+    player->run("tap 100 120\nkey space");
+    EXPECT_EQ(closings, 0);
+    driver().wait(1000);
+    EXPECT_EQ(closings, 1);
+    EXPECT_EQ(driver().where(), "menu");
+    EXPECT_TRUE(owned().empty());
+}
+
+TEST_F(Rewards, RatingPromptAcceptsOnlyOnlineAndCanBeClosedOnlyAfterAWhile) {
+    start("phone");
+    std::string answers;
+    RatingPrompt prompt(game());
+    prompt.f_game(game().mes_gr, {[&] { answers += "rate "; }, [&] { answers += "crest "; }});
+
+    stub->online = false;
+    player->run("tap 768 50\ntap 400 400");
+    stub->online = true;
+    player->run("tap 400 400\nwait 2600\ntap 768 50");
+    EXPECT_EQ(answers, "rate crest ");
+    EXPECT_FALSE(player->sees("Do you like"));
+}
+
+}  // namespace
+}  // namespace kestrane::collection
