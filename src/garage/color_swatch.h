@@ -37,6 +37,7 @@ private:
     Group group_;
     Shape square_;
     ColorPicker picker_;
+    std::optional<Box> picker_place_;
     std::function<void(Color)> on_color_;
     Color reported_ = kBlack;
 };

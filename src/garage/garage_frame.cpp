@@ -67,7 +67,8 @@ void GarageFrame::show_part_tabs(bool shown) {
 }
 
 void GarageFrame::draw_preview(LookCopy copy) {
-    const PreviewPlace& place = ride::vehicle_numbered(gWS.veh) == ride::Vehicle::monster ? kMonsterPreview : kUsualPreview;
+    const PreviewPlace& place =
+        ride::vehicle_numbered(gWS.veh) == ride::Vehicle::monster ? kMonsterPreview : kUsualPreview;
     GroupHel->position = place.at;
     GroupHel->set_scale(place.scale);
     GroupHel->clear();
@@ -109,8 +110,9 @@ void GarageFrame::add_mode_button() {
 }
 
 void GarageFrame::add_key_hints() {
-    const std::vector<KeyChip> chips = frame_.add_hints(
-        hint_row::kGarage, {{keys::yes, "select"}, {keys::pause, "back"}, {keys::camera, "vehicle"}, {keys::f, "color"}});
+    const std::vector<KeyChip> chips =
+        frame_.add_hints(hint_row::kGarage,
+                         {{keys::yes, "select"}, {keys::pause, "back"}, {keys::camera, "vehicle"}, {keys::f, "color"}});
     mode_hint_ = chips.at(2).txt;
 
     TabKeyPlaces places = tab_keys::kGarage;

@@ -15,7 +15,8 @@ using collection::OwnedCards;
 bool shows_picture(const Node& node, const Picture& picture) {
     if (const Image image = node.as<ImageNode>()) return image->picture == picture && image->is_shown();
     const auto& children = node.as<GroupNode>()->children();
-    return std::any_of(children.begin(), children.end(), [&](const Node& child) { return shows_picture(child, picture); });
+    return std::any_of(children.begin(), children.end(),
+                       [&](const Node& child) { return shows_picture(child, picture); });
 }
 
 class Garage : public testing::Test {

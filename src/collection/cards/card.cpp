@@ -36,10 +36,10 @@ Color square_color(const Piece& piece) {
 Card add_blank_card(const Group& parent, Vec2 at, std::string_view name, Color square) {
     Card card;
     card.group = parent->add_group(at);
-    card.square = card.group->add_image("fon_card.png", kSquareCentre, kSquareSize);
-    card.square->color = square;
     card.frame = card.group->add_image("fon_card_z.png", kFrameCentre, kFrameSize);
     card.frame->color = kBlack;
+    card.square = card.group->add_image("fon_card.png", kSquareCentre, kSquareSize);
+    card.square->color = square;
     card.name = card.group->add_text(name, kNameCentre, kNameSize);
     card.name->fit_width = kWidestText;
     card.figure = card.group->add_group();

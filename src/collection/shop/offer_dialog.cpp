@@ -54,7 +54,8 @@ void OfferDialog::describe(const Group& panel, const ChestOffer& offer) const {
     const Texts& language = game_.language;
     panel->add_text(language.get_text(offer.title), kTitle, 40, kBlack);
     panel->add_image(offer.picture, kPicture, Vec2{160, 100});
-    const Text contents = panel->add_text(language.get_text(offer.contents), {400, kContentsY + kLineSpacing}, 30, kBlack);
+    const Text contents =
+        panel->add_text(language.get_text(offer.contents), {400, kContentsY + kLineSpacing}, 30, kBlack);
     add_text(panel, language.get_text("contains:"), {400 - contents->width() / 2, kContentsY}, 30, kBlack, Align::left);
 }
 

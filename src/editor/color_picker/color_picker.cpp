@@ -28,7 +28,7 @@ void ColorPicker::create(ColorRequest request) {
     panel_ = std::make_unique<color_picker::ColorPanel>(parent_, game_.platform.clock, request.color,
                                                         request.for_background ? kWhite : kBlack, gWS.rgbS, on_color);
     const double scale = gWS.load_pc ? kDesktopScale : gWS.ipad ? kTabletColorScale : 1;
-    panel_->place_beside(request.swatch->screen_bounds(), game_.platform.stage.view(), scale);
+    panel_->place_beside(request.beside.value_or(request.swatch->screen_bounds()), game_.platform.stage.view(), scale);
 }
 
 void ColorPicker::createSize(const Node& icon, std::function<void()> on_change) {

@@ -3,8 +3,10 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "editor/color_picker/color_spaces.h"
+#include "platform/core/geometry.h"
 #include "platform/display/handle.h"
 
 namespace kestrane {
@@ -21,6 +23,8 @@ struct ColorRequest {
     /// Called at every change, while the player drags too. It must not close the picker.
     std::function<void(Color)> on_color;
     bool for_background = false;  ///< Offers white in place of black.
+    /// Opens the panel beside this box of the screen instead, where the swatch's side would hide too much.
+    std::optional<Box> beside;
 };
 
 /// At most one panel is open; it goes with the picker.

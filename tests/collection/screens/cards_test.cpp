@@ -18,8 +18,11 @@ TEST(Cards, EveryPieceLoadsItsPictures) {
             const Outfit outfit = Outfit{{}, {vehicle}}.with(entry.piece);
             const int faults_before = console::fault_count();
             add_card(stage.root(), {}, entry.name, entry.piece, outfit);
-            ride::Figure(stage.root(), {ride::vehicle_numbered(vehicle), outfit.rider.parts_in_effect(), {},
-                                        outfit.vehicle.frame_in_effect(), outfit.vehicle.wheel_in_effect()});
+            ride::Figure(stage.root(), {ride::vehicle_numbered(vehicle),
+                                        outfit.rider.parts_in_effect(),
+                                        {},
+                                        outfit.vehicle.frame_in_effect(),
+                                        outfit.vehicle.wheel_in_effect()});
             EXPECT_EQ(console::fault_count(), faults_before) << entry.name;
             stage.root()->clear();
             const Item* item = item_named(entry.name);

@@ -13,7 +13,8 @@ namespace kestrane::collection {
 namespace {
 
 constexpr Vec2 kAnywhere{100, 120};
-constexpr Vec2 kOfferCross{735, 90};
+constexpr Vec2 kEpicTile{600, 150}, kLegendaryTile{600, 280};
+constexpr Vec2 kBuyButton{400, 360}, kOfferCross{735, 90};
 
 class Rewards : public testing::Test {
 protected:
@@ -26,10 +27,10 @@ protected:
         player->start();
     }
 
-    void open_offer(std::string_view price, int coins) {
-        game().gWS.money = coins;
+    void open_offer(Vec2 tile, int coins) {
+        game().hud.add_money(coins - game().gWS.money);
         player->run("set perexod store\nscene Store");
-        player->tap_text(price);
+        driver().tap(tile);
         driver().wait(600);
     }
 
@@ -43,8 +44,8 @@ protected:
 
 TEST_F(Rewards, BoughtChestGrantsTheCardItShowsAndCannotBeLeftWhileOpening) {
     start("android");
-    open_offer("2000", 2000);
-    player->tap_text("2000");
+    open_offer(kLegendaryTile, 2000);
+    driver().tap(kBuyButton);
     EXPECT_EQ(DiedFile::load(player->folders()).money, 0);
 
     player->run("key back\ntap 160 433\nwait 1200");
@@ -64,14 +65,14 @@ TEST_F(Rewards, BoughtChestGrantsTheCardItShowsAndCannotBeLeftWhileOpening) {
 
 TEST_F(Rewards, OfferTakesNothingWithoutTheCoinsOrTheNetworkOrWhenClosed) {
     start("phone");
-    open_offer("500", 499);
-    player->tap_text("500");
+    open_offer(kEpicTile, 499);
+    driver().tap(kBuyButton);
     driver().wait(1000);
     EXPECT_TRUE(player->sees("enough coins"));
 
     game().gWS.money = 600;
     stub->online = false;
-    player->tap_text("500");
+    driver().tap(kBuyButton);
     driver().wait(1000);
     EXPECT_TRUE(player->sees("network setting"));
 
