@@ -10,8 +10,8 @@ namespace {
 
 constexpr Vec2 kCentre{680, 200};
 constexpr double kPollMs = 50;
-/// A touch screen's large picker opens at the left edge: beside the square it would hide the rider.
-constexpr Box kLeftOfPreview{-10, 90, -10, 90};
+/// A touch screen's large picker opens under the square, at the right edge: beside it, it would hide the rider.
+constexpr Box kUnderSquare = Box::around({2 * kContentSize.x, 238}, {});
 
 }  // namespace
 
@@ -19,7 +19,7 @@ ColorSwatch::ColorSwatch(Scene& scene, const Group& parent, std::function<void(C
     : group_(parent->add_group({kCentre.x - Layout(scene.game()).origin.x, kCentre.y})),
       picker_(scene.game(), scene.view()),
       on_color_(std::move(on_color)) {
-    if (!scene.game().gWS.load_pc) picker_place_ = kLeftOfPreview;
+    if (!scene.game().gWS.load_pc) picker_place_ = kUnderSquare;
     group_->add_image("Line.png", {}, Vec2{70, 70});
     square_ = group_->add_rect({}, {45, 45}, scene.game().gWS.rgb);
     square_->set_stroke(2, kBlack);

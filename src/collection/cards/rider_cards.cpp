@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "collection/cards/placement.h"
+#include "ride/figure/skin_rules.h"
 
 namespace kestrane::collection {
 namespace {
@@ -10,11 +11,9 @@ namespace {
 constexpr std::string_view kHeadShape = "customize/head_0.png";
 /// The white shapes that stand in for the plain parts.
 constexpr std::string_view kPlainShapes = "s0";
-/// The unicorn, which replaces the plain head instead of sitting on it.
-constexpr std::string_view kWholeHead = "30";
 
 constexpr double kSeatedScale = 0.14;
-constexpr Placement kSeatedHead{{}, 0, kSeatedScale, {0.53, 1}};
+constexpr Vec2 kSeatedHead{-1, -18};
 
 struct SeatedPart {
     std::string_view picture;
@@ -113,11 +112,12 @@ void draw_seated_rider(const Group& figure, const RiderLook& look) {
               plain ? colors.*part.color : kWhite);
     };
 
-    if (!is_of_skin(parts.head) && parts.head != kWholeHead) {
-        place(figure->add_image(kHeadShape), kSeatedHead, colors.head_color);
+    const ride::HeadFit fit = ride::head_custom_par(parts.head);
+    if (!is_of_skin(parts.head) && !fit.hides_circle) {
+        place(figure->add_image(kHeadShape), {kSeatedHead, 0, kSeatedScale}, colors.head_color);
     }
     add_seated(kSeatedNeck);
-    place(add_part(figure, "head", parts.head), kSeatedHead);
+    place(add_part(figure, "head", parts.head), {kSeatedHead, fit.head_rot, kSeatedScale, fit.anchor});
     for (const SeatedPart& part : kSeatedBody) add_seated(part);
 }
 

@@ -26,6 +26,8 @@ struct VehicleLayout {
     std::optional<Bar> front_strut, rear_strut, pedal;
     Placement frame{{}, 0, 0.2, {0.5, 0.6}};
     bool wheels_over_frame = false;
+    /// Enlarges the whole figure, so that a small vehicle fills its card too.
+    double zoom = 1;
 };
 
 constexpr VehicleLayout kLayouts[kVehicleCount] = {
@@ -49,19 +51,20 @@ constexpr VehicleLayout kLayouts[kVehicleCount] = {
      .rear_strut = Bar{{-8, 2}, 58},
      .wheels_over_frame = true},
     // Sled
-    {.frame = {{}, 0, 0.2, {0.5, 0.4}}},
+    {.frame = {{-6, 2}, 0, 0.2, {0.5, 0.4}}, .zoom = 1.4},
     // Scooter
-    {.wheel_scale = 0.1, .rear_wheel = Vec2{-13, 12}, .front_wheel = Vec2{15.5, 12}},
+    {.wheel_scale = 0.1, .rear_wheel = Vec2{-13, 12}, .front_wheel = Vec2{15.5, 12}, .zoom = 1.35},
     // Segway
-    {.wheel_scale = 0.18, .front_wheel = Vec2{-1, 10}, .wheels_over_frame = true},
+    {.wheel_scale = 0.18, .front_wheel = Vec2{-1, 10}, .wheels_over_frame = true, .zoom = 1.35},
     // Mini bike
     {.wheel_scale = 0.08,
      .rear_wheel = Vec2{-13, 3},
      .front_wheel = Vec2{8, 3},
-     .front_strut = Bar{{6.5, -2}, -18, {kBarScale, 0.3}},
-     .rear_strut = Bar{{-3.5, -4}, 58}},
+     .front_strut = Bar{{6.5, -2}, -18, {0.5, 0.3}},
+     .rear_strut = Bar{{-7.5, 0.5}, 66, {0.5, 0.35}},
+     .zoom = 1.65},
     // Hoverboard
-    {},
+    {.frame = {{0, -4}, 0, 0.2, {0.5, 0.6}}, .zoom = 1.6},
     // Monster
     {.wheel_scale = 0.07,
      .rear_wheel = Vec2{-22, 11},
@@ -116,6 +119,7 @@ void draw_vehicle(const Group& figure, const VehicleLook& look) {
         }
     };
 
+    figure->set_scale(layout.zoom);
     if (!layout.wheels_over_frame) add_wheels();
     add_bar(figure, layout.front_strut, kStrutSize, ride::vehicle_podves(vehicle, frame));
     add_bar(figure, layout.rear_strut, kStrutSize, kBlack);
@@ -125,7 +129,8 @@ void draw_vehicle(const Group& figure, const VehicleLook& look) {
 }
 
 void draw_frame(const Group& figure, const VehicleLook& look) {
-    place(add_frame_picture(figure, look), {{}, 0, layout_of(ride::vehicle_numbered(look.vehicle), {}).frame.scale});
+    const VehicleLayout& layout = kLayouts[ride::number_of(ride::vehicle_numbered(look.vehicle)) - 1];
+    place(add_frame_picture(figure, look), {{}, 0, layout.frame.scale * layout.zoom});
 }
 
 void draw_wheel(const Group& figure, const VehicleLook& look) {
