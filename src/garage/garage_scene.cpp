@@ -145,7 +145,7 @@ void GarageScene::offer_lesson() {
                         {.owner = scope(),
                          .icons_skin = strip_.card(kStickmanCard).frame,
                          .skin = frame_.rider_tabs(),
-                         .MenuColor = swatch_.square(),
+                         .MenuColor = swatch_.square()->parent(),
                          .vehicleb = frame_.mode_button(),
                          .select_R = frame_.next_arrow(),
                          .start = [this] { switch_mode(); },
