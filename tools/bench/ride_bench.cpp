@@ -27,11 +27,11 @@ Level level_of(int line_count) {
 
 class Bench {
 public:
-    explicit Bench(int line_count) {
+    explicit Bench(const Level& level) {
         write_file(folders_.documents / "kestrane.json", R"({"server": "http://127.0.0.1:1/game/"})");
         HelpFlags::all_seen().save(folders_);
         driver_.emplace(folders_).frames(kLogoFrames);
-        write_file(folders_.documents / folder::kOwnLevels / "bench", format_level(level_of(line_count)));
+        write_file(folders_.documents / folder::kOwnLevels / "bench", format_level(level));
         enter();
     }
 
@@ -77,15 +77,24 @@ void RidePhysicsStep(benchmark::State& state) {
 BENCHMARK(RidePhysicsStep)->Unit(benchmark::kMicrosecond);
 
 void RideFrame(benchmark::State& state) {
-    Bench bench(static_cast<int>(state.range(0)));
+    Bench bench(level_of(static_cast<int>(state.range(0))));
     time_runs(
         state, [&] { bench.enter(); }, [&] { bench->frames(1); });
     if (!bench.ride().simulation.rig().seated()) state.SkipWithError("the rider fell");
 }
 BENCHMARK(RideFrame)->ArgName("lines")->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
+/// The worst case: a bomb at the start, and all the blood there can be.
+void RideBloodyFrame(benchmark::State& state) {
+    Level level = level_of(100);
+    level.bombs = {*level.start};
+    Bench bench(level);
+    time_runs(state, [&] { bench.enter(); }, [&] { bench->frames(1); });
+}
+BENCHMARK(RideBloodyFrame)->Unit(benchmark::kMicrosecond);
+
 void RideRestart(benchmark::State& state) {
-    Bench bench(2000);
+    Bench bench(level_of(2000));
     for (auto _ : state) {
         bench.ride().restart();
         bench->frames(1);
@@ -95,7 +104,7 @@ BENCHMARK(RideRestart)->Unit(benchmark::kMicrosecond);
 
 /// With the argument 0 the stage is hidden, which leaves clearing and presenting.
 void RideDrawing(benchmark::State& state) {
-    Bench bench(2000);
+    Bench bench(level_of(2000));
     bench->frames(kRunFrames / 2);
     Stage& stage = bench->platform().stage;
     stage.root()->visible = state.range(0) != 0;

@@ -128,6 +128,8 @@ public:
 
     /// Without one, each sprite is a round dot that fades toward its rim.
     Picture picture;
+    /// Plain squares in place of pictures or dots, and cheaper to draw.
+    bool squares = false;
     std::vector<Sprite> sprites;
     /// Adds its light to what lies below, as fire does.
     bool additive = false;

@@ -32,6 +32,7 @@ void Batch::set_target(const Target& target) {
 }
 
 void Batch::clear(Color color) {
+    vertices_.clear();
     glDisable(GL_SCISSOR_TEST);
     glClearColor(narrow(color.r), narrow(color.g), narrow(color.b), narrow(color.a));
     glClear(GL_COLOR_BUFFER_BIT);

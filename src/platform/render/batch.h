@@ -54,6 +54,7 @@ public:
 
     void set_target(const Target& target);
     const Target& target() const { return target_; }
+    /// Also drops the triangles that still wait.
     void clear(Color color);
 
     void use(const Style& style);

@@ -74,10 +74,20 @@ void Painter::draw(const DisplayNode& node, const State& parent) {
         case NodeKind::line: return draw_line(static_cast<const LineNode&>(node), state);
         case NodeKind::segments: return draw_segments(static_cast<const SegmentsNode&>(node), state);
         case NodeKind::sprites: return draw_sprites(static_cast<const SpritesNode&>(node), state);
-        case NodeKind::shape:
-            batch_.use(state.style);
-            return add_shape(batch_, static_cast<const ShapeNode&>(node), to_pixels, state.alpha);
+        case NodeKind::shape: return draw_shape(static_cast<const ShapeNode&>(node), state);
     }
+}
+
+void Painter::draw_shape(const ShapeNode& shape, const State& state) {
+    // Without a graphics card, clearing to a background's colour costs a tenth of blending it in.
+    const Box target = pixels_of(batch_.target().size);
+    const bool plain = state.style == Style{.clip = target} && !shape.gradient && shape.corner_radius == 0 &&
+                       shape.stroke_width == 0 && shape.color.a * state.alpha >= 1;
+    if (plain && is_upright(state.to_pixels) && state.to_pixels(shape.local_bounds()).clipped(target) == target) {
+        return batch_.clear(shape.color);
+    }
+    batch_.use(state.style);
+    add_shape(batch_, shape, state.to_pixels, state.alpha);
 }
 
 void Painter::draw_group(const GroupNode& group, State state) {
@@ -161,7 +171,11 @@ void Painter::draw_segments(const SegmentsNode& node, const State& state) {
 void Painter::draw_sprites(const SpritesNode& node, State state) {
     if (node.sprites.empty()) return;
     state.style.additive = node.additive;
-    use_texture(state, pictures_.get(node.picture ? node.picture : soft_dot_));
+    if (node.squares) {
+        batch_.use(state.style);
+    } else {
+        use_texture(state, pictures_.get(node.picture ? node.picture : soft_dot_));
+    }
     const Box in_view = state.to_pixels.inverse()(state.style.clip);
     for (const Sprite& sprite : node.sprites) {
         if (!in_view.grown(sprite.size).contains(sprite.position)) continue;

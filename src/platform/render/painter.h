@@ -28,6 +28,7 @@ private:
     void draw(const DisplayNode& node, const State& parent);
     void draw_group(const GroupNode& group, State state);
     void draw_snapshot(const GroupNode& group, State state);
+    void draw_shape(const ShapeNode& shape, const State& state);
     void draw_image(const ImageNode& image, State state);
     void draw_text(const TextNode& text, State state);
     void draw_line(const LineNode& line, const State& state);

@@ -11,18 +11,15 @@ constexpr double kScatter = 4, kRange = 60;
 constexpr int kPuffFrames = 90;
 constexpr double kPuffAlpha = 0.15;
 
-Picture white_square() {
-    static const Picture square = make_picture({.width = 1, .height = 1, .rgba = {255, 255, 255, 255}});
-    return square;
-}
-
 }  // namespace
 
 bool blows_smoke(const VehiclePar& par) {
     return par.has_engine() && !par.no_gaz;
 }
 
-Smoke::Smoke(const Group& layer, Random& random) : sprites_(layer->add_sprites(white_square())), random_(random) {}
+Smoke::Smoke(const Group& layer, Random& random) : sprites_(layer->add_sprites()), random_(random) {
+    sprites_->squares = true;
+}
 
 void Smoke::emit(const Puff& puff, Vec2 at) {
     const Vec2 scatter{random_.uniform(-kScatter, kScatter), random_.uniform(-kScatter, kScatter)};
