@@ -89,7 +89,8 @@ void RideBloodyFrame(benchmark::State& state) {
     Level level = level_of(100);
     level.bombs = {*level.start};
     Bench bench(level);
-    time_runs(state, [&] { bench.enter(); }, [&] { bench->frames(1); });
+    time_runs(
+        state, [&] { bench.enter(); }, [&] { bench->frames(1); });
 }
 BENCHMARK(RideBloodyFrame)->Unit(benchmark::kMicrosecond);
 

@@ -28,6 +28,34 @@ TEST(Ride, WaitsForTheStartAndKeepsOnlyABetterResult) {
     EXPECT_EQ(player.file("records/Hills"), best);
 }
 
+TEST(Ride, ACareerLevelShowsItsThresholdsAndKeepsItsBestApart) {
+    RidingPlayer player;
+    Level level = flat_level();
+    level.finish = Vec2{600, kRidingHeight};
+    level.thresholds = {12.5, 15, 19.25};
+    player.enter(level);
+    write_file(player->gWS().pathLevel, format_level(level, LevelForm::career));
+    player->gWS().perexod = Perexod::playlevels;
+    player->scene("game");
+    EXPECT_TRUE(player.sees("19.25"));
+    player.hold("up", 200);
+    EXPECT_EQ(player.file("Game_new/Hills"), fmt::format("{:.3f}\n", player.ride().simulation.result()));
+    EXPECT_EQ(player.file("records/Hills"), "");
+}
+
+TEST(Ride, TheEngineRevsAndFollowsTheWheel) {
+    RidingPlayer player;
+    player.enter(flat_level(Vehicle::motorcycle));
+    const Audio& audio = player->platform().audio;
+    EXPECT_NEAR(audio.pitch(3), 0.98, 1e-9);
+    player.run("keydown up\nframes 2");
+    EXPECT_NEAR(audio.pitch(3), 1.2, 1e-9);
+    EXPECT_TRUE(audio.is_playing(12));
+    player->frames(240);
+    EXPECT_GT(audio.pitch(3), 2.5);
+    EXPECT_NEAR(audio.volume(2), 630.0 / 1200, 0.02);
+}
+
 TEST(Ride, IsTheBareSimulationWhateverTheSettings) {
     Level level = deadly_level();
     level.vehicle = number_of(Vehicle::motorcycle);
