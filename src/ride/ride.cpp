@@ -114,8 +114,11 @@ void Ride::keep_records() {
 void Ride::run_frame() {
     Parts& parts = *parts_;
     if (parts.race_round) parts.race_round->update();
-    if (menu_ != Menu::pause && !held_) {
-        stepping.emit();
+    const bool running = menu_ != Menu::pause && !held_;
+    if (running) stepping.emit();
+    // Before the step, while a wheel that is about to spin up is still slow enough for the engine to rev.
+    parts.engine.update();
+    if (running) {
         const std::vector<Event>& events = simulation.step();
         if (state().g_start && menu_ == Menu::none) ++timAd_;
         publish(events);
@@ -129,7 +132,6 @@ void Ride::run_frame() {
     }
     parts.exhaust.update();
     parts.camera.update();
-    parts.engine.update();
     parts.show();
 }
 

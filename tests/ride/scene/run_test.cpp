@@ -48,7 +48,7 @@ TEST(Ride, TheEngineRevsAndFollowsTheWheel) {
     player.enter(flat_level(Vehicle::motorcycle));
     const Audio& audio = player->platform().audio;
     EXPECT_NEAR(audio.pitch(3), 0.98, 1e-9);
-    player.run("keydown up\nframes 2");
+    player.run("keydown up\nframes 1");
     EXPECT_NEAR(audio.pitch(3), 1.2, 1e-9);
     EXPECT_TRUE(audio.is_playing(12));
     player->frames(240);
