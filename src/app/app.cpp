@@ -1,6 +1,7 @@
 #include "app/app.h"
 
 #include "collection/shop/shop.h"
+#include "community/scenes.h"
 #include "editor/scenes.h"
 #include "garage/garage_scene.h"
 #include "menus/scenes.h"
@@ -14,6 +15,7 @@ namespace {
 
 void register_scenes(Game& game) {
     collection::register_scenes(game);
+    community::register_scenes(game);
     editor::register_scenes(game);
     garage::register_scenes(game);
     menus::register_scenes(game);

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "editor/screen/name_prompt.h"
+#include "editor/keyboard/text_prompt.h"
 
 namespace kestrane::editor {
 
@@ -37,7 +37,7 @@ private:
     Workpiece& piece_;
     StatusText& status_;
     Hooks hooks_;
-    NamePrompt prompt_;
+    TextPrompt prompt_;
     Scope scope_;
 };
 

@@ -1,4 +1,5 @@
-// The overlay in which a name is typed: with the on-screen keyboard on a touch device, with the keys on a desktop.
+// The overlay in which a name or search is typed: with the on-screen keyboard on a touch device, with the keys on a
+// desktop.
 #pragma once
 
 #include <functional>
@@ -8,17 +9,22 @@
 #include "platform/display/group.h"
 
 namespace kestrane {
+
 struct KeyEvent;
-}
 
-namespace kestrane::editor {
+struct TextPromptStyle {
+    double fade_ms = 400;
+    /// On a desktop, the label of a single button in place of "okay" and "cancel".
+    std::string only_button;
+};
 
-class NamePrompt {
+class TextPrompt {
 public:
     /// Starts closed. Neither OK nor cancel closes it by itself.
-    NamePrompt(Game& game, const Group& parent, std::function<void()> on_ok, std::function<void()> on_cancel);
-    NamePrompt(const NamePrompt&) = delete;
-    NamePrompt& operator=(const NamePrompt&) = delete;
+    TextPrompt(Game& game, const Group& parent, std::function<void()> on_ok, std::function<void()> on_cancel,
+               TextPromptStyle style = {});
+    TextPrompt(const TextPrompt&) = delete;
+    TextPrompt& operator=(const TextPrompt&) = delete;
 
     void open(std::string_view title, std::string text);
     void close();
@@ -31,7 +37,7 @@ public:
 
 private:
     void build_box();
-    void add_box_button(const Group& box, double x, std::string_view text_key, const std::function<void()>& action);
+    void add_box_button(const Group& box, double x, std::string_view label, const std::function<void()>& action);
     void on_keyboard(const KeyboardEvent& event);
     void on_key(const KeyEvent& key);
     void type(std::string_view key);
@@ -40,6 +46,7 @@ private:
 
     Game& game_;
     std::function<void()> on_ok_, on_cancel_;
+    TextPromptStyle style_;
     Group view_;
     Text title_, field_;
     OnScreenKeyboard keyboard_;
@@ -48,4 +55,4 @@ private:
     Scope scope_;
 };
 
-}  // namespace kestrane::editor
+}  // namespace kestrane

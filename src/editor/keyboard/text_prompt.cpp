@@ -1,26 +1,26 @@
-#include "editor/screen/name_prompt.h"
+#include "editor/keyboard/text_prompt.h"
 
 #include <cctype>
 
-#include "editor/shelf/names.h"
 #include "platform/runtime/platform.h"
 #include "shell/game.h"
 #include "shell/ui/dialog.h"
 #include "shell/ui/look.h"
 
-namespace kestrane::editor {
+namespace kestrane {
 namespace {
 
-constexpr double kFadeMs = 400;
 constexpr Vec2 kBoxSize{320, 162};
 constexpr double kBoxContentScale = 0.7;
 
 }  // namespace
 
-NamePrompt::NamePrompt(Game& game, const Group& parent, std::function<void()> on_ok, std::function<void()> on_cancel)
+TextPrompt::TextPrompt(Game& game, const Group& parent, std::function<void()> on_ok, std::function<void()> on_cancel,
+                       TextPromptStyle style)
     : game_(game),
       on_ok_(std::move(on_ok)),
       on_cancel_(std::move(on_cancel)),
+      style_(std::move(style)),
       view_(parent->add_group()),
       keyboard_(game, view_),
       scope_(game.platform.clock) {
@@ -36,7 +36,7 @@ NamePrompt::NamePrompt(Game& game, const Group& parent, std::function<void()> on
     }
 }
 
-void NamePrompt::open(std::string_view title, std::string text) {
+void TextPrompt::open(std::string_view title, std::string text) {
     open_ = true;
     title_->text = title;
     field_->text = keyboard_.text = std::move(text);
@@ -44,50 +44,51 @@ void NamePrompt::open(std::string_view title, std::string text) {
     fade_to(1);
 }
 
-void NamePrompt::close() {
+void TextPrompt::close() {
     open_ = false;
     keyboard_.destroy();
     fade_to(0);
 }
 
-void NamePrompt::build_box() {
+void TextPrompt::build_box() {
     view_->add_rect(kScreenCentre, kBoxSize);
     const Group box = view_->add_group(kScreenCentre);
     box->set_scale(kBoxContentScale);
     title_ = add_text(box, "", {0, -68}, 30, kBlack);
     box->add_rect({0, -6}, {320, 48}, Color::grey(0.901))->set_stroke(2, kPink);
     field_ = add_text(box, "", {-150, -6}, 28, kBlack, Align::left);
-    add_box_button(box, -64 / kBoxContentScale, "okay", on_ok_);
-    add_box_button(box, 64 / kBoxContentScale, "start_over_b1", on_cancel_);
+    if (!style_.only_button.empty()) return add_box_button(box, 0, style_.only_button, on_ok_);
+    add_box_button(box, -64 / kBoxContentScale, game_.language.get_text("okay"), on_ok_);
+    add_box_button(box, 64 / kBoxContentScale, game_.language.get_text("start_over_b1"), on_cancel_);
 }
 
-void NamePrompt::add_box_button(const Group& box, double x, std::string_view text_key,
+void TextPrompt::add_box_button(const Group& box, double x, std::string_view label,
                                 const std::function<void()>& action) {
     const Shape plate = box->add_rect({x, 62}, {140, 40}, kBlack);
-    add_text(box, game_.language.get_text(text_key), plate->position, 24)->fit_width = 130;
+    add_text(box, label, plate->position, 24)->fit_width = 130;
     Button(plate, [this, &action] {
         if (takes_input()) action();
     });
 }
 
-void NamePrompt::on_keyboard(const KeyboardEvent& event) {
+void TextPrompt::on_keyboard(const KeyboardEvent& event) {
     if (!event.ended()) return;
     field_->text = keyboard_.text;
     if (event.inputCompleted()) on_ok_();
     if (event.inputCancel()) on_cancel_();
 }
 
-void NamePrompt::on_key(const KeyEvent& key) {
+void TextPrompt::on_key(const KeyEvent& key) {
     if (key.name == "leftShift" || key.name == "rightShift") shift_held_ = !key.released();
     if (!takes_input()) return;
     if (!key.released()) return type(key.name);
     if (key.name == "enter") on_ok_();
 }
 
-void NamePrompt::type(std::string_view key) {
+void TextPrompt::type(std::string_view key) {
     std::string& text = field_->text;
     if (key == "backspace" && !text.empty()) text.pop_back();
-    if (text.size() >= kLongestName) return;
+    if (text.size() >= KeyboardOptions().maxTextLength) return;
     // While the guide speaks, the space bar is the player's answer to it.
     if (key == "space" && !game_.gWS.tutorial_show) text += ' ';
     if (key.size() == 1 && std::isalnum(static_cast<unsigned char>(key[0])) != 0) {
@@ -95,13 +96,13 @@ void NamePrompt::type(std::string_view key) {
     }
 }
 
-bool NamePrompt::takes_input() const {
+bool TextPrompt::takes_input() const {
     return open_ && view_->alpha == 1 && !game_.dialog.is_open();
 }
 
-void NamePrompt::fade_to(double alpha) {
+void TextPrompt::fade_to(double alpha) {
     scope_.cancel_tweens(view_);
-    scope_.tween(view_, {.time = kFadeMs, .alpha = alpha});
+    scope_.tween(view_, {.time = style_.fade_ms, .alpha = alpha});
 }
 
-}  // namespace kestrane::editor
+}  // namespace kestrane

@@ -1,0 +1,33 @@
+// The online hub: the door to the challenges and to the community's levels.
+#pragma once
+
+#include <vector>
+
+#include "shell/furniture/menu_frame.h"
+#include "shell/scene.h"
+
+namespace kestrane::community {
+
+class Hub : public Scene {
+public:
+    explicit Hub(Game& game);
+
+private:
+    struct Mode {
+        std::string_view title, picture, scene;
+        double x;
+    };
+
+    /// Gives the tile's caption.
+    Text add_tile(const Mode& mode, std::string_view caption);
+    void open(std::string_view scene);
+    void ask_level_count(int retries_left);
+    void on_key(std::string_view key);
+    void paint_focus();
+
+    MenuFrame frame_;
+    std::vector<Button> tiles_;
+    Text level_count_;
+};
+
+}  // namespace kestrane::community

@@ -1,0 +1,25 @@
+// What every screen does with a level that the server lists: show it on a tile, and fetch its text.
+#pragma once
+
+#include <functional>
+
+#include "shell/furniture/tile.h"
+#include "shell/server/server.h"
+
+namespace kestrane {
+class Game;
+}
+
+namespace kestrane::community {
+
+inline constexpr int kLastKnownVehicle = 9;
+
+/// Adds author, likes and vehicle, and downloads the picture. Without a picture the tile keeps its stand-in;
+/// `on_no_network` is called when that is for a transport error.
+void show_published_level(Game& game, Lifetime owner, const LevelTile& tile, const LevelRow& level,
+                          std::function<void()> on_no_network);
+
+/// Also notes its likes for the ride, and makes its record. The level must have a key.
+void fetch_level_text(Game& game, Lifetime owner, const LevelRow& level, AnswerHandler<std::string> on_answer);
+
+}  // namespace kestrane::community

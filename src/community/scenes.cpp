@@ -1,0 +1,15 @@
+#include "community/scenes.h"
+
+#include "community/browser/browser.h"
+#include "community/hub.h"
+#include "community/saved_levels_screen.h"
+
+namespace kestrane::community {
+
+void register_scenes(Game& game) {
+    add_scene<Hub>(game, std::string(kHubScene));
+    add_scene<Browser>(game, std::string(kBrowserScene));
+    add_scene<SavedLevelsScreen>(game, std::string(kSavedLevelsScene));
+}
+
+}  // namespace kestrane::community

@@ -1,0 +1,158 @@
+#include <gmock/gmock.h>
+
+#include "community/browser/list_requests.h"
+#include "community/scenes.h"
+#include "platform/files/files.h"
+#include "shell/store/subscriptions.h"
+#include "shell/ui/dialog.h"
+#include "tests/community/scripted.h"
+#include "tests/support/server/test_server.h"
+
+namespace kestrane::community {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr Vec2 kFirstTile{180, 160};
+
+TEST(LevelListRequests, NameTheListItsFilterAndTheWindow) {
+    struct Case {
+        SortBy list;
+        int anchor;
+        std::string_view address;
+    };
+    const Case cases[] = {
+        {SortBy::newest, 0, "scr/get_lev_data.php?t=levels&c=date&n=DESC&s=0&l=30"},
+        {SortBy::top, 18, "scr/get_lev_data_week.php?t=levels&c=likes&n=DESC&s=6&l=30"},
+        {SortBy::search, 6, "scr/get_lev_data_find.php?t=levels&f=a_b&c=date&n=DESC&s=0&l=30"},
+        {SortBy::followed, 0, "scr/get_lev_data_find_follower.php?t=levels&f='ann','bob'&c=date&n=DESC&s=0&l=30"},
+    };
+    GameState gWS;
+    gWS.find = "a b";
+    for (const Case& c : cases) {
+        gWS.sort_by = c.list;
+        EXPECT_EQ(window_request(gWS, {"ann", "bob"}, c.anchor).build("", {})->url, c.address);
+    }
+}
+
+TEST(LevelListRequests, FetchAheadOfATurnOnlyWhatIsMissing) {
+    EXPECT_EQ(anchor_after_turn(1, 2, [](int level) { return level <= 30; }), std::nullopt);
+    EXPECT_EQ(anchor_after_turn(2, 3, [](int level) { return level <= 30; }), 36);
+    EXPECT_EQ(anchor_after_turn(10, 9, [](int level) { return level > 42; }), 24);
+}
+
+TEST(Browser, PagesThroughALongListAndComesBackFromARideToTheSamePage) {
+    test::TestServer server({.starter_levels = 50});
+    test::Player player({.device = "phone", .server = server.address()});
+    player.start()->scene(kHubScene);
+    player->frames(10);
+    EXPECT_TRUE(player.sees("50"));
+    player->tap({520, 236});
+    player->frames(10);
+
+    for (int turn = 0; turn < 6; ++turn) player.run("drag 500 230 300 230\nwait 600");
+    EXPECT_TRUE(player.sees("7/9"));
+    player->tap(kFirstTile);
+    player->frames(5);
+    ASSERT_EQ(player->where(), "game");
+    EXPECT_EQ(player->gWS().NomerLevel, 37);
+    EXPECT_EQ(player->gWS().perexod, Perexod::online);
+    const std::string title = player->gWS().level_title();
+
+    player.run("scene selectlevelInet\nframes 10");
+    EXPECT_TRUE(player.sees("7/9"));
+    EXPECT_TRUE(player.sees(title));
+    player.run("drag 400 390 170 390\nframes 10");
+    EXPECT_TRUE(player.sees("1/9"));
+}
+
+TEST(Browser, FindsByNameAndByFollowedAuthorWithTheKeysAlone) {
+    test::TestServer server;
+    server.player("ann").publish("Big_Hill");
+    test::Player player({.server = server.address()});
+    Subscriptions{{"ann"}}.save(player.folders());
+    player.start().run("scene selectlevelInet\nframes 10\nkey f\nwait 200\ntype Bi\nkey enter\nwait 700");
+    EXPECT_TRUE(player.sees("at least 3"));
+
+    player.run("key f\nwait 200\ntype g H\nkey enter\nwait 700");
+    EXPECT_TRUE(player.sees("Big Hill"));
+    EXPECT_FALSE(player.sees("Start01"));
+
+    player.run("key q\nframes 5\nkey f\nframes 5");
+    EXPECT_EQ(player->gWS().sort_by, SortBy::favorites);
+    player.run("key space\nframes 5\nkey space\nframes 5");
+    EXPECT_EQ(player->gWS().nLevel, "Big_Hill=ann=_1");
+}
+
+using ScriptedBrowser = Scripted;
+
+TEST_F(ScriptedBrowser, AServerThatFailsOrTalksNonsenseLeadsBackToTheHubAtTheFourthTry) {
+    server->answer_in_turn("get_lev_data", {{}, {.status = 500, .body = "[0]"}, {.status = 200, .body = "<html>"}, {}});
+    enter(kBrowserScene);
+    player->wait(700);
+    EXPECT_EQ(server->paths("get_lev_data").size(), 4U);
+    EXPECT_EQ(player->where(), kHubScene);
+    EXPECT_TRUE(player.sees("network"));
+
+    server->holding = true;
+    enter(kBrowserScene);
+    player->key("escape");
+    EXPECT_EQ(player->where(), kHubScene);
+}
+
+TEST_F(ScriptedBrowser, NothingIsFetchedOrWrittenForAnUnsafeOrUnknownLevel) {
+    server->answer("get_lev_data", R"([9, ["../../x", "ann", 1, 0], ["Next", "ann", "12", "100"], "0"])");
+    enter(kBrowserScene);
+    player.run("key space\nwait 600");
+    EXPECT_TRUE(player.sees("Level not found"));
+    player.run("key right\nkey space\nwait 600");
+    EXPECT_TRUE(player.sees("update"));
+
+    EXPECT_THAT(server->paths("/lev"), ElementsAre(testing::StartsWith("/lev_im/Next.jpg")));
+    EXPECT_THAT(list_folder(player.folders().documents / "records"), IsEmpty());
+}
+
+TEST_F(ScriptedBrowser, OffersToRemoveAnOwnLevelOnlyWhenItIsMissingOrBroken) {
+    struct Case {
+        int status;
+        std::string text;
+        std::vector<std::string> removal;
+    };
+    const Case cases[] = {
+        {404, "", {"pl.php?n=Hill&u=ann&a=Hill=ann=_2&pass=unshelf", "gts/name.php?f=Hill&t=levels&pass=unshelf"}},
+        {200, "0 0", {"/scr/del_lev_name.php?f=Hill&t=levels", "/del_lev.php?n=Hill&u=ann&a=Hill=ann=_2"}},
+        {503, "busy", {}},
+    };
+    player.run("set nick ann\nset login 1\nset sort_by own");
+    for (const Case& c : cases) {
+        server = &test::HttpStub::install(player->platform().network);
+        server->answer("get_lev_data", R"([1, ["Hill", "ann", 2, 0], "0"])");
+        server->answer("/lev/", c.text, c.status);
+        enter(kBrowserScene);
+        player.run("key space\nwait 600");
+        ASSERT_EQ(player->game().dialog.is_open(), !c.removal.empty()) << c.status;
+        if (c.removal.empty()) continue;
+
+        player.tap_text(player->game().language.get_text("delete_level_my_b2"));
+        const std::vector<std::string> sent = server->paths();
+        EXPECT_EQ(std::vector(sent.end() - 2, sent.end()), c.removal);
+    }
+    EXPECT_EQ(player->where(), kHubScene);
+}
+
+TEST(SavedLevels, AreRenamedWithoutLossAndRidden) {
+    test::Player player({.device = "phone"});
+    const Path folder = player.start().folders().documents / "favorites";
+    for (const char* name : {"a b=bob=_2", "c d=bob=", "c_d=bob=", "a b.jpg"}) write_file(folder / name, name);
+
+    player->scene(kSavedLevelsScene);
+    EXPECT_THAT(list_folder(folder), ElementsAre("a_b.jpg", "a_b=bob=_2", "c d=bob=", "c_d=bob="));
+    EXPECT_TRUE(player.sees("by bob"));
+    player->tap(kFirstTile);
+    EXPECT_EQ(player->where(), "game");
+    EXPECT_EQ(player->gWS().pathLevel, folder / "a_b=bob=_2");
+}
+
+}  // namespace
+}  // namespace kestrane::community
