@@ -1,0 +1,28 @@
+// The levels of one career world, with their bests and medals. Showing it brings the world's medal file up to date.
+#pragma once
+
+#include "shell/furniture/menu_frame.h"
+#include "shell/furniture/tile_pages.h"
+#include "shell/scene.h"
+#include "shell/state/career_table.h"
+#include "shell/store/medal_file.h"
+
+namespace kestrane::career {
+
+class LevelGrid : public Scene {
+public:
+    explicit LevelGrid(Game& game);
+
+private:
+    /// Also counts the level's medal into `progress_`.
+    void add_tile(int number);
+    bool is_locked(int number) const { return number > progress_.OpenLev + 1; }
+    void open(int number);
+
+    const CareerWorld& world_;
+    MedalFile progress_;
+    MenuFrame frame_;
+    TilePages pages_;
+};
+
+}  // namespace kestrane::career
