@@ -135,6 +135,7 @@ TEST_F(ScriptedBrowser, OffersToRemoveAnOwnLevelOnlyWhenItIsMissingOrBroken) {
         if (c.removal.empty()) continue;
 
         player.tap_text(player->game().language.get_text("delete_level_my_b2"));
+        player->wait(200);
         const std::vector<std::string> sent = server->paths();
         EXPECT_EQ(std::vector(sent.end() - 2, sent.end()), c.removal);
     }

@@ -54,8 +54,10 @@ Group ChallengeResult::add_result(const ChallengeOutcome& outcome) {
     const Difficulty& difficulty = challenge_difficulty(gWS.Challenge_dif);
     Group result = view()->add_group();
 
-    add_text(result, language.get_text(outcome.won ? "You Win" : "You Lose"), {400, 100}, 60, outcome.won ? kGold : kRed);
-    add_line(result, 170, fmt::format("{}{}/{}", language.get_text("levels: "), outcome.levels_passed, difficulty.levels),
+    add_text(result, language.get_text(outcome.won ? "You Win" : "You Lose"), {400, 100}, 60,
+             outcome.won ? kGold : kRed);
+    add_line(result, 170,
+             fmt::format("{}{}/{}", language.get_text("levels: "), outcome.levels_passed, difficulty.levels),
              outcome.level_coins);
     if (outcome.won) {
         add_line(result, 230, fmt::format("life: {}/{}", gWS.life, difficulty.lives), outcome.life_coins);

@@ -114,9 +114,9 @@ void ChallengeScreen::start_over() {
         gWS.NomerLevel = kNewRunConfirmed;
         change_scene(kSceneName);
     };
-    game_.dialog.show_alert(scope(),
-                            language.get_text("Are you sure you want to start over? All current progress will be lost."),
-                            {language.get_text("start_over_b1"), language.get_text("start_over_b2")}, on_answer);
+    game_.dialog.show_alert(
+        scope(), language.get_text("Are you sure you want to start over? All current progress will be lost."),
+        {language.get_text("start_over_b1"), language.get_text("start_over_b2")}, on_answer);
 }
 
 void ChallengeScreen::draw_next_level() {

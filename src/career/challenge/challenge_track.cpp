@@ -104,8 +104,8 @@ void ChallengeTrack::add_square(int number, int level_count) {
 
 void ChallengeTrack::move_view(Vec2 position, double scale) const {
     scene_.scope().cancel_tweens(track_);
-    scene_.scope().tween(track_,
-                         {.time = kZoomMs, .x = position.x, .y = position.y, .scale = scale, .easing = Easing::out_quint});
+    scene_.scope().tween(
+        track_, {.time = kZoomMs, .x = position.x, .y = position.y, .scale = scale, .easing = Easing::out_quint});
 }
 
 }  // namespace kestrane::career

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "career/progress/challenge_run.h"
+#include "platform/core/geometry.h"
 #include "platform/display/handle.h"
 
 namespace kestrane {

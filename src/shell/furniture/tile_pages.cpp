@@ -2,7 +2,6 @@
 
 #include "shell/game.h"
 #include "shell/scene.h"
-#include "shell/ui/key_navigation.h"
 
 namespace kestrane {
 namespace {
@@ -87,6 +86,10 @@ void TilePages::paint_focus() {
     focused_ = tiles_.at(number);
     focused_.highlight(true);
     keep_in_view(number);
+}
+
+KeyRules TilePages::key_rules() {
+    return {.key_down = [this](std::string_view key) { on_key(key); }, .paint_focus = [this] { paint_focus(); }};
 }
 
 void TilePages::remember_place() const {

@@ -7,7 +7,7 @@
 
 #include "shell/furniture/page_bar.h"
 #include "shell/furniture/tile.h"
-#include "shell/ui/grid_cursor.h"
+#include "shell/ui/key_navigation.h"
 
 namespace kestrane {
 
@@ -45,6 +45,8 @@ public:
     void on_key(std::string_view key);
     /// A focus that stands on no tile first goes to the first of the page.
     void paint_focus();
+    /// Those two, for a screen without further keys.
+    KeyRules key_rules();
 
     /// Has the next list open at this one's offset.
     void remember_place() const;
