@@ -1,0 +1,40 @@
+// What lies over the ride between two time-attack rounds: the results and the award, then the next level.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "community/time_attack/round.h"
+#include "race/table/score_table.h"
+#include "shell/scene.h"
+
+namespace kestrane::community {
+
+class OnlineLevelEnd {
+public:
+    /// Shows the results and pays the award.
+    explicit OnlineLevelEnd(Scene& scene);
+    OnlineLevelEnd(const OnlineLevelEnd&) = delete;
+    OnlineLevelEnd& operator=(const OnlineLevelEnd&) = delete;
+
+    /// Waits for the server to name the next level, and leaves it in the game state for the ride's restart.
+    void show_next_level();
+
+private:
+    void show_results(const ScoreRows& rows);
+    void show_not_finished();
+    void claim(int award);
+    void show_award(int award);
+    void count_up(int award, double total);
+    void ask_for_next_level();
+    void show_level(const LevelRow& level);
+
+    Scope& scope_;
+    Game& game_;
+    Group view_, results_, award_line_;
+    Text title_;
+    std::optional<race::ScoreTable> table_;
+    std::vector<Text> awards_;
+};
+
+}  // namespace kestrane::community

@@ -1,0 +1,116 @@
+#include "community/time_attack/time_attack_screen.h"
+
+#include "community/levels/published_level.h"
+#include "community/scenes.h"
+#include "menus/tutorial/tutorial.h"
+#include "platform/runtime/platform.h"
+#include "shell/race_clock.h"
+#include "shell/sounds.h"
+#include "shell/ui/toast.h"
+
+namespace kestrane::community {
+namespace {
+
+constexpr Vec2 kTilePlace{180, 190};
+constexpr double kTutorialDelayMs = 100;
+
+}  // namespace
+
+TimeAttackScreen::TimeAttackScreen(Game& game)
+    : Scene(game),
+      frame_(*this, game.language.get_text("TIME ATTACK")),
+      loading_(add_text(frame_.content(), game.language.get_text("loading..."), {400, 220}, 38, kBlack)),
+      clock_label_(add_text(frame_.content(), "", {105, 290}, 18, kBlack, Align::left)) {
+    forget_round(gWS);
+    add_controls();
+    ask_for_level();
+    scope().each_frame([this] { follow_clock(); });
+    // The clock stood still meanwhile.
+    game.platform.resumed.connect(scope(), [this] { stop_clock_and_leave(kTimeAttackScene); });
+    scope().after(kTutorialDelayMs, [this] { tutorial::introduce(game_, "online 3"); });
+}
+
+void TimeAttackScreen::add_controls() {
+    frame_.add_back([this] { stop_clock_and_leave(kHubScene); });
+    frame_.add_shortcuts(Perexod::selectOnline);
+    const Button leaderboards =
+        frame_.add_button("leaderboards_l.png", frame_.layout().right_button(1), [this] { toggle_top_players(); });
+    leaderboards.node()->visible = !gWS.gamepad;
+    frame_.add_hints(
+        hint_row::kOnline,
+        {{keys::yes, "select"}, {keys::pause, "back"}, {keys::camera, "customize"}, {keys::l, "leaderboards"}});
+
+    const auto on_key = [this](std::string_view key) {
+        if (key == keys::yes) join();
+        if (key == keys::l) toggle_top_players();
+        if (key != keys::camera) return;
+        frame_.shortcuts().garage.press();
+        stop_clock_and_leave(ShortcutBar::kGarageScene);
+    };
+    frame_.start_keys({.key_down = on_key}, {keys::camera, keys::f});
+}
+
+void TimeAttackScreen::ask_for_level() {
+    const Request request = Request::post("scr/get_online_level.php?").resends(kRaceResends);
+    game_.server.ask(scope(), request, decode_race_level, [this](const Answer<RaceLevel>& round) {
+        if (round) return show_level(*round);
+        log_failure(round.error());
+    });
+}
+
+void TimeAttackScreen::show_level(const RaceLevel& round) {
+    if (tile_) tile_->group->remove();
+    level_ = round.level;
+    const LevelTile& tile = tile_.emplace(frame_.content(), kTilePlace, round.level.name);
+    show_published_level(game_, scope(), tile, round.level, [this] {
+        log_failure(ServerError::transport);
+        game_.toast.say("check_network");
+    });
+    tile.make_pressable([this] { join(); });
+    ready_ = add_text(tile.group, "", {}, 32);
+    loading_->visible = false;
+    has_shown_level_ = true;
+
+    if (!std::exchange(gWS.timRacingStart, true)) game_.race_clock.start_race_timer(round.seconds_left);
+    if (joins_next_round_) join();
+}
+
+void TimeAttackScreen::follow_clock() {
+    if (!has_shown_level_) return;
+    clock_label_->text = game_.race_clock.label();
+    const bool round_starts = gWS.timeGlob == RaceClock::kStartsAt;
+    if (std::exchange(asked_this_round_, round_starts) || !round_starts) return;
+    tile_->group->remove();
+    level_.reset();
+    ask_for_level();
+}
+
+void TimeAttackScreen::join() {
+    if (!has_shown_level_) return;
+    game_.sounds.menu_yes_play();
+    if (!level_ || gWS.timeGlob < RaceClock::kEndsAt || gWS.timeGlob > RaceClock::kStartsAt) {
+        joins_next_round_ = true;
+        tile_->picture->alpha = 0.1;
+        ready_->text = game_.language.get_text("ready");
+    } else if (!std::exchange(has_joined_, true)) {
+        download_race_level(game_, scope(), *level_, [this] {
+            // The clock runs on into the ride, but the next visit here sets it by the server again.
+            gWS.timRacingStart = false;
+            change_scene("game");
+        });
+    }
+}
+
+void TimeAttackScreen::toggle_top_players() {
+    if (top_players_) return top_players_.reset();
+    game_.sounds.menu_yes_play();
+    top_players_.emplace(game_, view(), [this] { top_players_.reset(); });
+}
+
+void TimeAttackScreen::stop_clock_and_leave(std::string_view scene) {
+    game_.race_clock.stop_race_timer();
+    gWS.timRacingStart = false;
+    change_scene(scene);
+}
+
+}  // namespace kestrane::community

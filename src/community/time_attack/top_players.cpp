@@ -1,0 +1,54 @@
+#include "community/time_attack/top_players.h"
+
+#include "platform/runtime/platform.h"
+#include "race/table/leaderboard_box.h"
+#include "shell/game.h"
+#include "shell/hud.h"
+
+namespace kestrane::community {
+namespace {
+
+constexpr Vec2 kTablePlace{288, race::kLeaderboardFirstRowY};
+constexpr race::ScoreTableStyle kTableStyle{.nick_gap = 64, .whole_values = true};
+/// The level column stands between the totals and the nicks, and moves with the latter.
+constexpr double kLevelBeforeNick = 14;
+
+Group add_panel(Game& game, const Group& parent, std::function<void()> on_close) {
+    Group panel = parent->add_group();
+    add_cover(panel, kBlack.with_alpha(0.6))->block_touches();
+    race::add_leaderboard_box(game, panel, std::move(on_close));
+    return panel;
+}
+
+}  // namespace
+
+TopPlayers::TopPlayers(Game& game, const Group& parent, std::function<void()> on_close)
+    : scope_(game.platform.clock),
+      panel_(add_panel(game, parent, std::move(on_close))),
+      table_(game, panel_, kTablePlace, kTableStyle) {
+    for (const auto& row : table_.rows()) {
+        const Vec2 at = row.nick->position - Vec2{kLevelBeforeNick, 0};
+        levels_.push_back(add_text(table_.group(), "----", at, kTableStyle.text_size, kExperienceBlue, Align::right));
+    }
+    table_.scrambled.connect(scope_, [this, &random = game.platform.random] {
+        for (const Text& level : levels_) level->text = std::to_string(random.between(1, 999));
+    });
+    request_ = game.server.ask(scope_, Request::post("/get_highscores_score.php?"), decode_score_rows,
+                               [this](const Answer<ScoreRows>& players) { show(players.value_or({})); });
+}
+
+TopPlayers::~TopPlayers() {
+    request_.cancel();
+    panel_->remove();
+}
+
+void TopPlayers::show(const ScoreRows& players) {
+    table_.show(players);
+    for (std::size_t i = 0; i < levels_.size(); ++i) {
+        levels_[i]->text =
+            i < players.size() ? std::to_string(experience_level(std::max(0.0, players[i].value)).level) : "---";
+        levels_[i]->position.x = table_.rows()[i].nick->position.x - kLevelBeforeNick;
+    }
+}
+
+}  // namespace kestrane::community
