@@ -1,5 +1,6 @@
 #include "editor/lobby/lobby.h"
 
+#include "menus/tutorial/tutorial.h"
 #include "platform/files/files.h"
 #include "shell/furniture/tab_row.h"
 #include "shell/hud.h"
@@ -54,6 +55,10 @@ Lobby::Lobby(Game& game, LevelForm form)
                          [this](std::string_view) { pages_.remember_place(); });
     if (of_levels()) on_hold(frame_.shortcuts().garage.node(), [&game] { reset_customize(game.folders); });
     start_keys();
+    if (of_levels()) {
+        tutorial::introduce(game, "editor",
+                            {.owner = scope(), .icon2p = new_tile_, .start = [this] { open(kNewTile); }});
+    }
 }
 
 void Lobby::add_tile(int number) {
@@ -66,6 +71,7 @@ void Lobby::add_tile(int number) {
         tile.picture->set_picture("plus.png");
         tile.picture->position = tile.iconM->position;
         tile.picture->size = tile.iconM->size - Vec2{4, 4};
+        new_tile_ = tile.iconM;
         return;
     }
     tile.load_picture(shelf_.picture(name));

@@ -38,6 +38,7 @@ private:
     std::vector<std::string> names_;  ///< The template's, then the shelf's.
     MenuFrame frame_;
     TilePages pages_;
+    Node new_tile_;
     Timer hold_;
     std::unique_ptr<CodeBox> code_box_;
 };

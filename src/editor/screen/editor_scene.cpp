@@ -1,5 +1,6 @@
 #include "editor/screen/editor_scene.h"
 
+#include "menus/tutorial/tutorial.h"
 #include "platform/runtime/platform.h"
 #include "platform/widgets/image_button.h"
 #include "ride/figure/load_hel.h"
@@ -47,6 +48,7 @@ EditorScene::EditorScene(Game& game)
     panels_.toggle_tapped.connect(scope(), [this](Panel panel) { toggle_panel(panel); });
     scope().each_frame([this] { update(); });
     update();
+    if (!document().is_object()) tutorial::introduce(game, "editor 2", {.owner = scope()});
 }
 
 Photo::Hooks EditorScene::photo_hooks() {
@@ -125,7 +127,19 @@ void EditorScene::update_rider() {
 
 void EditorScene::on_named(bool name_was_free) {
     choice_.choose(Tool::lines);
-    (void)name_was_free;
+    if (!name_was_free) return;
+    tutorial::introduce(game_, "editor 3",
+                        {.owner = scope(),
+                         .Menu1b = panels_.left_toggle(),
+                         .line_tool = tool_buttons_.line_button,
+                         .curve_tool = tool_buttons_.brush_button,
+                         .line_type_tool = tool_buttons_.line_type_button,
+                         .photo_tool = level_buttons_.photo_button,
+                         .test_ride_tool = level_buttons_.test_ride_button,
+                         .start = [this] { toggle_panel(Panel::left); },
+                         .start1 = [this] { toggle_panel(Panel::right); },
+                         .start2 = [this] { photo_.press_shutter(); },
+                         .start_run = [this] { commands_.test_ride(); }});
 }
 
 }  // namespace kestrane::editor

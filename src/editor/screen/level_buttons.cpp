@@ -57,14 +57,14 @@ LevelButtons::LevelButtons(Clock& clock, Panels& panels, ToolButtons& tools, Can
     if (level || panels.on_desktop()) panels.add_button(places.help, "208.png", {.on_press = actions.help});
     on_double_tap(tools.add_tool(places.start, Tool::start, "startplayerb"),
                   [&] { canvas.centre_on(document.start()); });
-    panels.add_button(places.camera, "camera.png", {.on_press = actions.photograph});
+    photo_button = panels.add_button(places.camera, "camera.png", {.on_press = actions.photograph});
     panels.add_button(places.save, "save.png", {.on_release = actions.save});
     if (!level) return;
 
     on_double_tap(tools.add_tool(kFinish, Tool::finish, "end"),
                   [&] { canvas.centre_on(document.finish().value_or(Vec2{})); });
     panels.add_button(kPublish, "upload.png", {.on_release = actions.publish});
-    panels.add_button(kTestRide, "start.png", {.on_release = actions.test_ride});
+    test_ride_button = panels.add_button(kTestRide, "start.png", {.on_release = actions.test_ride});
     add_ride_settings();
 }
 

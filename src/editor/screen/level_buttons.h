@@ -30,6 +30,8 @@ public:
     /// Once a frame.
     void update();
 
+    Image photo_button, test_ride_button;
+
 private:
     void add_ride_settings();
     void add_timer_arrow(const Place& place, int step);

@@ -16,7 +16,7 @@ constexpr Measures kTouch{75, 70, 45};
 constexpr Measures kDesktop{44, 40, 25};
 constexpr double kTabletScale = 0.7;
 
-// The tutorial's spotlights are aimed from the toggles; these numbers put the buttons under them.
+// The left toggle, which the right one mirrors; and from either to the top of a desktop's column.
 constexpr Vec2 kPhoneToggle{43, 440};
 constexpr Vec2 kTabletToggle{33, 447};
 constexpr Vec2 kLeftColumnTop{-15, -348};
@@ -55,7 +55,7 @@ void Panels::add_side(const Group& parent, Panel panel, Panel row, Vec2 toggle_a
     toggle->set_scale(tablet ? kTabletToggleScale : 1);
     toggle->visible = !desktop_;
     guard(toggle);
-    toggles_.at(left ? 0 : 1) = toggle;
+    if (left) left_toggle_ = toggle;
 }
 
 Group Panels::add_cell(const Place& place) const {

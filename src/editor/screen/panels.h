@@ -57,8 +57,7 @@ public:
     bool is_open(Panel panel) const;
 
     bool on_desktop() const { return desktop_; }
-    /// On a desktop they are hidden, but still tell the tutorial where the columns are.
-    const Image& toggle_button(Panel panel) const { return toggles_.at(panel == Panel::left ? 0 : 1); }
+    const Image& left_toggle() const { return left_toggle_; }
 
 private:
     const Group& group_of(Panel panel) const { return groups_.at(static_cast<std::size_t>(panel)); }
@@ -68,7 +67,7 @@ private:
 
     bool desktop_;
     std::array<Group, 4> groups_;
-    std::array<Image, 2> toggles_;
+    Image left_toggle_;
     std::optional<Panel> open_;
     Scope scope_;
 };

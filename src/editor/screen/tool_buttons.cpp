@@ -44,8 +44,8 @@ ToolButtons::ToolButtons(Game& game, Panels& panels, ToolChoice& choice, Canvas&
     GameState& gWS = game.gWS;
     add_color_swatch();
     add_size_swatch();
-    add_line_tool(kLine, Tool::lines, "Line", "LineZ", "Line_ic.png");
-    add_line_tool(kBrush, Tool::brush, "karand", "karandZad", "karand_ic.png");
+    line_button = add_line_tool(kLine, Tool::lines, "Line", "LineZ", "Line_ic.png");
+    brush_button = add_line_tool(kBrush, Tool::brush, "karand", "karandZad", "karand_ic.png");
     add_menu(kHazardMenu, ToolMenu::hazard);
     add_menu(kBonusMenu, ToolMenu::bonus);
     add_tool(kEraser, Tool::eraser, "215");
@@ -58,7 +58,7 @@ ToolButtons::ToolButtons(Game& game, Panels& panels, ToolChoice& choice, Canvas&
     add_switch(kSnap, "Snap_sel_off.png", "Snap_sel.png", switch_snap, [&gWS] { return gWS.on_snap; });
     add_switch(
         kGrid, "setkaOFF.png", "setkaON.png", [this] { choice_.switch_grid(); }, [&gWS] { return gWS.setkaON; });
-    add_switch(
+    line_type_button = add_switch(
         kLineType, "Line_sel.png", "Line_sel_b.png", [this] { choice_.switch_line_type(); },
         [&gWS] { return draws_scenery(gWS); });
     add_switch(
@@ -91,8 +91,8 @@ Image ToolButtons::add_tool(const Place& place, Tool tool, std::string_view stem
     return button;
 }
 
-void ToolButtons::add_line_tool(const Place& place, Tool tool, std::string_view stem, std::string_view scenery_stem,
-                                std::string_view icon_picture) {
+Image ToolButtons::add_line_tool(const Place& place, Tool tool, std::string_view stem, std::string_view scenery_stem,
+                                 std::string_view icon_picture) {
     const Image button = add_button(place, look_of(stem, false), [this, tool] { choice_.choose(tool); });
     const Image icon = panels_.add_overlay(button, icon_picture);
     painters_.push_back([=, this] {
@@ -100,12 +100,14 @@ void ToolButtons::add_line_tool(const Place& place, Tool tool, std::string_view 
         button->set_picture(look_of(scenery ? scenery_stem : stem, choice_.tool() == for_line_type(tool, scenery)));
         icon->color = line_color(game_.gWS);
     });
+    return button;
 }
 
-void ToolButtons::add_switch(const Place& place, std::string_view off, std::string_view on, std::function<void()> flip,
-                             std::function<bool()> is_on) {
+Image ToolButtons::add_switch(const Place& place, std::string_view off, std::string_view on, std::function<void()> flip,
+                              std::function<bool()> is_on) {
     const Image button = add_button(place, off, std::move(flip));
     painters_.push_back([=] { button->set_picture(is_on() ? on : off); });
+    return button;
 }
 
 void ToolButtons::add_menu(const Place& place, ToolMenu menu) {

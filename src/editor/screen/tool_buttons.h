@@ -25,13 +25,15 @@ public:
     /// Once a frame: has every button show the state that it stands for.
     void update();
 
+    Image line_button, brush_button, line_type_button;
+
 private:
     /// Every press closes the colour panel first.
     Image add_button(const Place& place, std::string_view picture, std::function<void()> on_press);
-    void add_line_tool(const Place& place, Tool tool, std::string_view stem, std::string_view scenery_stem,
-                       std::string_view icon);
-    void add_switch(const Place& place, std::string_view off, std::string_view on, std::function<void()> flip,
-                    std::function<bool()> is_on);
+    Image add_line_tool(const Place& place, Tool tool, std::string_view stem, std::string_view scenery_stem,
+                        std::string_view icon);
+    Image add_switch(const Place& place, std::string_view off, std::string_view on, std::function<void()> flip,
+                     std::function<bool()> is_on);
     void add_menu(const Place& place, ToolMenu menu);
     void add_color_swatch();
     void add_size_swatch();

@@ -1,0 +1,107 @@
+// The colour and size panels, the stamp picker and the on-screen keyboard, as the editor uses them.
+#include "editor/color_picker/color_spaces.h"
+#include "editor/keyboard/on_screen_keyboard.h"
+#include "tests/editor/screen/author.h"
+
+namespace kestrane::test {
+namespace {
+
+void expect_near(Color actual, Color expected) {
+    EXPECT_NEAR(std::abs(actual.r - expected.r) + std::abs(actual.g - expected.g) + std::abs(actual.b - expected.b), 0,
+                1e-9);
+}
+
+TEST(ColorSpaces, ConvertBothWaysAndTint) {
+    for (const Color color :
+         {Color{1, 0, 0}, Color{0.2, 0.7, 0.4}, Color{0.3, 0.1, 0.9}, Color{0.9, 0.1, 0.5}, kBlack}) {
+        expect_near(hsvToRgb(rgbToHsv(color)), color);
+        expect_near(hslToRgb(rgbToHsl(color)), color);
+    }
+    expect_near(hsvToRgb({1, 1, 1}), {1, 0, 0});
+    expect_near(hslToRgb({1.0 / 3, 1, 0.75}), {0.5, 1, 0.5});
+    expect_near(lighter_tint(Color{1, 0, 0}), {1, 0.5, 0.5});
+    expect_near(lighter_tint(kBlack), Color::grey(0.7));
+}
+
+class OnAPhone : public testing::Test {
+protected:
+    OnAPhone() { author.start(); }
+
+    /// A point of the open panel, given by its offset from the left end of one of the panel's labels.
+    Vec2 beside(std::string_view label, Vec2 offset) {
+        for (const VisibleText& text : author->texts()) {
+            if (text.text == label) return text.centre - Vec2{5.0 * static_cast<double>(label.size()), 0} + offset;
+        }
+        throw std::invalid_argument("no such label");
+    }
+
+    Author author{{.device = "phone"}};
+};
+
+TEST_F(OnAPhone, ThePanelsRecolourAndResizeTheSelectedLineAndKeepAHeldColour) {
+    author.open_level("hill");
+    author->drag({400, 100}, {600, 100});
+    author.press("move.png");
+    author->tap({500, 100});
+
+    author->tap({118, 440});
+    const Vec2 hue_bar = beside("custom colors:", {0, -110});
+    for (const double bar : {40, 80}) author->drag(hue_bar + Vec2{150, bar}, hue_bar + Vec2{400, bar});
+    author->tap(hue_bar + Vec2{100, 0});
+    EXPECT_TRUE(author.sees("hsv color: 120° 100% 100%"));
+    const Vec2 slot = hue_bar + Vec2{146, 154};
+    author->touch(1, TouchPhase::began, slot);
+    author->wait(400);
+    author->touch(1, TouchPhase::ended, slot);
+    author->frames(1);
+    author->tap(hue_bar + Vec2{26, 154});
+    EXPECT_EQ(author.drawing().track[0].color, kBlack);
+    author->tap(slot);
+    expect_near(*author.drawing().track[0].color, {0, 1, 0});
+
+    author->tap({193, 440});
+    EXPECT_FALSE(author.sees("hsv color"));
+    author->tap(beside("line size:", {-5, 30}));
+    author->tap(beside("line size:", {270, 64}));
+    author.tap_text("off");
+    EXPECT_EQ(author.drawing().track[0].thickness, 2);
+    EXPECT_TRUE(author.drawing().track[0].rounded);
+}
+
+TEST_F(OnAPhone, TheStampPickerTurnsItsPagesOnALongSwipeOnly) {
+    for (int i = 10; i < 23; ++i) author.objects().save("obj_" + std::to_string(i), {});
+    author.open_level("hill");
+    author.press("sel_obj.png");
+    author->drag({400, 240}, {350, 240});
+    EXPECT_TRUE(author.sees("1/2"));
+    author->drag({400, 240}, {340, 240});
+    author->wait(600);
+    author->tap({212, 145});
+    EXPECT_TRUE(author.sees("tool:object obj 22"));
+    EXPECT_EQ(author->gWS().sdv_sel_obj, 2);
+}
+
+TEST_F(OnAPhone, ItemsOutOfViewAppearWhenTheViewReachesThem) {
+    author.open_level("far");
+    author.levels().save("far", {.finish = Vec2{5000, 0}, .track = {{{4900, 105}, {5100, 105}, Color{1, 0, 0}}}});
+    author->scene("editor");
+    author.press("end.png");
+    author.press("end_s.png");
+    EXPECT_EQ(author->picture().at(405, 345), (Color{1, 0, 0}));
+}
+
+TEST_F(OnAPhone, TheKeyboardShiftsDeletesAndStopsAtTenCharacters) {
+    author->scene("selectobjectEdit");
+    OnScreenKeyboard keyboard(author->game(), author->platform().scenes.current()->view());
+    keyboard.text = "12345678";
+    keyboard.drawKeyBoard();
+    for (const char* key : {"SHIFT", "G", "SHIFT", "h", "j", "DEL", "k"}) {
+        author->wait(300);
+        author.tap_text(key);
+    }
+    keyboard.destroy();
+    EXPECT_EQ(keyboard.text, "12345678Gk");
+}
+
+}  // namespace
+}  // namespace kestrane::test
