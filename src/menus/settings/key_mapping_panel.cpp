@@ -17,6 +17,7 @@ constexpr Row kRows[] = {
     {&KeyBindings::r, "right"},       {&KeyBindings::rest, "restart"}, {&KeyBindings::c, "camera"},
 };
 
+constexpr Box kSheet{268, 105, 532, 430};
 constexpr Vec2 kHeadingPlace{400, 130};
 constexpr Vec2 kFirstCap{337, 175};
 constexpr double kRowPitch = 45;
@@ -33,6 +34,8 @@ KeyMappingPanel::KeyMappingPanel(Scene& scene)
     : scene_(scene), panel_(scene.view()->add_group()), prompt_(scene.view()->add_group(kScreenCentre)) {
     Game& game = scene.game();
     panel_->visible = std::exchange(game.Kn.control_enter, false);
+    // On a phone the screen's two columns reach under the rows.
+    if (!game.gWS.ipad) panel_->add_rect(kSheet.centre(), kSheet.size())->set_stroke(2, kBlack);
     add_text(panel_, game.language.get_text("control"), kHeadingPlace, 26, kBlack);
 
     Vec2 at = kFirstCap;
