@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "menus/tutorial/tutorial.h"
 #include "platform/files/files.h"
 #include "shell/sounds.h"
 #include "shell/ui/dialog.h"
@@ -12,6 +13,7 @@ namespace {
 constexpr std::string_view kSceneName = "selectChallenge";
 constexpr int kNewRunConfirmed = -1;
 constexpr double kPlayDelayMs = 100;
+constexpr double kTutorialDelayMs = 100;
 constexpr double kTabsLeft = 255, kRussianTabsLeft = 195;
 
 std::vector<std::string> difficulty_labels(const Texts& language) {
@@ -40,6 +42,7 @@ ChallengeScreen::ChallengeScreen(Game& game)
     add_counters();
     add_controls();
     show_step(Step::overview);
+    scope().after(kTutorialDelayMs, [this] { tutorial::introduce(game_, "online 1"); });
 
     if (gWS.NomerLevel > 1 || gWS.NomerLevel == kNewRunConfirmed) {
         gWS.NomerLevel = 0;

@@ -21,7 +21,7 @@ struct Hooks {
     Lifetime owner;
 
     // The garage.
-    Node icons_skin;  ///< The first skin card.
+    Node icons_skin;  ///< One of the first skin cards.
     Node skin;        ///< The row of item categories.
     Node MenuColor;   ///< The colour square.
     Node vehicleb;    ///< Switches between rider and vehicle.

@@ -16,9 +16,9 @@ struct Measures {
     double flag_text_size;
 };
 
-constexpr Measures kPhone{{540, 413}, 90, 54, 66, 15, 36, 14};
-constexpr Measures kTablet{{620, 429}, 70, 30, 42, 12, 24, 11};
-constexpr double kPressedCaptionDrop = 4;
+constexpr Measures kPhone{{540, 425}, 90, 34, 40, 15, 26, 14};
+constexpr Measures kTablet{{620, 441}, 70, 22, 27, 12, 18, 11};
+constexpr double kPressedCaptionDrop = 2;
 constexpr double kFlagWidth = 20;
 
 /// A red strip at the bar's left end, while something new waits in the garage.
