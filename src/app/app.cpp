@@ -1,5 +1,6 @@
 #include "app/app.h"
 
+#include "career/scenes.h"
 #include "collection/shop/shop.h"
 #include "community/scenes.h"
 #include "editor/scenes.h"
@@ -14,6 +15,7 @@ namespace kestrane {
 namespace {
 
 void register_scenes(Game& game) {
+    career::register_scenes(game);
     collection::register_scenes(game);
     community::register_scenes(game);
     editor::register_scenes(game);

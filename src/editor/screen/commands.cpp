@@ -52,6 +52,8 @@ void Commands::ride_if_ready() {
     if (!piece_.check_finish() || !write()) return;
     photo_.finish();
     game_.gWS.perexod = Perexod::userlevels;
+    // The ride takes its title from the list, which still has the name that the level was opened under.
+    game_.gWS.NameLev[game_.gWS.NomerLevel] = game_.gWS.nLevel;
     scene_.change_scene("game");
 }
 
