@@ -1,4 +1,7 @@
 #include "menus/tutorial/lessons.h"
+#include "shell/career_hand_over.h"
+#include "shell/state/career_table.h"
+#include "shell/store/documents.h"
 #include "tests/support/player/player.h"
 #include "tests/support/server/test_server.h"
 
@@ -75,6 +78,24 @@ TEST_P(TutorialOnScreens, EachOnlineScreenExplainsItselfOnce) {
         player->scene(scene);
         player->wait(300);
         EXPECT_FALSE(player->gWS().tutorial_show) << scene;
+    }
+}
+
+TEST_P(TutorialOnScreens, FiveCareerLevelsGiveTheirHintOnce) {
+    const std::pair<const char*, const char*> levels[] = {
+        {"Triko", "score"}, {"Airbou", "b1"}, {"Rosta", "b2"}, {"Clifato", "b3"}, {"Tree", "b4"}};
+    // Only the title counts, so any track will do.
+    hand_over_career_level(player->game(), career_worlds().front(), 1);
+    player->gWS().pathLevel = player.folders().documents / kNewLevelFile;
+    player->scene("game");
+    EXPECT_FALSE(player->gWS().tutorial_show);
+    for (const auto& [title, step] : levels) {
+        ASSERT_NE(career_world_with_level(title), nullptr) << title;
+        player->gWS().NameLev[1] = title;
+        player->scene("game");
+        sit_through(step);
+        player->scene("game");
+        EXPECT_FALSE(player->gWS().tutorial_show) << title;
     }
 }
 
