@@ -10,6 +10,7 @@
 #include "ride/game_scene.h"
 #include "shell/game.h"
 #include "shell/start_up.h"
+#include "variants/scenes.h"
 
 namespace kestrane {
 namespace {
@@ -22,6 +23,7 @@ void register_scenes(Game& game) {
     garage::register_scenes(game);
     menus::register_scenes(game);
     ride::register_scenes(game);
+    variants::register_scenes(game);
 }
 
 }  // namespace

@@ -12,10 +12,6 @@
 namespace kestrane {
 namespace {
 
-std::optional<Path> career_best_file(const Folders& folders, std::string_view title) {
-    return document_in(folders, folder::kCareerBests, title);
-}
-
 std::optional<Path> record_file(const Folders& folders, std::string_view level) {
     const bool is_key = level.find('=') != std::string_view::npos;
     if (is_key && !is_safe_server_name(level)) return std::nullopt;
@@ -40,17 +36,17 @@ bool write(const std::optional<Path>& file, std::string_view text) {
 
 }  // namespace
 
-CareerBest CareerBest::load(const Folders& folders, std::string_view title) {
-    TextReader reader = reader_of(career_best_file(folders, title));
+CareerBest CareerBest::load(const Folders& folders, std::string_view title, std::string_view in) {
+    TextReader reader = reader_of(document_in(folders, in, title));
     return {read_best(reader)};
 }
 
-bool CareerBest::save(const Folders& folders, std::string_view title, BestFormat format) const {
-    return write(career_best_file(folders, title), best_line(best, format));
+bool CareerBest::save(const Folders& folders, std::string_view title, BestFormat format, std::string_view in) const {
+    return write(document_in(folders, in, title), best_line(best, format));
 }
 
 bool CareerBest::create_if_missing(const Folders& folders, std::string_view title) {
-    const std::optional<Path> file = career_best_file(folders, title);
+    const std::optional<Path> file = document_in(folders, folder::kCareerBests, title);
     return (file && file_exists(*file)) || CareerBest().save(folders, title, BestFormat::plain);
 }
 

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "platform/files/folders.h"
+#include "shell/store/documents.h"
 
 namespace kestrane {
 
@@ -14,8 +14,9 @@ enum class BestFormat { plain, clock };
 struct CareerBest {
     double best = 0;  ///< Seconds or trick points; 0 for never finished.
 
-    static CareerBest load(const Folders& folders, std::string_view title);
-    bool save(const Folders& folders, std::string_view title, BestFormat format) const;
+    static CareerBest load(const Folders& folders, std::string_view title, std::string_view in = folder::kCareerBests);
+    bool save(const Folders& folders, std::string_view title, BestFormat format,
+              std::string_view in = folder::kCareerBests) const;
     static bool create_if_missing(const Folders& folders, std::string_view title);
 };
 

@@ -37,7 +37,11 @@ MedalFile MedalFile::load_cup(const Folders& folders, std::string_view cup) {
 }
 
 bool MedalFile::save(const Folders& folders, int world) const {
-    return write_file(path(folders, world), fmt::format("{}\n{}\n{}\n{}\n", OpenLev, medal1, medal2, medal3));
+    return save_cup(folders, std::to_string(world));
+}
+
+bool MedalFile::save_cup(const Folders& folders, std::string_view cup) const {
+    return write_file(file_of(folders, cup), fmt::format("{}\n{}\n{}\n{}\n", OpenLev, medal1, medal2, medal3));
 }
 
 int stored_medal_points(const Folders& folders) {

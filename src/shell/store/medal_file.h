@@ -21,6 +21,7 @@ struct MedalFile {
     /// The cup screen's files go by the cup's name.
     static MedalFile load_cup(const Folders& folders, std::string_view cup);
     bool save(const Folders& folders, int world) const;
+    bool save_cup(const Folders& folders, std::string_view cup) const;
 
     friend bool operator==(const MedalFile&, const MedalFile&) = default;
 };

@@ -1,0 +1,13 @@
+// Shows one still preview of the player's rider on the bicycle, on white.
+#pragma once
+
+#include "shell/scene.h"
+
+namespace kestrane::variants {
+
+class RiderHarness : public Scene {
+public:
+    explicit RiderHarness(Game& game);
+};
+
+}  // namespace kestrane::variants

@@ -1,0 +1,15 @@
+#include "variants/scenes.h"
+
+#include "variants/early_game/early_game_scene.h"
+#include "variants/prototype/prototype_scene.h"
+#include "variants/prototype/rider_harness.h"
+
+namespace kestrane::variants {
+
+void register_scenes(Game& game) {
+    add_scene<early::EarlyGameScene>(game, "game_sig");
+    add_scene<PrototypeScene>(game, "gameload");
+    add_scene<RiderHarness>(game, "hel_test");
+}
+
+}  // namespace kestrane::variants
