@@ -48,7 +48,7 @@ void add_tier_panel(const Group& parent, const Tier& tier, double x) {
     const Group panel = parent->add_group({x, 0});
     panel->add_rect(kFirstPanel.centre(), kFirstPanel.size(), Color::grey(0.6, 0.3));
 
-    const Group plate = panel->add_group({kFirstPanel.left, kFirstPanel.centre().y});
+    const Group plate = panel->add_group({kFirstPanel.left - 16, kFirstPanel.centre().y});
     plate->rotation = -90;
     plate->add_rect({}, {150, 32}, Color::grey(0.5));
     plate->add_rect({-81, 0}, {12, 32}, tier.color);

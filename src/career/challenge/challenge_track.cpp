@@ -1,6 +1,7 @@
 #include "career/challenge/challenge_track.h"
 
 #include "platform/display/stage.h"
+#include "ride/figure/load_hel.h"
 #include "shell/furniture/tile.h"
 #include "shell/scene.h"
 #include "shell/server/server.h"
@@ -14,6 +15,12 @@ constexpr double kLineY = 270;
 constexpr double kCardY = 160;
 constexpr double kZoom = 2;
 constexpr double kZoomedY = -200;
+
+/// Whatever the player rides elsewhere.
+constexpr int kBicycle = 1;
+constexpr double kRiderScale = 0.6;
+/// Before scaling; it stands the rider on the line, ahead of the first level.
+constexpr Vec2 kRiderPlace{175, 403};
 
 constexpr Color kFirstLevelColor{1, 0.647, 0};
 constexpr Color kPassedColor{0, 0.658, 1};
@@ -40,7 +47,8 @@ ChallengeTrack::ChallengeTrack(Scene& scene, const Group& parent, int level_coun
     for (int number = 1; number <= level_count; ++number) add_square(number, level_count);
 
     rider_ = track_->add_group();
-    rider_->set_scale(0.6);
+    rider_->set_scale(kRiderScale);
+    load_hel::show(scene.game().folders, rider_, kRiderPlace, kBicycle);
 }
 
 void ChallengeTrack::restore(const ChallengeRun& run) {

@@ -47,7 +47,7 @@ bool CareerBest::save(const Folders& folders, std::string_view title, BestFormat
 
 bool CareerBest::create_if_missing(const Folders& folders, std::string_view title) {
     const std::optional<Path> file = document_in(folders, folder::kCareerBests, title);
-    return (file && file_exists(*file)) || CareerBest().save(folders, title, BestFormat::plain);
+    return file && (file_exists(*file) || write_file(*file, "0"));
 }
 
 LevelRecord LevelRecord::load(const Folders& folders, std::string_view level) {

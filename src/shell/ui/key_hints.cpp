@@ -11,6 +11,7 @@ struct CapShape {
 
 constexpr CapShape kShortCap{"button/btn_sm.png", {20, 20}, 22};
 constexpr CapShape kLongCap{"button/btn_ln.png", {41, 20}, 35};
+constexpr double kCapMargin = 2.5;
 constexpr double kRowY = 450;
 constexpr double kTabKeysY = 61;
 
@@ -21,8 +22,8 @@ KeyChip add_key_chip(const Group& parent, Vec2 at, const KeyHint& hint, Color la
     KeyChip chip;
     chip.group = parent->add_group(at);
     chip.cap = chip.group->add_image(shape.picture, {}, shape.size);
-    chip.t = add_text(chip.group, hint.key, {}, 8, kBlack);
-    chip.t->fit_width = shape.size.x;
+    chip.t = add_text(chip.group, hint.key, {0, -1}, 12, kBlack);
+    chip.t->fit_width = shape.size.x - 2 * kCapMargin;
     chip.txt = add_text(chip.group, hint.label, {shape.label_x, 0}, 16, label_color, Align::left);
     return chip;
 }

@@ -34,7 +34,7 @@ void Toast::show(std::string_view message, Side from) {
     const double facing = right ? 1 : -1;
     const Vec2 place = right ? layout.bottom_right({720, 410}) : layout.bottom_left({80, 410});
     add_guide(place + Vec2{200 * facing, 370}, place, facing);
-    add_bubble(message, place + Vec2{-95 * facing, -90}, facing);
+    add_bubble(message, place + Vec2{-95 * facing, -120}, facing);
 
     scope_.after(kGuideOutMs + kMoveMs, [this] { close(); });
     scope_.each_frame([this] { follow_scene(); });

@@ -1,0 +1,147 @@
+#include <gmock/gmock.h>
+
+#include "career/progress/challenge_run.h"
+#include "editor/level_file/level_file.h"
+#include "platform/files/files.h"
+#include "tests/ride/tracks.h"
+#include "tests/support/http_stub.h"
+#include "tests/support/player/player.h"
+#include "tests/support/server/test_server.h"
+
+namespace kestrane::career {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+/// Long enough for the rider to walk on and the level to arrive.
+constexpr double kDrawMs = 2600;
+constexpr std::string_view kRow = R"([["big_jump","ann",0,"12"]])";
+
+ChallengeRun stored_run(const test::Player& player) {
+    return ChallengeRun::load(player.folders(), 1);
+}
+
+class ChallengeTest : public testing::Test {
+protected:
+    ChallengeTest() : server(test::HttpStub::install(player.start()->platform().network)) {
+        server.answer("random", std::string(kRow));
+        server.answer("/lev/", std::string(kNewLevelTemplate));
+    }
+
+    void store_run(int level, int lives) {
+        ChallengeRun{lives, std::vector<ChallengeLevel>(level, {"old", "old=bob=", "bob"})}.save(player.folders(), 1);
+    }
+    Path folder() const { return ChallengeRun::folder(player.folders(), 1); }
+
+    test::Player player;
+    test::HttpStub& server;
+};
+
+TEST_F(ChallengeTest, AFinishedLevelDrawsTheNextAndKeepsTheLives) {
+    store_run(3, 4);
+    server.answer_in_turn("random", {HttpReply{}, {.status = 200, .body = std::string(kRow)}});
+    player->gWS().NomerLevel = 2;
+    player->scene("selectChallenge");
+    EXPECT_TRUE(player.sees("3/5"));
+    player->wait(kDrawMs);
+
+    const std::string request = "scr/get_lev_data_random.php?t=levels&c=date&n=DESC&n=119";
+    EXPECT_THAT(server.paths("random"), ElementsAre(request, request));
+    EXPECT_EQ(stored_run(player).lives, 4);
+    EXPECT_EQ(stored_run(player).levels.at(3), (ChallengeLevel{"big_jump", "big_jump=ann=", "ann", 12}));
+    EXPECT_EQ(read_file(player.folders().documents / "records/big_jump=ann="), "0\n0\n");
+    EXPECT_TRUE(player.sees("big jump"));
+}
+
+TEST_F(ChallengeTest, ABadDrawStoresNothingAndIsRepeatedThreeTimesAtMost) {
+    const struct {
+        std::string_view row;
+        int text_status;
+        std::size_t draws;
+    } cases[] = {{kRow, 404, 4},
+                 {kRow, 503, 4},
+                 {R"([["../died","ann",0,1]])", 200, 4},
+                 {R"([["hill","ann",-1,1]])", 200, 4},
+                 {R"([["hill","ann"]])", 200, 1},
+                 {"<html>", 200, 1}};
+    for (const auto& [row, text_status, draws] : cases) {
+        SCOPED_TRACE(row);
+        const std::size_t draws_before = server.requests("random").size();
+        server.answer("random", std::string(row));
+        server.answer("/lev/", "some text", text_status);
+        player.run("scene selectChallenge\nkey space\nwait 8000");
+        EXPECT_THAT(server.requests("random"), SizeIs(draws_before + draws));
+        EXPECT_FALSE(stored_run(player).exists());
+        EXPECT_THAT(list_folder(folder()), IsEmpty());
+    }
+}
+
+TEST_F(ChallengeTest, StartingOverAsksFirstAndOnlyAFreshStartEmptiesTheFolder) {
+    store_run(2, 3);
+    write_file(folder() / "stale", "");
+    player.run("scene selectChallenge\nkey c\nwait 400\nkey escape\nwait 300");
+    EXPECT_EQ(stored_run(player).level_number(), 2);
+
+    player.run("key c\nwait 400\nkey right\nkey space\nwait 300");
+    player->wait(kDrawMs);
+    EXPECT_EQ(stored_run(player).level_number(), 1);
+    EXPECT_EQ(stored_run(player).lives, 10);
+    EXPECT_TRUE(file_exists(folder() / "stale"));
+
+    ChallengeRun::clear(player.folders(), 1);
+    player.run("scene selectChallenge\nkey space");
+    EXPECT_FALSE(file_exists(folder() / "stale"));
+}
+
+TEST_F(ChallengeTest, AWinPaysAtOnceAndClosesTheRunAfterTheCredits) {
+    store_run(5, 1);
+    player->gWS().life = 1;
+    player->gWS().data_lev = stored_run(player).to_json();
+    player->scene("ChallengeEnd");
+    EXPECT_EQ(read_file(player.folders().documents / "died"), "0\n45\n");
+
+    player->wait(6000);
+    EXPECT_TRUE(player.sees("bob"));
+    player->wait(10'500);
+    EXPECT_TRUE(stored_run(player).exists());
+    player->wait(300);
+    EXPECT_EQ(player->where(), "selectChallenge");
+    EXPECT_FALSE(stored_run(player).exists());
+}
+
+TEST_F(ChallengeTest, TheLastLifeLostInTheRideEndsTheRunAndPaysForTheLevelsPassed) {
+    Level deadly = ride::flat_level();
+    deadly.saws = {{{400, -25}}};
+    store_run(3, 1);
+    write_file(folder() / "old=bob=", format_level(deadly));
+    player.run("scene selectChallenge\nkey space\nkey space\nwait 1500\nkeydown up\nwait 4000\nkeyup up\nwait 5000");
+    EXPECT_TRUE(player.sees("You Lose"));
+    EXPECT_TRUE(player.sees("levels: 2/5"));
+    EXPECT_EQ(player->gWS().money, 6);
+    EXPECT_FALSE(stored_run(player).exists());
+}
+
+TEST(Challenge, ALevelDrawnFromTheRealServerCanBeRiddenAfterARestart) {
+    const test::TestServer server;
+    test::Player player({.device = "phone", .server = server.address()});
+    const Vec2 lower_button{640, 433}, upper_button{640, 371};
+    player.start()->scene("selectChallenge");
+    player->tap(lower_button);
+    player->wait(kDrawMs);
+    ASSERT_TRUE(stored_run(player).exists());
+    const ChallengeLevel level = stored_run(player).levels.front();
+    EXPECT_TRUE(file_exists(ChallengeRun::folder(player.folders(), 1) / (level.name + ".jpg")));
+
+    player.start()->scene("selectChallenge");
+    player->tap(upper_button);
+    player->tap(lower_button);
+    player->wait(200);
+    EXPECT_EQ(player->where(), "game");
+    EXPECT_TRUE(player->gWS().Challenge);
+    EXPECT_EQ(player->gWS().nLevel, level.name_f);
+}
+
+}  // namespace
+}  // namespace kestrane::career

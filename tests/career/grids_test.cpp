@@ -1,0 +1,117 @@
+#include "editor/level_file/level_file.h"
+#include "platform/files/files.h"
+#include "shell/hud.h"
+#include "shell/store/level_record.h"
+#include "shell/store/medal_file.h"
+#include "tests/ride/tracks.h"
+#include "tests/support/player/player.h"
+
+namespace kestrane::career {
+namespace {
+
+void press(test::Player& player, std::initializer_list<std::string_view> keys) {
+    for (const std::string_view key : keys) {
+        player->wait(200);
+        player->key(key);
+    }
+}
+
+TEST(WorldGrid, AWorldOpensAtExactlyItsMedalPoints) {
+    test::Player player({.device = "phone"});
+    const Vec2 novice_cup{350, 155};
+    MedalFile{.medal1 = 1, .medal2 = 1}.save(player.folders(), 1);
+    player.start()->scene("selectlevelWorld");
+    player->wait(200);
+    EXPECT_TRUE(player.sees("5/18"));
+    player->tap(novice_cup);
+    player->wait(900);
+    EXPECT_TRUE(player.sees("Win more medals"));
+
+    // A medal of the last ride counts before its file knows of it.
+    player->game().hud.add_medal_points(1);
+    player->scene("selectlevelWorld");
+    player->wait(200);
+    player->tap(novice_cup);
+    EXPECT_EQ(player->where(), "selectlevelGame");
+    EXPECT_EQ(player->gWS().NomerWorld, 2);
+    EXPECT_TRUE(player.sees("#7"));
+}
+
+TEST(WorldGrid, KeysReachTheLastWorldAndFindItAgainAfterEveryDetour) {
+    test::Player player;
+    for (int world = 1; world <= 7; ++world) MedalFile{.medal1 = 24}.save(player.folders(), world);
+    player.start()->scene("selectlevelWorld");
+    for (int column = 1; column <= 13; ++column) press(player, {"right"});
+    press(player, {"down", "down"});
+
+    for (const auto& [key, scene] :
+         {std::pair{"c", "customize"}, {"f", "selectAccount"}, {"space", "selectlevelGame"}}) {
+        press(player, {key});
+        EXPECT_EQ(player->where(), scene);
+        press(player, {"escape"});
+        ASSERT_EQ(player->where(), "selectlevelWorld");
+    }
+    EXPECT_EQ(player->gWS().NomerWorld, 24);
+    EXPECT_DOUBLE_EQ(player->gWS().selectWorldSlideX, -1350);
+}
+
+class LevelGridTest : public testing::Test {
+protected:
+    /// Puts levels of the test's own in place of the shipped ones. The second world's fourth has no file.
+    LevelGridTest() {
+        player.start();
+        folders().resources = folders().temporary;
+        make_folder(folders().resources / "Game");
+        Level level = ride::flat_level();
+        level.thresholds = {10, 15, 20};
+        for (const char* title : {"Africa", "Stairs", "Antarctica", "Schemix", "Quadri"}) {
+            write_file(folders().resources / "Game" / title, format_level(level, LevelForm::career));
+        }
+        player->gWS().NameWorld = "Novice Cup";
+        player->gWS().NomerWorld = 2;
+    }
+
+    Folders& folders() { return player->platform().folders; }
+
+    test::Player player;
+};
+
+TEST_F(LevelGridTest, RecountsTheWorldsMedalsFromTheBests) {
+    MedalFile{5, 9, 9, 9}.save(folders(), 2);
+    for (const auto& [title, best] : {std::pair{"Africa", 10.0}, {"Stairs", 12.3}, {"Antarctica", 21}, {"Sledo", 1}}) {
+        CareerBest{best}.save(folders(), title, BestFormat::clock);
+    }
+    write_file(folders().documents / "Game_new/Schemix", "");
+
+    player->scene("selectlevelGame");
+    EXPECT_EQ(read_file(folders().documents / "complete2"), "5\n1\n1\n0\n");
+    EXPECT_EQ(read_file(folders().documents / "Game_new/Slope"), "0");
+    EXPECT_EQ(player->game().hud.medal_points(), 5);
+    EXPECT_STREQ(player.sees("12.3").message(), "12.3");
+}
+
+TEST_F(LevelGridTest, OpensNoFurtherThanTheLevelAfterTheLastOneFinished) {
+    MedalFile{.OpenLev = 6}.save(folders(), 2);
+    player->scene("selectlevelGame");
+    press(player, {"right", "right", "right", "right", "space"});
+    player->wait(900);
+    EXPECT_TRUE(player.sees("Finish the level before"));
+
+    press(player, {"left", "space"});
+    EXPECT_EQ(player->where(), "game");
+    EXPECT_EQ(player->gWS().NomerLevel, 7);
+    EXPECT_EQ(player->gWS().kolvoLevel, 12);
+    EXPECT_EQ(player->gWS().pathLevel, folders().resources / "Game/Quadri");
+}
+
+TEST(Credits, CannotBeSkippedAndEndOnTheWorldGrid) {
+    test::Player player;
+    player.start()->scene("GameEnd");
+    player.run("key escape\ntap 400 240\nwait 26000");
+    EXPECT_EQ(player->where(), "GameEnd");
+    player->wait(800);
+    EXPECT_EQ(player->where(), "selectlevelWorld");
+}
+
+}  // namespace
+}  // namespace kestrane::career
