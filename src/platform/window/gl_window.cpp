@@ -2,6 +2,13 @@
 
 #include <SDL.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+
+#include <cstring>
+#endif
+
 #include "platform/core/console.h"
 
 namespace kestrane {
@@ -9,6 +16,23 @@ namespace {
 
 Failure sdl_failure(const std::string& what) {
     return {what + ": " + SDL_GetError()};
+}
+
+// The leak check runs after the graphics driver has been unloaded, and then takes the driver's caches for leaks
+// of unknown origin. Keeping the driver's modules loaded to the end lets the check name them, and so pass them.
+void keep_graphics_driver_loaded() {
+#if defined(__SANITIZE_ADDRESS__)
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            const char* name = info->dlpi_name;
+            if (name &&
+                (std::strstr(name, "_dri.so") || std::strstr(name, "libgallium") || std::strstr(name, "libEGL") ||
+                 std::strstr(name, "libGLES") || std::strstr(name, "libglapi") || std::strstr(name, "libLLVM")))
+                dlopen(name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+#endif
 }
 
 }  // namespace
@@ -39,6 +63,7 @@ Result<std::unique_ptr<GlWindow>> GlWindow::open(const Stage& stage, Mode mode, 
     if (!self->window_) return sdl_failure("A window for OpenGL ES 2 cannot be opened");
     self->context_ = SDL_GL_CreateContext(self->window_);
     if (!self->context_) return sdl_failure("OpenGL ES 2 is not available");
+    keep_graphics_driver_loaded();
 
     SDL_GL_SetSwapInterval(offscreen ? 0 : 1);
     self->renderer_ = std::make_unique<Renderer>(stage);
