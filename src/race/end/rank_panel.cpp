@@ -75,7 +75,8 @@ void RankPanel::build(Vec2 at) {
     Game& game = ride_.game;
     game.hud.show_experience_at({});
     panel_ = ride_.layers.resultGroup->add_group(at);
-    mine_highscore_ = add_text(panel_, kUnknownSummary, {-kRankColumn, -kSummaryAbove}, kSummarySize, kGold, Align::left);
+    mine_highscore_ =
+        add_text(panel_, kUnknownSummary, {-kRankColumn, -kSummaryAbove}, kSummarySize, kGold, Align::left);
     table_.emplace(game, panel_, Vec2{0, 0}, kRankStyle);
     table_->scrambled.connect(ride_.scene.scope(), [this, &random = game.platform.random] {
         mine_highscore_->text = fmt::format("#{} of {}", random.between(1, 1000), random.between(1, 1000));
@@ -162,9 +163,8 @@ void RankPanel::grant_experience(const Experience& experience) {
         kCountUpStep,
         [&game, before, granted, step] {
             const int done = ++*step;
-            game.hud.player_get_score_offline(done == kCountUpSteps
-                                                  ? before + granted
-                                                  : std::floor(before + granted * done / double(kCountUpSteps)));
+            game.hud.player_get_score_offline(
+                done == kCountUpSteps ? before + granted : std::floor(before + granted * done / double(kCountUpSteps)));
         },
         kCountUpSteps);
 }

@@ -7,12 +7,12 @@
 #include <string>
 
 #include "platform/display/group.h"
+#include "platform/net/network.h"
 #include "race/end/requests.h"
 #include "race/end/rules.h"
-#include "platform/net/network.h"
 #include "race/table/score_table.h"
-#include "shell/server/answer.h"
 #include "ride/ride.h"
+#include "shell/server/answer.h"
 
 namespace kestrane::race {
 

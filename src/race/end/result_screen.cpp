@@ -124,8 +124,7 @@ void ResultScreen::add_result_block() {
 
     const std::string shown = trick ? format_number(result) : fmt::format("{:.3f}", result);
     resultText_ = add_text(block_, shown, {kBlockX, kResultY}, kResultSize);
-    deltaText_ = add_text(block_, "", {right_edge(resultText_) + kDeltaGap, kResultY}, kDeltaSize, kWhite,
-                          Align::left);
+    deltaText_ = add_text(block_, "", {right_edge(resultText_) + kDeltaGap, kResultY}, kDeltaSize, kWhite, Align::left);
     if (const std::optional<Delta> delta = delta_to_best(result, visit_best_, trick)) {
         deltaText_->text = delta->text;
         deltaText_->color = delta->color;
@@ -135,8 +134,8 @@ void ResultScreen::add_result_block() {
 
     // The texts come in from the left edge.
     Scope& scope = ride_.scene.scope();
-    for (const auto& [text, time] : {std::pair{resultText_, kTextsSlide}, {deltaText_, kTextsSlide},
-                                     {bestText_, kBestSlide}}) {
+    for (const auto& [text, time] :
+         {std::pair{resultText_, kTextsSlide}, {deltaText_, kTextsSlide}, {bestText_, kBestSlide}}) {
         const double x = text->position.x;
         text->position.x -= 600;
         scope.tween(text, {.time = time, .x = x, .easing = Easing::out_back});
@@ -185,8 +184,8 @@ void ResultScreen::award(int medal, double delay_ms) {
     scope.after(delay_ms, [this, medal, image, is_new] {
         Game& game = ride_.game;
         game.sounds.play_on(channel::kRewardPrize + kMedalCount - 1 - medal, game.sounds.get_chest_s);
-        ride_.scene.scope().tween(image, {.time = kMedalPop, .alpha = 1, .scale = kPoppedScale,
-                                          .easing = Easing::out_back});
+        ride_.scene.scope().tween(image,
+                                  {.time = kMedalPop, .alpha = 1, .scale = kPoppedScale, .easing = Easing::out_back});
         ride_.scene.scope().animate({.time = kMedalWhiten}, [image](double done) {
             image->color = Color::grey(kUnlitFill + (1 - kUnlitFill) * done);
         });
