@@ -136,8 +136,9 @@ void EndMenus::add_icons() {
 Image EndMenus::add_icon(std::string_view picture, const std::function<void()>& action) {
     const Layout layout(ride_.game);
     const IconRowLook& look = icon_look(ride_.game);
-    const double x = kIconRowLeft + look.step * static_cast<double>(icon_row_->children().size());
-    const Image icon = icon_row_->add_image(picture, layout.bottom_left({x, look.y}), Vec2{look.size, look.size});
+    const Image icon =
+        icon_row_->add_image(picture, layout.bottom_left({kIconRowLeft, look.y}), Vec2{look.size, look.size});
+    icons_.push_back(icon);
     icon->filter = ride_.setup.picture_filter();
     Button(icon, [this, action] {
         ride_.game.sounds.menu_yes_play();
@@ -197,6 +198,18 @@ void EndMenus::place_column(Menu menu) {
     }
 }
 
+/// Those shown stand side by side, from the left.
+void EndMenus::place_icons() {
+    const IconRowLook& look = icon_look(ride_.game);
+    double x = Layout(ride_.game).bottom_left({kIconRowLeft, 0}).x;
+    for (const Image& icon : icons_) {
+        if (!icon->visible) continue;
+        icon->position.x = x;
+        x += look.step;
+    }
+    if (like_) like_count_->position.x = like_->position.x + look.size * 0.7;
+}
+
 void EndMenus::on_menu(Menu menu) {
     const auto apply = [&](const Node& node, Element element) {
         if (!node) return;
@@ -216,6 +229,7 @@ void EndMenus::on_menu(Menu menu) {
     apply(end_hints_, Element::end_hints);
 
     place_column(menu);
+    place_icons();
     if (menu == Menu::none || menu == Menu::pause || menu == Menu::finished || menu == Menu::ended) {
         highlight_first();
     }

@@ -6,6 +6,7 @@
 #include "shell/game.h"
 #include "shell/hud.h"
 #include "shell/server/server.h"
+#include "shell/ui/layout.h"
 #include "shell/ui/look.h"
 
 namespace kestrane::race {
@@ -28,9 +29,13 @@ constexpr double kSummarySize = 25;
 constexpr double kSummaryAbove = 24;
 /// From the summary's left end to the end of the rank column.
 constexpr double kRankColumn = 40;
-constexpr double kExperienceSize = 15;
+/// The tiers under the rows, and what they are worth beside the summary.
+constexpr double kExperienceSize = 14;
 constexpr double kExperienceBelow = 75;
-constexpr double kExperienceWidth = 270;
+constexpr double kAmountSize = 20;
+constexpr double kAmountGap = 16;
+/// How far the tiers may reach toward the menu column, on a phone and on a tablet or desktop.
+constexpr double kPhoneLineWidth = 270, kTabletLineWidth = 370;
 
 constexpr std::string_view kUnknownSummary = "#* of *****";
 
@@ -83,7 +88,8 @@ void RankPanel::build(Vec2 at) {
     });
     experience_line_ =
         add_text(panel_, "", {-kRankColumn, kExperienceBelow}, kExperienceSize, Color::grey(0.8), Align::left);
-    experience_line_->fit_width = kExperienceWidth;
+    experience_line_->fit_width = Layout(game).tablet ? kTabletLineWidth : kPhoneLineWidth;
+    experience_amount_ = add_text(panel_, "", {}, kAmountSize, kPink, Align::left);
 }
 
 void RankPanel::set_dataF() {
@@ -152,8 +158,9 @@ void RankPanel::grant_experience(const Experience& experience) {
         line += game.language.get_text(part);
     }
     const int granted = experience.points * kExperienceFactor;
-    experience_line_->text = fmt::format("{} = + {} xp x{}", line, experience.points, kExperienceFactor);
-    experience_line_->color = kPink;
+    experience_line_->text = line + " =";
+    experience_amount_->text = fmt::format("+ {} xp x{}", experience.points, kExperienceFactor);
+    experience_amount_->position = {right_edge(mine_highscore_) + kAmountGap, mine_highscore_->position.y};
 
     game.server.send(Request(experience_gain(game.gWS.nick, granted)).resends(kRequestResends));
     const double before = game.gWS.score;

@@ -45,7 +45,7 @@ private:
     Board board_;
 
     Group panel_;
-    Text mine_highscore_, experience_line_;
+    Text mine_highscore_, experience_line_, experience_amount_;
     std::optional<ScoreTable> table_;
     int uploadRetries_ = 0;
     std::optional<int> previousRank_;

@@ -37,6 +37,8 @@ constexpr double kBestBelow = 44;
 /// Without a rank panel below it, the card sits lower.
 constexpr double kUnrankedOffset = 40;
 constexpr Vec2 kRankPanelPlace{kBlockX, 346};
+/// Without medals, the result moves up under the headline and the card shrinks to fit.
+constexpr double kWithoutMedals = 80;
 
 /// A medal not yet reached.
 constexpr double kUnlitFill = 0.3;
@@ -102,6 +104,9 @@ void ResultScreen::finish_menu() {
         upload();
         return after_medals();
     }
+    for (const Text& text : {resultText_, deltaText_, bestText_}) text->position.y -= kWithoutMedals;
+    card_->size.y -= kWithoutMedals;
+    card_->position.y -= kWithoutMedals / 2;
     upload();
     medal_menu_end_show();
 }
@@ -117,7 +122,7 @@ void ResultScreen::add_result_block() {
     const bool trick = ride_.simulation.is_trick_level();
     const double result = ride_.simulation.result();
 
-    block_->add_rounded_rect(kCardPlace, kCardSize, kCardCorner, kCardFill);
+    card_ = block_->add_rounded_rect(kCardPlace, kCardSize, kCardCorner, kCardFill);
     winText_ = add_text(block_, game.language.get_text("You Win!"), kHeadlinePlace - Vec2{0, 100}, kHeadlineSize);
     winText_->fit_width = kHeadlineWidth;
     ride_.scene.scope().tween(winText_, {.time = kHeadlineDrop, .y = kHeadlinePlace.y, .easing = Easing::out_back});

@@ -50,7 +50,8 @@ TEST(Finish, ASlowerRunShowsItsDifferenceAndKeepsTheBest) {
     player.start();
     enter_career(player);
     ride_to_finish(player);
-    player.run("wait 8000\nkey r\nframes 30\nkeydown up\nwait 1500\nkeyup up\nwait 800\nkeydown up\nwait 4000\nkeyup up");
+    player.run(
+        "wait 8000\nkey r\nframes 30\nkeydown up\nwait 1500\nkeyup up\nwait 800\nkeydown up\nwait 4000\nkeyup up");
     player->wait(6000);
     const auto texts = player->texts();
     const auto delta = std::find_if(texts.begin(), texts.end(), [](const auto& shown) {

@@ -32,8 +32,7 @@ TEST(Records, ASignedInTimeIsRankedAndEarnsExperienceAndWithoutTheServerTheBestS
     // A first completion at rank 1: 5 + 10 + 20 + 50, granted twice.
     EXPECT_EQ(player->gWS().score, experience + 170);
     EXPECT_THAT(server.visitor().post("scr/get_highscores.php?l=Tutorial_1&b=game_rec&s=ASC").body, HasSubstr("ann"));
-    EXPECT_EQ(server.visitor().post("scr/get_global_score.php?n=ann&").body,
-              format_number(player->gWS().score));
+    EXPECT_EQ(server.visitor().post("scr/get_global_score.php?n=ann&").body, format_number(player->gWS().score));
 
     server.stop();
     player.run("key r\nframes 30");

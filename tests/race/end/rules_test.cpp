@@ -24,12 +24,12 @@ TEST(Medals, AreEarnedOnlyStrictlyBeyondTheirThresholdAndPaidOnce) {
         std::optional<int> title;
     };
     const Case cases[] = {
-        {50, 0, kTimes, false, 0, 0, std::nullopt},       // equal to bronze
-        {29.9, 0, kTimes, false, 3, 100, 2},               // gold from nothing
-        {45, 35, kTimes, false, 0, 0, std::nullopt},       // bronze, with silver held
-        {35, 45, kTimes, false, 1, 30, 1},                 // from bronze to silver
-        {1000, 0, kScores, true, 0, 0, std::nullopt},      // equal to bronze
-        {1500, 2500, kScores, true, 0, 0, 0},              // a trick level names the run's tier, even one held
+        {50, 0, kTimes, false, 0, 0, std::nullopt},    // equal to bronze
+        {29.9, 0, kTimes, false, 3, 100, 2},           // gold from nothing
+        {45, 35, kTimes, false, 0, 0, std::nullopt},   // bronze, with silver held
+        {35, 45, kTimes, false, 1, 30, 1},             // from bronze to silver
+        {1000, 0, kScores, true, 0, 0, std::nullopt},  // equal to bronze
+        {1500, 2500, kScores, true, 0, 0, 0},          // a trick level names the run's tier, even one held
         {3500, 0, kScores, true, 3, 100, 2},
         {0, 0, Thresholds{0, 0, 0}, false, 0, 0, std::nullopt},  // nothing beats 0, and 0 never earns gold
     };
