@@ -39,6 +39,8 @@ constexpr double kPhoneLineWidth = 270, kTabletLineWidth = 370;
 
 constexpr std::string_view kUnknownSummary = "#* of *****";
 
+constexpr Vec2 kExperienceStripOffset{130, 0};
+
 /// The granted experience is counted up on the player panel in this many steps, this many milliseconds apart.
 constexpr int kCountUpSteps = 10;
 constexpr double kCountUpStep = 200;
@@ -78,7 +80,8 @@ bool RankPanel::record_save(Vec2 at) {
 
 void RankPanel::build(Vec2 at) {
     Game& game = ride_.game;
-    game.hud.show_experience_at({});
+    // Right of the result card; a race earns no experience, and has its ranking up there.
+    if (!kind_.race()) game.hud.show_experience_at(kExperienceStripOffset);
     panel_ = ride_.layers.resultGroup->add_group(at);
     mine_highscore_ =
         add_text(panel_, kUnknownSummary, {-kRankColumn, -kSummaryAbove}, kSummarySize, kGold, Align::left);

@@ -39,6 +39,8 @@ constexpr double kUnrankedOffset = 40;
 constexpr Vec2 kRankPanelPlace{kBlockX, 346};
 /// Without medals, the result moves up under the headline and the card shrinks to fit.
 constexpr double kWithoutMedals = 80;
+/// A race keeps its ranking along the top.
+constexpr double kBelowRaceRanking = 36;
 
 /// A medal not yet reached.
 constexpr double kUnlitFill = 0.3;
@@ -107,6 +109,7 @@ void ResultScreen::finish_menu() {
     for (const Text& text : {resultText_, deltaText_, bestText_}) text->position.y -= kWithoutMedals;
     card_->size.y -= kWithoutMedals;
     card_->position.y -= kWithoutMedals / 2;
+    if (kind_.race()) block_->position.y += kBelowRaceRanking;
     upload();
     medal_menu_end_show();
 }
