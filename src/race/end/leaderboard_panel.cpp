@@ -59,7 +59,7 @@ void LeaderboardPanel::show_highscores() {
 
 void LeaderboardPanel::ask() {
     const Order order = ride_.simulation.is_trick_level() ? Order::descending : Order::ascending;
-    const Board board{levelQueryName(ride_.setup.title), kind_.career() ? kLocalTable : kPublishedTable};
+    const Board board{levelQueryName(ride_.game.gWS.level_title()), kind_.career() ? kLocalTable : kPublishedTable};
     const Request request = kind_.race() ? race_best_results(order) : best_results(board, order);
     request_ =
         ride_.game.server.ask(ride_.scene.scope(), request, decode_score_rows, [this](const Answer<ScoreRows>& rows) {

@@ -51,7 +51,7 @@ void LikeButton::likebF() {
     // The author is rewarded only for a like that has reached the server.
     const std::string author = game.gWS.user_nick;
     game.server.ask(
-        ride_.scene.scope(), like_level(levelQueryName(ride_.setup.title)), decode_text,
+        ride_.scene.scope(), like_level(levelQueryName(ride_.game.gWS.level_title())), decode_text,
         [this, author](const Answer<std::string>& answer) {
             if (!answer && answer.error() == ServerError::transport) return take_back();
             ride_.game.server.send(Request(experience_gain(author, kAuthorExperience)).resends(kExperienceResends));

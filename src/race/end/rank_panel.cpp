@@ -54,7 +54,7 @@ RankPanel::RankPanel(ride::Ride& ride, std::function<std::string()> ghost)
       ghost_(std::move(ghost)),
       kind_(RideKind::of(ride.game.gWS)),
       trick_(ride.simulation.is_trick_level()),
-      board_{levelQueryName(ride.setup.title), kind_.career() ? kLocalTable : kPublishedTable} {
+      board_{levelQueryName(ride.game.gWS.level_title()), kind_.career() ? kLocalTable : kPublishedTable} {
     if (kind_.race()) fetch_race_ranking();
 }
 
