@@ -25,9 +25,9 @@ using namespace kestrane;
 
 /// Every stored file that the readers below open.
 constexpr std::string_view kFiles[] = {
-    "myname",   "died",          "st",          "R.dat",         "setting",        "config_h.json", "control.json",
-    "control",  "my_favorites",  "c.json",      "customize_new", "customize_temp", "veh",           "veh1",
-    "veh5",     "veh9",          "complete1",   "complete24",    "Game_new/Hills", "records/Hills", "C2.dat"};
+    "myname",  "died",         "st",        "R.dat",         "setting",        "config_h.json", "control.json",
+    "control", "my_favorites", "c.json",    "customize_new", "customize_temp", "veh",           "veh1",
+    "veh5",    "veh9",         "complete1", "complete24",    "Game_new/Hills", "records/Hills", "C2.dat"};
 
 const Folders& folders() {
     static const Folders kFolders = [] {
