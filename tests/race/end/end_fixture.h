@@ -7,6 +7,7 @@
 #include "shell/career_hand_over.h"
 #include "shell/state/career_table.h"
 #include "tests/ride/tracks.h"
+#include "tests/support/http_stub.h"
 #include "tests/support/player/player.h"
 
 namespace kestrane::race {
@@ -56,5 +57,20 @@ inline void ride_to_finish(test::Player& player) {
 inline ride::Ride& ride_of(test::Player& player) {
     return *ride::Ride::current(player->game());
 }
+
+/// Ann, signed in, against a scripted server, on levels by Bob.
+class SignedIn : public testing::Test {
+protected:
+    SignedIn() {
+        player.start();
+        stub = &test::HttpStub::install(player->platform().network);
+        player->gWS().login = true;
+        player->gWS().nick = "ann";
+        player->gWS().user_nick = "bob";
+    }
+
+    test::Player player;
+    test::HttpStub* stub = nullptr;
+};
 
 }  // namespace kestrane::race

@@ -17,19 +17,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-class Flows : public testing::Test {
-protected:
-    Flows() {
-        player.start();
-        stub = &test::HttpStub::install(player->platform().network);
-        player->gWS().login = true;
-        player->gWS().nick = "ann";
-        player->gWS().user_nick = "bob";
-    }
-
-    test::Player player;
-    test::HttpStub* stub = nullptr;
-};
+using Flows = SignedIn;
 
 TEST_F(Flows, NewMedalPointsOpenTheRewardBoxBeforeTheEndMenu) {
     MedalFile{.OpenLev = 6, .medal1 = 2, .medal2 = 1}.save(player.folders(), 2);

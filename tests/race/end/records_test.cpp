@@ -45,18 +45,7 @@ TEST(Records, ASignedInTimeIsRankedAndEarnsExperienceAndWithoutTheServerTheBestS
     EXPECT_EQ(player->where(), "selectlevelGame");
 }
 
-class StubbedRecords : public testing::Test {
-protected:
-    StubbedRecords() {
-        player.start();
-        stub = &test::HttpStub::install(player->platform().network);
-        player->gWS().login = true;
-        player->gWS().nick = "ann";
-    }
-
-    test::Player player;
-    test::HttpStub* stub = nullptr;
-};
+using StubbedRecords = SignedIn;
 
 TEST_F(StubbedRecords, NonsenseGrantsNothingAndFourLostUploadsLeaveDashes) {
     stub->answer("add_time", "<html>busy</html>");
@@ -100,7 +89,6 @@ TEST_F(StubbedRecords, TheLeaderboardBarsTheRestartKeyUntilItIsClosed) {
 }
 
 TEST_F(StubbedRecords, ALikeIsShownAtOnceAndTakenBackWhenItCannotBeSent) {
-    player->gWS().user_nick = "bob";
     player->gWS().rate = 12;
     stub->fail("add_likes");
     enter_as(player, Perexod::online);
