@@ -137,7 +137,7 @@ constexpr TextEntry kTexts[] = {
     // Career and challenges.
     {"CAREER MODE", "CAREER MODE", "КАРЬЕРА"},
     {"medals championship", "Win more medals to open this cup!", "Собери больше медалей, чтобы открыть кубок!"},
-    {"medals_level", "Finish the level before it first!", "Сначала пройди предыдущий уровень!"},
+    {"medals_level", "Finish the level before this one first!", "Сначала пройди предыдущий уровень!"},
     {"Game Complete", "Game Complete", "Игра пройдена"},
     {"Developer", "Developer", "Разработчик"},
     {"You Win", "You Win", "Победа"},
