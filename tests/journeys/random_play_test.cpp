@@ -17,9 +17,9 @@ struct RandomPlay {
 };
 
 /// The keys that some screen listens to, with the navigation keys several times over, as a player presses them.
-constexpr std::string_view kKeys[] = {"up",    "down",   "left", "right", "up",  "down", "left", "right",
-                                      "space", "space",  "enter", "escape", "w",  "s",    "a",    "d",
-                                      "c",     "f",      "l",    "q",     "e",   "r",    "n",    "backspace"};
+constexpr std::string_view kKeys[] = {"up",    "down",  "left",  "right",  "up", "down", "left", "right",
+                                      "space", "space", "enter", "escape", "w",  "s",    "a",    "d",
+                                      "c",     "f",     "l",     "q",      "e",  "r",    "n",    "backspace"};
 
 class Monkey {
 public:
@@ -50,9 +50,8 @@ class RandomPlayTest : public testing::TestWithParam<RandomPlay> {};
 
 /// The screens that a player reaches from the main menu.
 constexpr std::string_view kLiveScenes[] = {
-    "menu",          "selectlevelWorld", "selectlevelEdit", "selectobjectEdit", "editor",          "customize",
-    "Store",         "setting",          "setup_control",   "selectAccount",    "selectCommunity", "selectlevelInet",
-    "selectlevelUser"};
+    "menu",    "selectlevelWorld", "selectlevelEdit", "selectobjectEdit", "editor",          "customize",      "Store",
+    "setting", "setup_control",    "selectAccount",   "selectCommunity",  "selectlevelInet", "selectlevelUser"};
 
 TEST_P(RandomPlayTest, NeverCrashesNorMeetsAnUnhandledError) {
     const RandomPlay& play = GetParam();
