@@ -257,6 +257,7 @@ constexpr TextEntry kTexts[] = {
 
     // Cards and chests.
     {"tap to continue", "tap to continue", "нажми, чтобы продолжить"},
+    {"continue", "continue", "дальше"},
     {"free chest", "free chest", "подарок"},
     {"rare chest", "rare chest", "редкий сундук"},
     {"epic chest", "epic chest", "эпический сундук"},
