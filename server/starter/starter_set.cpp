@@ -9,10 +9,10 @@ namespace {
 /// Points: the length of the straight pieces of which curves are made.
 constexpr double kStep = 30;
 constexpr double kGroundY = 300;
-constexpr double kRunUp = 300;     // flat ground behind the start
-constexpr double kRunIn = 300;     // flat ground before the finish, where a jump lands
-constexpr double kRunOut = 400;    // and after it
-constexpr Vec2 kStart{100, 250};   // 50 above the ground, where the vehicle drops in
+constexpr double kRunUp = 300;    // flat ground behind the start
+constexpr double kRunIn = 300;    // flat ground before the finish, where a jump lands
+constexpr double kRunOut = 400;   // and after it
+constexpr Vec2 kStart{100, 250};  // 50 above the ground, where the vehicle drops in
 constexpr double kFinishHeight = 20;
 constexpr double kStarHeight = 45;
 constexpr double kLineThickness = 6;
@@ -50,23 +50,47 @@ std::vector<Recipe> recipes() {
         {"Big_Dip", 7, mint, {{flat, 300}, {slope, 600, -150}, {slope, 600, 150}, {flat, 500}}},
         {"Camel_Back", 5, dusk, {{flat, 300}, {hills, 800, 70, 2}, {flat, 300}, {hills, 800, 70, 2}, {flat, 300}}},
         {"Two_Tables", 6, white, {{flat, 500}, {table, 450, 50}, {flat, 500}, {table, 450, 60}, {flat, 400}}},
-        {"Steps_Down", kSled, sky, {{slope, 300, -60}, {flat, 200}, {slope, 300, -60}, {flat, 200}, {slope, 300, -60}, {flat, 400}}},
+        {"Steps_Down",
+         kSled,
+         sky,
+         {{slope, 300, -60}, {flat, 200}, {slope, 300, -60}, {flat, 200}, {slope, 300, -60}, {flat, 400}}},
         {"Wave_Train", 2, sand, {{flat, 300}, {hills, 400, 35, 8}, {flat, 300}}},
         {"Ridge_Line", 9, mint, {{flat, 300}, {slope, 900, 120}, {hills, 500, 40, 3}, {slope, 900, -120}, {flat, 300}}},
         {"Sand_Dunes", 1, sand, {{flat, 300}, {hills, 800, 50, 5}, {flat, 300}}},
         {"Low_Valley", 2, mint, {{flat, 300}, {slope, 500, -100}, {hills, 450, 30, 3}, {slope, 500, 100}, {flat, 300}}},
         {"Hill_Climb", 3, dusk, {{flat, 300}, {slope, 700, 90}, {flat, 200}, {slope, 700, 90}, {flat, 500}}},
         {"Roller", kSled, sky, {{slope, 600, -120}, {hills, 550, 30, 3}, {slope, 600, -120}, {flat, 300}}},
-        {"Jump_Park", 2, white, {{flat, 500}, {table, 500, 35}, {flat, 400}, {table, 600, 45}, {flat, 400}, {table, 700, 55}, {flat, 400}}},
-        {"Up_Over", 6, mint, {{flat, 300}, {slope, 600, 100}, {slope, 600, -100}, {flat, 300}, {slope, 600, 100}, {slope, 600, -100}, {flat, 300}}},
+        {"Jump_Park",
+         2,
+         white,
+         {{flat, 500}, {table, 500, 35}, {flat, 400}, {table, 600, 45}, {flat, 400}, {table, 700, 55}, {flat, 400}}},
+        {"Up_Over",
+         6,
+         mint,
+         {{flat, 300},
+          {slope, 600, 100},
+          {slope, 600, -100},
+          {flat, 300},
+          {slope, 600, 100},
+          {slope, 600, -100},
+          {flat, 300}}},
         {"Meadow", 1, mint, {{flat, 400}, {hills, 900, 40, 4}, {flat, 400}}},
         {"Brook_Run", 3, sky, {{flat, 300}, {slope, 500, 60}, {hills, 350, 25, 6}, {slope, 500, -60}, {flat, 300}}},
         {"Canyon", 9, dusk, {{flat, 300}, {slope, 700, -160}, {flat, 400}, {slope, 700, 160}, {flat, 400}}},
         {"Pine_Path", 7, mint, {{flat, 300}, {hills, 600, 25, 4}, {table, 700, 30}, {hills, 600, 25, 4}, {flat, 300}}},
-        {"Zigzag", 2, white, {{flat, 300}, {slope, 400, -60}, {slope, 400, 60}, {slope, 400, -60}, {slope, 400, 60}, {flat, 400}}},
+        {"Zigzag",
+         2,
+         white,
+         {{flat, 300}, {slope, 400, -60}, {slope, 400, 60}, {slope, 400, -60}, {slope, 400, 60}, {flat, 400}}},
         {"Sunset", 3, dusk, {{flat, 400}, {hills, 1000, 80, 3}, {flat, 400}}},
-        {"Quarry", 9, sand, {{flat, 300}, {slope, 400, 80}, {flat, 300}, {table, 500, 50}, {flat, 300}, {slope, 400, -80}, {flat, 300}}},
-        {"Old_Mill", 5, sky, {{flat, 300}, {hills, 600, 55, 3}, {flat, 200}, {slope, 600, -70}, {slope, 600, 70}, {flat, 300}}},
+        {"Quarry",
+         9,
+         sand,
+         {{flat, 300}, {slope, 400, 80}, {flat, 300}, {table, 500, 50}, {flat, 300}, {slope, 400, -80}, {flat, 300}}},
+        {"Old_Mill",
+         5,
+         sky,
+         {{flat, 300}, {hills, 600, 55, 3}, {flat, 200}, {slope, 600, -70}, {slope, 600, 70}, {flat, 300}}},
         {"Switchback", 6, sand, {{flat, 300}, {hills, 600, 40, 6}, {table, 600, 40}, {flat, 300}}},
     };
 }

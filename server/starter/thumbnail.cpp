@@ -14,7 +14,7 @@ constexpr double kMostScale = 1.0 / 3;  // pixels a point
 constexpr double kMargin = 20;          // pixels on each side
 constexpr double kHeightRoom = 110;     // pixels that the ground's rises and falls may take
 constexpr double kGroundLine = 175;     // pixels from the top: the lowest ground
-constexpr double kLineWidth = 3;  // pixels
+constexpr double kLineWidth = 3;        // pixels
 constexpr double kStarRadius = 8;
 constexpr double kFlagPole = 22, kFlagSize = 12;
 constexpr double kGroundShade = 0.85;  // of the background's brightness
@@ -28,13 +28,16 @@ public:
         if (x < 0 || y < 0 || x >= kThumbnailWidth || y >= kThumbnailHeight || coverage <= 0) return;
         Color& pixel = pixels_[static_cast<std::size_t>(y * kThumbnailWidth + x)];
         const double a = std::min(1.0, coverage);
-        pixel = {pixel.r + (color.r - pixel.r) * a, pixel.g + (color.g - pixel.g) * a, pixel.b + (color.b - pixel.b) * a};
+        pixel = {pixel.r + (color.r - pixel.r) * a, pixel.g + (color.g - pixel.g) * a,
+                 pixel.b + (color.b - pixel.b) * a};
     }
 
     /// Antialiased, with round ends.
     void segment(Vec2 a, Vec2 b, double width, Color color) {
-        const int left = static_cast<int>(std::floor(std::min(a.x, b.x) - width)), right = static_cast<int>(std::ceil(std::max(a.x, b.x) + width));
-        const int top = static_cast<int>(std::floor(std::min(a.y, b.y) - width)), bottom = static_cast<int>(std::ceil(std::max(a.y, b.y) + width));
+        const int left = static_cast<int>(std::floor(std::min(a.x, b.x) - width)),
+                  right = static_cast<int>(std::ceil(std::max(a.x, b.x) + width));
+        const int top = static_cast<int>(std::floor(std::min(a.y, b.y) - width)),
+                  bottom = static_cast<int>(std::ceil(std::max(a.y, b.y) + width));
         const Vec2 along = b - a;
         const double length_squared = std::max(1e-9, along.x * along.x + along.y * along.y);
         for (int y = std::max(0, top); y <= std::min(kThumbnailHeight - 1, bottom); ++y) {
@@ -57,7 +60,8 @@ public:
     }
 
     std::string ppm() const {
-        std::string bytes = "P6\n" + std::to_string(kThumbnailWidth) + " " + std::to_string(kThumbnailHeight) + "\n255\n";
+        std::string bytes =
+            "P6\n" + std::to_string(kThumbnailWidth) + " " + std::to_string(kThumbnailHeight) + "\n255\n";
         for (const Color& pixel : pixels_) {
             for (const double channel : {pixel.r, pixel.g, pixel.b}) {
                 bytes.push_back(static_cast<char>(std::lround(std::clamp(channel, 0.0, 1.0) * 255)));

@@ -68,10 +68,10 @@ TEST_F(RaceEnd, AnUnlistedPlayerOrALyingServerGetsNothing) {
         bool finished;
     };
     const Case cases[] = {
-        {R"([["eve", "11.2", "1"]])", 200, false},    // not among the racers shown
-        {"[]", 200, false},                            // nobody finished
-        {R"([["me", "12.5", "0"]])", 500, true},        // an error page is no table
-        {R"({"me": 1})", 200, true},                   // nor is any other form
+        {R"([["eve", "11.2", "1"]])", 200, false},  // not among the racers shown
+        {"[]", 200, false},                         // nobody finished
+        {R"([["me", "12.5", "0"]])", 500, true},    // an error page is no table
+        {R"({"me": 1})", 200, true},                // nor is any other form
     };
     server.answer("add_global_score", "1200");
     for (const Case& c : cases) {
