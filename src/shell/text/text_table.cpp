@@ -282,6 +282,13 @@ constexpr TextEntry kTexts[] = {
     {"want_to_buy", "Do you want to buy ", "Хочешь купить "},
     cancel_label("buy_store_b1"),
     {"store_editor_b3", "buy", "купить"},
+
+    // The older screens.
+    {"upload object", "Publish this object for everyone to use?", "Опубликовать этот объект для всех?"},
+    cancel_label("upload object_b1"),
+    {"upload object_b2", "publish", "отправить"},
+    {"upload successful!", "published!", "опубликовано!"},
+    {"upload was not successful!", "publishing failed!", "не удалось опубликовать!"},
 };
 
 }  // namespace
