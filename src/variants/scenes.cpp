@@ -1,6 +1,7 @@
 #include "variants/scenes.h"
 
 #include "variants/early_game/early_game_scene.h"
+#include "variants/list_view/list_view_scene.h"
 #include "variants/object_editor/object_editor_scene.h"
 #include "variants/prototype/prototype_scene.h"
 #include "variants/prototype/rider_harness.h"
@@ -10,6 +11,7 @@ namespace kestrane::variants {
 void register_scenes(Game& game) {
     add_scene<early::EarlyGameScene>(game, "game_sig");
     add_scene<ObjectEditorScene>(game, "editor_objects");
+    add_scene<ListViewScene>(game, "tableView");
     add_scene<PrototypeScene>(game, "gameload");
     add_scene<RiderHarness>(game, "hel_test");
 }

@@ -284,6 +284,7 @@ constexpr TextEntry kTexts[] = {
     {"store_editor_b3", "buy", "купить"},
 
     // The older screens.
+    {"list_view", "LEVELS BY CUP", "УРОВНИ ПО КУБКАМ"},
     {"upload object", "Publish this object for everyone to use?", "Опубликовать этот объект для всех?"},
     cancel_label("upload object_b1"),
     {"upload object_b2", "publish", "отправить"},

@@ -1,8 +1,8 @@
 #include "variants/object_editor/object_upload.h"
 
 #include "platform/core/console.h"
-#include "platform/runtime/platform.h"
 #include "platform/files/base64.h"
+#include "platform/runtime/platform.h"
 #include "shell/game.h"
 #include "shell/server/server.h"
 

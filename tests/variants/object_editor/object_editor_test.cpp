@@ -78,7 +78,8 @@ protected:
         std::optional<Vec2> topmost;
         const std::function<void(const Node&)> visit = [&](const Node& node) {
             if (!node->visible || node->alpha <= 0) return;
-            if (const Image image = node.as<ImageNode>(); image && image->picture == picture) topmost = image->to_screen();
+            if (const Image image = node.as<ImageNode>(); image && image->picture == picture)
+                topmost = image->to_screen();
             for (const Node& child : node.as<GroupNode>()->children()) visit(child);
         };
         visit(stage.root());
@@ -182,8 +183,8 @@ protected:
 
 TEST_F(ObjectUploading, SendsTheNameCheckBothFilesAndThePollAndThenTellsTheServer) {
     upload();
-    EXPECT_THAT(stub->paths(), ElementsAre("level_f.php?n=kite", "/new_img.php?n=kite", "/new_lev.php?n=kite=ann=",
-                                           "/lev/kite", "/get_data.php"));
+    EXPECT_THAT(stub->paths(), ElementsAre("level_f.php?n=kite", "/new_img.php?n=kite",
+                                           "/new_lev.php?n=kite=ann=", "/lev/kite", "/get_data.php"));
     EXPECT_EQ(stub->requests("new_img")[0].body, base64_encode(test::grey_picture()));
     EXPECT_TRUE(player.sees(player->game().language.get_text("upload successful!")));
 }
