@@ -25,7 +25,8 @@ std::vector<std::string> category_runs(std::span<const std::string> categories) 
 }
 
 void settle_order(std::vector<std::string>& order, std::span<const std::string> categories) {
-    std::erase_if(order, [&](const std::string& entry) { return std::ranges::find(categories, entry) == categories.end(); });
+    std::erase_if(order,
+                  [&](const std::string& entry) { return std::ranges::find(categories, entry) == categories.end(); });
     for (const std::string& category : categories) {
         if (std::ranges::find(order, category) == order.end()) order.push_back(category);
     }

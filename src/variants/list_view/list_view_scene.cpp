@@ -16,7 +16,8 @@ constexpr double kChosenSize = 20;
 std::vector<ListRow> career_rows() {
     std::vector<ListRow> rows;
     for (const CareerWorld& world : career_worlds()) {
-        for (const CareerLevel& level : world.levels) rows.push_back({display_name(level.title), std::string(world.name)});
+        for (const CareerLevel& level : world.levels)
+            rows.push_back({display_name(level.title), std::string(world.name)});
     }
     return rows;
 }

@@ -110,7 +110,8 @@ bool StickyList::touch(std::size_t index, const TouchEvent& event) {
         delta_ = speed_ = 0;
         drifting_ = false;
         spring_.cancel();
-        if (item.pressed) highlight_ = scope_.after(kHighlightDelayMs, [this, index] { show_pressed(items_[index], true); });
+        if (item.pressed)
+            highlight_ = scope_.after(kHighlightDelayMs, [this, index] { show_pressed(items_[index], true); });
         return true;
     }
     if (held_ != index) return true;

@@ -57,11 +57,11 @@ TEST(ListRules, BeyondAnEndTheListMovesAtHalfSpeedAndSpringsBack) {
         double y, top, end;
         std::optional<double> target;
     } cases[] = {
-        {30, 20, -500, 20},    // pulled down past the top
+        {30, 20, -500, 20},      // pulled down past the top
         {-600, 20, -500, -500},  // pushed up past the end
-        {-10, 20, -500, {}},   // in between
-        {5, 20, 10, 20},       // a short list, past its end, goes back to the top
-        {15, 20, 10, {}},      // and stays between its end and the top
+        {-10, 20, -500, {}},     // in between
+        {5, 20, 10, 20},         // a short list, past its end, goes back to the top
+        {15, 20, 10, {}},        // and stays between its end and the top
     };
     for (const auto& c : cases) EXPECT_EQ(spring_target(c.y, c.top, c.end), c.target) << c.y;
 
