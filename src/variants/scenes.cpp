@@ -3,6 +3,7 @@
 #include "variants/early_game/early_game_scene.h"
 #include "variants/list_view/list_view_scene.h"
 #include "variants/object_editor/object_editor_scene.h"
+#include "variants/older_menu/older_menu.h"
 #include "variants/prototype/prototype_scene.h"
 #include "variants/prototype/rider_harness.h"
 
@@ -12,6 +13,7 @@ void register_scenes(Game& game) {
     add_scene<early::EarlyGameScene>(game, "game_sig");
     add_scene<ObjectEditorScene>(game, "editor_objects");
     add_scene<ListViewScene>(game, "tableView");
+    add_scene<OlderMenu>(game, "menu - копия");
     add_scene<PrototypeScene>(game, "gameload");
     add_scene<RiderHarness>(game, "hel_test");
 }

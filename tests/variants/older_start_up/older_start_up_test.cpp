@@ -18,9 +18,9 @@ TEST(OlderStartUp, OnlyAPositiveNumberOrARefusalDecidesTheVersionCheck) {
         HttpReply reply;
         VersionCheck after;
     } cases[] = {
-        {{200, "21"}, VersionCheck::accepted}, {{200, "22\n"}, VersionCheck::too_old},
-        {{200, "0"}, VersionCheck::no_answer}, {{200, "-3"}, VersionCheck::no_answer},
-        {{200, ""}, VersionCheck::no_answer},  {{200, "soon"}, VersionCheck::no_answer},
+        {{200, "21"}, VersionCheck::accepted},  {{200, "22\n"}, VersionCheck::too_old},
+        {{200, "0"}, VersionCheck::no_answer},  {{200, "-3"}, VersionCheck::no_answer},
+        {{200, ""}, VersionCheck::no_answer},   {{200, "soon"}, VersionCheck::no_answer},
         {{404, "21"}, VersionCheck::no_answer}, {{}, VersionCheck::no_answer},
     };
     for (const auto& c : cases) {
