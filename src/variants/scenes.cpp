@@ -6,6 +6,8 @@
 #include "variants/older_menu/older_menu.h"
 #include "variants/prototype/prototype_scene.h"
 #include "variants/prototype/rider_harness.h"
+#include "variants/side_screens/more_games.h"
+#include "variants/side_screens/small_screens.h"
 
 namespace kestrane::variants {
 
@@ -14,6 +16,10 @@ void register_scenes(Game& game) {
     add_scene<ObjectEditorScene>(game, "editor_objects");
     add_scene<ListViewScene>(game, "tableView");
     add_scene<OlderMenu>(game, "menu - копия");
+    add_scene<HelpSlides>(game, "help");
+    add_scene<RestartBounce>(game, "restart");
+    add_scene<MoreGamesScreen>(game, "more_app", &kMoreGames);
+    add_scene<MoreGamesScreen>(game, "more_app_apple", &kMoreGamesTwoTiles);
     add_scene<PrototypeScene>(game, "gameload");
     add_scene<RiderHarness>(game, "hel_test");
 }

@@ -9,7 +9,7 @@
 namespace kestrane::variants {
 
 /// The worlds whose medal files the older screens read.
-inline constexpr std::string_view kOlderWorlds[] = {"Beginning", "Earth", "Black And White",
+inline constexpr std::string_view kOlderWorlds[] = {"Beginning", "Earth",    "Black And White",
                                                     "Gravity",   "Hardcore", "Challenge"};
 
 /// Makes what is missing, and the template `add` anew. True when it made the account file, which a first start

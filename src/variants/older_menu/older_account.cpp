@@ -42,11 +42,7 @@ Button add_word_button(const Group& parent, Vec2 centre, std::string_view word, 
 }  // namespace
 
 OlderAccount::OlderAccount(Scene& scene, const Group& parent)
-    : scene_(scene),
-      game_(scene.game()),
-      panel_(parent->add_group()),
-      strip_(parent->add_group()),
-      keyboard_(scene) {
+    : scene_(scene), game_(scene.game()), panel_(parent->add_group()), strip_(parent->add_group()), keyboard_(scene) {
     const Layout layout(game_);
     waiting_ = add_text(parent, "please wait...", kWaitingPlace, 30, kBlack);
     waiting_->visible = false;
@@ -59,8 +55,8 @@ OlderAccount::OlderAccount(Scene& scene, const Group& parent)
     strip_->visible = panel_->visible = false;
     if (game_.gWS.off) return;
 
-    boxes_.emplace(panel_, kBoxesPlace, 1, "nickname:", "password:",
-                   [this](menus::Credential which) { keyboard_.edit(*boxes_, which); });
+    boxes_.emplace(panel_, kBoxesPlace, 1,
+                   "nickname:", "password:", [this](menus::Credential which) { keyboard_.edit(*boxes_, which); });
     add_word_button(panel_, kRegisterPlace, "register", [this] { register_typed(); });
     add_word_button(panel_, kSignInPlace, "sign in", [this] {
         if (const auto account = menus::usable_account(boxes_->account())) return sign_in_with(*account);
