@@ -1,5 +1,6 @@
 #include "variants/scenes.h"
 
+#include "variants/cups/cup_screen.h"
 #include "variants/early_game/early_game_scene.h"
 #include "variants/list_view/list_view_scene.h"
 #include "variants/object_editor/object_editor_scene.h"
@@ -16,6 +17,7 @@ void register_scenes(Game& game) {
     add_scene<ObjectEditorScene>(game, "editor_objects");
     add_scene<ListViewScene>(game, "tableView");
     add_scene<OlderMenu>(game, "menu - копия");
+    add_scene<CupScreen>(game, "selectlevelCup");
     add_scene<HelpSlides>(game, "help");
     add_scene<RestartBounce>(game, "restart");
     add_scene<MoreGamesScreen>(game, "more_app", &kMoreGames);

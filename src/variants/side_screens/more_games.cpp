@@ -19,8 +19,8 @@ constexpr MoreGame kGames[] = {
     {"Sled Sprint", "sled.sprint"},
 };
 
-constexpr TileMarks kMarks[] = {{30, 70, 120, 170, 190}, {50, 100, 150, 200, 220}, {40, 90, 140, 190, 210},
-                                {60, 110, 160, 210, 230}};
+constexpr TileMarks kMarks[] = {
+    {30, 70, 120, 170, 190}, {50, 100, 150, 200, 220}, {40, 90, 140, 190, 210}, {60, 110, 160, 210, 230}};
 constexpr int kFirstTick = 25;
 constexpr double kTickMs = 80, kFadeMs = 1000;
 
@@ -72,7 +72,8 @@ void MoreGamesScreen::add_tile(std::size_t index, const Group& tiles) {
     const Vec2 centre = layout_.centres[index];
     const MoreGame& product = kGames[index];
     const Shape backing = tiles->add_rect(centre, layout_.tile_size, kTileGreyBacking);
-    Button(backing, [this, &product] { open_store(product); }, [](bool) {});
+    Button(
+        backing, [this, &product] { open_store(product); }, [](bool) {});
 
     Tile tile{.marks = &kMarks[index], .ticks = kFirstTick};
     // The first shot lies on top.

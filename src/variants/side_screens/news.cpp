@@ -4,8 +4,8 @@
 
 #include <cctype>
 
-#include "platform/display/picture.h"
 #include "platform/core/console.h"
+#include "platform/display/picture.h"
 #include "platform/files/files.h"
 #include "platform/runtime/platform.h"
 #include "shell/game.h"
@@ -44,7 +44,8 @@ std::vector<NewsItem> parse_news_list(std::string_view text) {
     }
     if (!word.empty()) words.push_back(word);
     std::vector<NewsItem> items;
-    for (std::size_t i = 0; i < words.size(); i += 2) items.push_back({words[i], i + 1 < words.size() ? words[i + 1] : ""});
+    for (std::size_t i = 0; i < words.size(); i += 2)
+        items.push_back({words[i], i + 1 < words.size() ? words[i + 1] : ""});
     return items;
 }
 
@@ -80,7 +81,8 @@ void News::show_news(const Group& parent, Vec2 size, double top) {
 void News::fetch_list() {
     const bool android = game_.platform.system.device.is_android();
     Request request = Request::get(android ? "news/news_andr_p.txt?" : "news/news_ios_p.txt?").without_headers();
-    const auto built = request.param("f", game_.platform.system.unix_time()).build(game_.platform.settings.news_server, {});
+    const auto built =
+        request.param("f", game_.platform.system.unix_time()).build(game_.platform.settings.news_server, {});
     if (!built) return;
     game_.platform.network.send(requests_, *built, [this](const HttpReply& reply) {
         if (reply.transport_error()) return console::print("The news did not come: " + reply.error);
@@ -96,8 +98,9 @@ void News::load_image_inet(std::size_t index) {
     const std::string& name = items_[index].picture;
     if (!is_safe_picture_name(name)) return console::print("A news picture has a name that cannot be a file's");
     Request request = Request::get("news/").without_headers();
-    const auto built =
-        request.segment(name).param("f", game_.platform.system.unix_time()).build(game_.platform.settings.news_server, {});
+    const auto built = request.segment(name)
+                           .param("f", game_.platform.system.unix_time())
+                           .build(game_.platform.settings.news_server, {});
     if (!built) return;
     game_.platform.network.download(requests_, *built, file_of(index), [this, index](const HttpReply& reply) {
         if (!reply.ok()) return console::print("A news picture did not come");
