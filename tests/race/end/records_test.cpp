@@ -93,7 +93,13 @@ TEST_F(StubbedRecords, ALikeIsShownAtOnceAndTakenBackWhenItCannotBeSent) {
     stub->fail("add_likes");
     enter_as(player, Perexod::online);
     ride_to_finish(player);
-    player.run("wait 3000\nkey l\nframes 10");
+    player->gWS().login = false;
+    player.run("wait 3000\nkey l\nframes 30");
+    EXPECT_TRUE(player.sees("Sign in"));
+    EXPECT_THAT(stub->paths("add_likes"), IsEmpty());
+
+    player->gWS().login = true;
+    player.run("wait 2000\nkey l\nframes 10");
     EXPECT_TRUE(player.sees("12"));
     EXPECT_FALSE(LevelRecord::load(player.folders(), "Hills").liked);
     EXPECT_THAT(stub->paths("add_global_score"), IsEmpty());
