@@ -2,7 +2,6 @@
 
 #include "platform/runtime/platform.h"
 #include "shell/game.h"
-#include "shell/hud.h"
 #include "shell/sounds.h"
 #include "shell/ui/dialog.h"
 #include "shell/ui/key_hints.h"
@@ -46,6 +45,17 @@ constexpr double kNickMargin = 14;
 constexpr int kEditKeyFrames = 10;
 
 constexpr std::string_view kReplayKey = "p";
+
+Element element_of(race::Entry entry) {
+    switch (entry) {
+        case race::Entry::resume: return Element::resume;
+        case race::Entry::restart: return Element::restart;
+        case race::Entry::next: return Element::next;
+        case race::Entry::third: return Element::third;
+        case race::Entry::quit: return Element::quit;
+    }
+    return Element::quit;
+}
 
 const IconRowLook& icon_look(const Game& game) {
     return game.gWS.load_pc ? kDesktopIcons : kPhoneIcons;
@@ -222,11 +232,7 @@ void EndMenus::on_menu(Menu menu) {
         if (!node) return;
         if (const std::optional<bool> shown = shows(element, menu, kind_, endfinal)) node->visible = *shown;
     };
-    for (const Entry& entry : entries_) {
-        static constexpr std::array kElements{Element::resume, Element::restart, Element::next, Element::third,
-                                              Element::quit};
-        apply(entry.node, kElements[static_cast<int>(entry.entry)]);
-    }
+    for (const Entry& entry : entries_) apply(entry.node, element_of(entry.entry));
     apply(leaderboard_, Element::leaderboard);
     apply(replay_, Element::replay);
     apply(subscribe_, Element::subscribe);
