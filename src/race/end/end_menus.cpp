@@ -241,6 +241,8 @@ void EndMenus::on_menu(Menu menu) {
     apply(pause_hints_, Element::pause_hints);
     apply(end_hints_, Element::end_hints);
 
+    // The coins and medal points stand where the thresholds are while the game is paused.
+    if (menu == Menu::none || menu == Menu::pause) ride_.layers.medalLineGroup->visible = menu == Menu::none;
     place_column(menu);
     place_icons();
     if (menu == Menu::finished || menu == Menu::ended || menu == Menu::race_over) show_end_hints();
