@@ -93,6 +93,7 @@ constexpr TextEntry kTexts[] = {
     {"delete_object_my", "Are you sure you want to delete this object?", "Вы уверены, что хотите удалить этот объект?"},
     cancel_label("delete_object_my_b1"),
     {"delete_object_my_b2", "delete", "удалить"},
+    {"no objects", "no objects", "объектов нет"},
 
     // The ride and its menus.
     {"time: ", "time: ", "время: "},
