@@ -280,6 +280,7 @@ constexpr TextEntry kTexts[] = {
     {"body v", "frame", "рама"},
     {"wheel", "wheels", "колёса"},
     {"equip", "equip", "надеть"},
+    {"Custom", "Custom", "Свой"},
     {"lock_item", "Win more medals to unlock this!", "Собери больше медалей, чтобы открыть!"},
     {"lock_item_cup_1", "Win every gold in ", "Возьми всё золото в кубке "},
     {"lock_item_cup_2", "!", "!"},
