@@ -1,5 +1,6 @@
 #include "race/scene/game_scene.h"
 
+#include "community/time_attack/online_level_end.h"
 #include "menus/tutorial/tutorial.h"
 #include "platform/runtime/platform.h"
 #include "race/end/race_end.h"
@@ -12,7 +13,10 @@ namespace {
 
 class GameScene : public Scene {
 public:
-    explicit GameScene(Game& game) : Scene(game) { tutorial::introduce_ride(game, gWS.level_title()); }
+    explicit GameScene(Game& game) : Scene(game) {
+        tutorial::introduce_ride(game, gWS.level_title());
+        community::follow_race_rounds(ride_);
+    }
 
 private:
     ride::Ride ride_{*this};
