@@ -104,9 +104,9 @@ void WorldGrid::add_tile(const CareerWorld& world) {
     }
 }
 
-/// Next takes a player from level to level without the world's level grid, which alone recounts its medal file. Riding
-/// a world to its end therefore brings them here with a file that does not know the medals just won, and the points
-/// summed from it would lock again what they have opened.
+/// Next takes a player from level to level without passing the world's level grid, where its medal file is recounted.
+/// Riding a world to its end therefore brings them here with a file that does not know the medals just won, and the
+/// points summed from it would lock again what they have opened.
 void WorldGrid::bring_up_to_date(const CareerWorld* last_played) const {
     if (last_played) recount_medals(game_.folders, *last_played).save(game_.folders, last_played->number);
 }
