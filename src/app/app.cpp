@@ -10,6 +10,7 @@
 #include "race/scene/game_scene.h"
 #include "shell/game.h"
 #include "shell/start_up.h"
+#include "variants/older_start_up/older_start_up.h"
 #include "variants/scenes.h"
 
 namespace kestrane {
@@ -29,9 +30,9 @@ void register_scenes(Game& game) {
 }  // namespace
 
 bool launch(Game& game, std::string_view start_up_name) {
-    if (start_up_name != kUsualStartUp) return false;
+    if (start_up_name != kUsualStartUp && start_up_name != kOlderStartUp) return false;
     register_scenes(game);
-    start_up(game);
+    start_up_name == kOlderStartUp ? variants::start_up_older(game) : start_up(game);
     game.platform.scenes.settle();
     return true;
 }

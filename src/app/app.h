@@ -8,6 +8,8 @@ namespace kestrane {
 class Game;
 
 inline constexpr std::string_view kUsualStartUp = "main";
+/// The older form, which no install runs.
+inline constexpr std::string_view kOlderStartUp = "main2";
 
 /// Registers every scene and runs the start-up of that name. False when there is no such start-up.
 bool launch(Game& game, std::string_view start_up_name = kUsualStartUp);

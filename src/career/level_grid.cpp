@@ -64,7 +64,8 @@ LevelGrid::LevelGrid(Game& game)
       pages_(*this, frame_.content(), {.on_open = [this](int number) { open(number); }}) {
     pages_.set_tile_count(world_.level_count());
     for (int number = 1; number <= world_.level_count(); ++number) add_tile(number);
-    progress_.save(game.folders, world_.number);
+    // A name from elsewhere, such as an older cup's, must not rewrite the counts of the world shown in its place.
+    if (gWS.NameWorld.empty() || career_world_named(gWS.NameWorld)) progress_.save(game.folders, world_.number);
     game.hud.get_med();
 
     frame_.add_back([this] {

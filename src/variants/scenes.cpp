@@ -1,13 +1,27 @@
 #include "variants/scenes.h"
 
+#include "variants/cups/cup_screen.h"
 #include "variants/early_game/early_game_scene.h"
+#include "variants/list_view/list_view_scene.h"
+#include "variants/object_editor/object_editor_scene.h"
+#include "variants/older_menu/older_menu.h"
 #include "variants/prototype/prototype_scene.h"
 #include "variants/prototype/rider_harness.h"
+#include "variants/side_screens/more_games.h"
+#include "variants/side_screens/small_screens.h"
 
 namespace kestrane::variants {
 
 void register_scenes(Game& game) {
     add_scene<early::EarlyGameScene>(game, "game_sig");
+    add_scene<ObjectEditorScene>(game, "editor_objects");
+    add_scene<ListViewScene>(game, "tableView");
+    add_scene<OlderMenu>(game, "menu - копия");
+    add_scene<CupScreen>(game, "selectlevelCup");
+    add_scene<HelpSlides>(game, "help");
+    add_scene<RestartBounce>(game, "restart");
+    add_scene<MoreGamesScreen>(game, "more_app", &kMoreGames);
+    add_scene<MoreGamesScreen>(game, "more_app_apple", &kMoreGamesTwoTiles);
     add_scene<PrototypeScene>(game, "gameload");
     add_scene<RiderHarness>(game, "hel_test");
 }

@@ -79,7 +79,8 @@ constexpr Action kActions[] = {
     {"tap", [](Driver& driver, Words& words) { driver.tap(words.point()); }},
     {"drag", drag},
     {"set", set},
-    {"scene", [](Driver& driver, Words& words) { driver.scene(words.word()); }},
+    // Some older scenes have blanks in their names.
+    {"scene", [](Driver& driver, Words& words) { driver.scene(words.rest()); }},
     {"ride", enter_ride},
     {"shot", [](Driver& driver, Words& words) { driver.shot(words.rest()); }},
 };

@@ -15,9 +15,20 @@ Level parse_level(std::string_view text, LevelForm form = LevelForm::level);
 /// Reads only the head of a career file.
 std::optional<Thresholds> parse_thresholds(std::string_view career_text);
 
+/// How much of the format a writer uses. The shorter layout rounds line colours to one decimal, ends after the
+/// saws and gives its last line a line end; every reader reads both.
+struct LevelStyle {
+    int color_decimals = 2;
+    bool ends_after_saws = false;
+
+    friend bool operator==(const LevelStyle&, const LevelStyle&) = default;
+};
+
+inline constexpr LevelStyle kShortLevelStyle{.color_decimals = 1, .ends_after_saws = true};
+
 /// The format has no way to leave a value out, so an empty one is written as the editor's default
 /// (an empty finish as the origin).
-std::string format_level(const Level& level, LevelForm form = LevelForm::level);
+std::string format_level(const Level& level, LevelForm form = LevelForm::level, const LevelStyle& style = {});
 
 /// The template `add`: one flat line and a finish.
 inline constexpr std::string_view kNewLevelTemplate = "0\n1\n0\n0\n100\n400\n100\n350\n50\n200\n194\n1\n1\n0\n0\n0\n";

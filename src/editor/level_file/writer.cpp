@@ -69,10 +69,12 @@ public:
         put(plain(thresholds.bronze));
     }
 
+    int color_decimals = 2;
+
     void put(const LevelLine& line, Color default_color) {
         std::string head = fixed(line.start.x);
         if (head == "1.0") head = "1.1";  // readers skip a line that starts at x = 1
-        head += ' ' + channels(line.color.value_or(default_color), 2) + ' ' + plain(line.thickness);
+        head += ' ' + channels(line.color.value_or(default_color), color_decimals) + ' ' + plain(line.thickness);
         // Readers take a radius above 0 for a round end, so a line without thickness still gives one.
         if (line.rounded) head += ' ' + plain(line.thickness > 0 ? line.thickness : 1);
         put(head);
@@ -101,9 +103,10 @@ private:
 
 }  // namespace
 
-std::string format_level(const Level& level, LevelForm form) {
+std::string format_level(const Level& level, LevelForm form, const LevelStyle& style) {
     const bool is_object = form == LevelForm::object;
     Writer out;
+    out.color_decimals = style.color_decimals;
 
     if (!is_object) out.put("0");
     if (form == LevelForm::career) out.put(level.thresholds.value_or(Thresholds{}));
@@ -124,6 +127,7 @@ std::string format_level(const Level& level, LevelForm form) {
     out.put_block(level.checkpoints, "c ");
     out.put_block(level.gravity_changers);
     out.put_block(level.saws);
+    if (style.ends_after_saws) return out.take();
     out.put_block(level.mines);
     out.put_block(level.portals);
     out.put_block(level.ways);

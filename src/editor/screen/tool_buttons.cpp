@@ -66,8 +66,10 @@ ToolButtons::ToolButtons(Game& game, Panels& panels, ToolChoice& choice, Canvas&
         [this] { return choice_.tool() == Tool::stamp; });
 
     const Vec2 drop{0, panels.on_desktop() && document.is_object() ? kObjectColumnDrop : 0};
-    add_tool(kMove.beside(drop), Tool::move, "move");
-    add_tool(kRotate.beside(drop), Tool::rotate, "rotate_b");
+    if (choice.tool_set().moves_items) {
+        add_tool(kMove.beside(drop), Tool::move, "move");
+        add_tool(kRotate.beside(drop), Tool::rotate, "rotate_b");
+    }
     if (panels.on_desktop()) return;
     add_tool(kMoveAndZoom, Tool::move_and_zoom, "move_cam_b");
     panels.add_button(kUndo, "undo.png", {.on_release = [&document] { document.undo(); }});
@@ -116,7 +118,7 @@ void ToolButtons::add_menu(const Place& place, ToolMenu menu) {
     panels_.add_overlay(button, "strelka.png", kArrowShare);
 
     std::vector<Image> row;
-    for (const MenuItem& item : items_in(menu)) {
+    for (const MenuItem& item : items_in(menu, choice_.tool_set())) {
         const auto choose = [this, menu, tool = item.tool] { choice_.choose_from_menu(menu, tool); };
         const Place cell = place.beside({static_cast<double>(row.size() + 1), 0});
         row.push_back(panels_.add_button(cell, look_of(item.picture, false), {.on_release = choose}));

@@ -21,13 +21,14 @@ constexpr MenuItem kBonuses[] = {
 
 }  // namespace
 
-std::span<const MenuItem> items_in(ToolMenu menu) {
-    if (menu == ToolMenu::hazard) return kHazards;
-    return kBonuses;
+const ToolSet kEveryTool{.hazards = kHazards, .bonuses = kBonuses};
+
+std::span<const MenuItem> items_in(ToolMenu menu, const ToolSet& set) {
+    return menu == ToolMenu::hazard ? set.hazards : set.bonuses;
 }
 
-ToolChoice::ToolChoice(EditorMemory& memory, Tools& tools, StampPicker& stamps, ColorPicker& colors)
-    : memory_(memory), tools_(tools), stamps_(stamps), colors_(colors), object_(memory.sav_tool.object) {
+ToolChoice::ToolChoice(EditorMemory& memory, Tools& tools, StampPicker& stamps, ColorPicker& colors, const ToolSet& set)
+    : memory_(memory), tools_(tools), stamps_(stamps), colors_(colors), set_(set), object_(memory.sav_tool.object) {
     for (const ToolMenu menu : {ToolMenu::hazard, ToolMenu::bonus}) {
         if (remembered(menu).tool == tool()) armed_ = menu;
     }
@@ -56,7 +57,7 @@ void ToolChoice::press_menu(ToolMenu menu) {
 }
 
 void ToolChoice::choose_from_menu(ToolMenu menu, Tool tool) {
-    memory_of(menu) = std::ranges::find(items_in(menu), tool, &MenuItem::tool)->picture;
+    memory_of(menu) = std::ranges::find(items_in(menu, set_), tool, &MenuItem::tool)->picture;
     row_open_ = is_row_open(menu);
     armed_ = menu;
     take_up(tool);
@@ -107,7 +108,7 @@ Tool ToolChoice::tool() const {
 }
 
 const MenuItem& ToolChoice::remembered(ToolMenu menu) const {
-    const std::span<const MenuItem> items = items_in(menu);
+    const std::span<const MenuItem> items = items_in(menu, set_);
     const auto found = std::ranges::find(items, memory_of(menu), &MenuItem::picture);
     return found == items.end() ? items.front() : *found;
 }

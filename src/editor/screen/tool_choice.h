@@ -25,12 +25,22 @@ struct MenuItem {
     std::string_view picture;  ///< Without ".png"; `gWS` remembers a menu's choice by it.
 };
 
-std::span<const MenuItem> items_in(ToolMenu menu);
+/// What a toolbar offers besides the line tools, the eraser, the pipette and the stamp.
+struct ToolSet {
+    std::span<const MenuItem> hazards, bonuses;
+    bool moves_items = true;  ///< the move and rotate tools
+};
+
+/// Every tool of the editor.
+extern const ToolSet kEveryTool;
+
+std::span<const MenuItem> items_in(ToolMenu menu, const ToolSet& set = kEveryTool);
 
 class ToolChoice {
 public:
-    /// Goes on with the tool that `memory` holds.
-    ToolChoice(EditorMemory& memory, Tools& tools, StampPicker& stamps, ColorPicker& colors);
+    /// Goes on with the tool that `memory` holds. The menus hold the items of `set`.
+    ToolChoice(EditorMemory& memory, Tools& tools, StampPicker& stamps, ColorPicker& colors,
+               const ToolSet& set = kEveryTool);
     ToolChoice(const ToolChoice&) = delete;
     ToolChoice& operator=(const ToolChoice&) = delete;
 
@@ -55,6 +65,7 @@ public:
     Tool tool() const;
     const MenuItem& remembered(ToolMenu menu) const;
     bool is_row_open(ToolMenu menu) const { return row_open_ && armed_ == menu; }
+    const ToolSet& tool_set() const { return set_; }
 
 private:
     void take_up(Tool tool);
@@ -64,6 +75,7 @@ private:
     Tools& tools_;
     StampPicker& stamps_;
     ColorPicker& colors_;
+    const ToolSet& set_;
     std::optional<ToolMenu> armed_;  ///< The menu whose next press opens or closes its row.
     bool row_open_ = false;
     bool objects_armed_ = false;

@@ -8,9 +8,9 @@
 
 namespace kestrane::editor {
 
-Workpiece::Workpiece(Game& game)
+Workpiece::Workpiece(Game& game, const LevelStyle& style)
     : game_(game),
-      shelf_(game.folders, game.gWS.perexod_obj ? LevelForm::object : LevelForm::level),
+      shelf_(game.folders, game.gWS.perexod_obj ? LevelForm::object : LevelForm::level, style),
       name_(game.gWS.nLevel),
       document_(read(), shelf_.form()) {
     game.gWS.level_sav = true;

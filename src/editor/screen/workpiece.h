@@ -16,7 +16,8 @@ namespace kestrane::editor {
 class Workpiece {
 public:
     /// Opens what `gWS` hands over. A file that cannot be read gives a new, unnamed piece, and so is never replaced.
-    explicit Workpiece(Game& game);
+    /// Saves are written in `style`.
+    explicit Workpiece(Game& game, const LevelStyle& style = {});
 
     Document& document() { return document_; }
     const Shelf& shelf() const { return shelf_; }

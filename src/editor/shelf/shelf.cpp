@@ -53,7 +53,7 @@ std::optional<Level> Shelf::load(std::string_view name) const {
 }
 
 bool Shelf::save(std::string_view name, const Level& level) const {
-    if (!write_file(file(name), format_level(level, form_))) return false;
+    if (!write_file(file(name), format_level(level, form_, style_))) return false;
     // Objects share the records' folder with levels, and must not wipe the best of a level of the same name.
     if (!holds_objects() || !LevelRecord::exists(folders_, name)) LevelRecord::reset(folders_, name);
     return true;

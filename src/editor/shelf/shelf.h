@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "editor/level_file/level.h"
+#include "editor/level_file/level_file.h"
 #include "platform/files/folders.h"
 
 namespace kestrane::editor {
@@ -17,7 +17,9 @@ inline constexpr std::string_view kNoPicture = "Game/noimage.jpg";
 /// A name that could leave the folder has an empty path, which can be neither read nor written.
 class Shelf {
 public:
-    Shelf(const Folders& folders, LevelForm form) : folders_(folders), form_(form) {}
+    /// Files are written in `style`.
+    Shelf(const Folders& folders, LevelForm form, const LevelStyle& style = {})
+        : folders_(folders), form_(form), style_(style) {}
 
     bool holds_objects() const { return form_ == LevelForm::object; }
     LevelForm form() const { return form_; }
@@ -50,6 +52,7 @@ public:
 private:
     const Folders& folders_;
     LevelForm form_;
+    LevelStyle style_;
 };
 
 }  // namespace kestrane::editor

@@ -94,8 +94,9 @@ void EndMenus::add_third() {
     const bool inverted = ride_.setup.settings.inversion;
     const Group bar = column_->add_group();
     const Shape back = bar->add_rect({}, layout.button_size(), inverted ? kWhite : kBlack);
-    const Text nick = add_text(bar, display_name(ride_.game.gWS.user_nick), {-layout.button_size().x / 2 + kNickMargin, 0},
-                               layout.tablet ? 24 : 38, inverted ? kBlack : kWhite, Align::left);
+    const Text nick =
+        add_text(bar, display_name(ride_.game.gWS.user_nick), {-layout.button_size().x / 2 + kNickMargin, 0},
+                 layout.tablet ? 24 : 38, inverted ? kBlack : kWhite, Align::left);
     nick->fit_width = layout.button_size().x - 2 * kNickMargin;
     third_text_ = nick;
     const auto act = [this] {
@@ -122,20 +123,22 @@ void EndMenus::add_entry(race::Entry entry, std::string_view picture, std::funct
 void EndMenus::add_icons() {
     if (kind_.ranked() && actions_.leaderboard) leaderboard_ = add_icon("lader.png", actions_.leaderboard);
     if (!kind_.race() && actions_.replay) replay_ = add_icon("replay_b.png", actions_.replay);
-    if (kind_.perexod == Perexod::online && actions_.subscribe) subscribe_ = add_icon("favorites.png", actions_.subscribe);
+    if (kind_.perexod == Perexod::online && actions_.subscribe)
+        subscribe_ = add_icon("favorites.png", actions_.subscribe);
     if ((kind_.perexod == Perexod::online || kind_.race()) && actions_.like) {
         like_ = add_icon("i_like.png", actions_.like);
         const IconRowLook& look = icon_look(ride_.game);
-        like_count_ = add_text(icon_row_, "0", like_->position + Vec2{look.size * 0.7, 0}, look.count_size, kWhite,
-                               Align::left);
+        like_count_ =
+            add_text(icon_row_, "0", like_->position + Vec2{look.size * 0.7, 0}, look.count_size, kWhite, Align::left);
     }
 }
 
 Image EndMenus::add_icon(std::string_view picture, const std::function<void()>& action) {
     const Layout layout(ride_.game);
     const IconRowLook& look = icon_look(ride_.game);
-    const double x = kIconRowLeft + look.step * static_cast<double>(icon_row_->children().size());
-    const Image icon = icon_row_->add_image(picture, layout.bottom_left({x, look.y}), Vec2{look.size, look.size});
+    const Image icon =
+        icon_row_->add_image(picture, layout.bottom_left({kIconRowLeft, look.y}), Vec2{look.size, look.size});
+    icons_.push_back(icon);
     icon->filter = ride_.setup.picture_filter();
     Button(icon, [this, action] {
         ride_.game.sounds.menu_yes_play();
@@ -189,10 +192,22 @@ void EndMenus::place_column(Menu menu) {
             case race::Entry::third: row = 3; break;
             case race::Entry::quit: row = 4; break;
         }
-        const Vec2 at = layout.tablet ? Vec2{kTabletColumnX, kTabletRows[row - 1]}
-                                      : Vec2{kPhoneColumnX, kPhoneRows[row - 1]};
+        const Vec2 at =
+            layout.tablet ? Vec2{kTabletColumnX, kTabletRows[row - 1]} : Vec2{kPhoneColumnX, kPhoneRows[row - 1]};
         entry.node->position = layout.bottom_right(at);
     }
+}
+
+/// Those shown stand side by side, from the left.
+void EndMenus::place_icons() {
+    const IconRowLook& look = icon_look(ride_.game);
+    double x = Layout(ride_.game).bottom_left({kIconRowLeft, 0}).x;
+    for (const Image& icon : icons_) {
+        if (!icon->visible) continue;
+        icon->position.x = x;
+        x += look.step;
+    }
+    if (like_) like_count_->position.x = like_->position.x + look.size * 0.7;
 }
 
 void EndMenus::on_menu(Menu menu) {
@@ -214,6 +229,7 @@ void EndMenus::on_menu(Menu menu) {
     apply(end_hints_, Element::end_hints);
 
     place_column(menu);
+    place_icons();
     if (menu == Menu::none || menu == Menu::pause || menu == Menu::finished || menu == Menu::ended) {
         highlight_first();
     }

@@ -57,6 +57,7 @@ private:
     Image add_icon(std::string_view picture, const std::function<void()>& action);
     void add_entry(race::Entry entry, std::string_view picture, std::function<void()> action);
     void place_column(ride::Menu menu);
+    void place_icons();
 
     void on_menu(ride::Menu menu);
     void show_buttons();
@@ -73,6 +74,7 @@ private:
     std::vector<Entry> entries_;
     std::optional<Text> third_text_;  ///< The author's nick on its bar.
     Image leaderboard_, replay_, subscribe_, like_;
+    std::vector<Image> icons_;  ///< In their order along the row.
     Text like_count_;
 };
 

@@ -46,7 +46,8 @@ void LeaderboardPanel::open() {
         return show_highscores();
     }
     const bool unanswered = online && game.gWS.version_ok == VersionCheck::no_answer;
-    game.dialog.show_alert(ride_.scene.scope(), game.language.get_text(unanswered ? "server not respond" : "error_network"),
+    game.dialog.show_alert(ride_.scene.scope(),
+                           game.language.get_text(unanswered ? "server not respond" : "error_network"),
                            {game.language.get_text("okay")});
 }
 
@@ -58,17 +59,17 @@ void LeaderboardPanel::show_highscores() {
 
 void LeaderboardPanel::ask() {
     const Order order = ride_.simulation.is_trick_level() ? Order::descending : Order::ascending;
-    const Board board{levelQueryName(ride_.setup.title), kind_.career() ? kLocalTable : kPublishedTable};
+    const Board board{levelQueryName(ride_.game.gWS.level_title()), kind_.career() ? kLocalTable : kPublishedTable};
     const Request request = kind_.race() ? race_best_results(order) : best_results(board, order);
-    request_ = ride_.game.server.ask(ride_.scene.scope(), request, decode_score_rows,
-                                     [this](const Answer<ScoreRows>& rows) {
-                                         if (!rows && rows.error() == ServerError::transport && resends_left_-- > 0) {
-                                             console::print("Network error!");
-                                             return ask();
-                                         }
-                                         // A reply that is no table leaves the placeholders.
-                                         rows ? table_->show(*rows) : table_->show_dashes();
-                                     });
+    request_ =
+        ride_.game.server.ask(ride_.scene.scope(), request, decode_score_rows, [this](const Answer<ScoreRows>& rows) {
+            if (!rows && rows.error() == ServerError::transport && resends_left_-- > 0) {
+                console::print("Network error!");
+                return ask();
+            }
+            // A reply that is no table leaves the placeholders.
+            rows ? table_->show(*rows) : table_->show_dashes();
+        });
 }
 
 void LeaderboardPanel::closeLeaderboard() {

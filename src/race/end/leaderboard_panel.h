@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "platform/display/group.h"
-#include "race/end/rules.h"
 #include "platform/net/network.h"
+#include "race/end/rules.h"
 #include "race/table/score_table.h"
 #include "ride/ride.h"
 

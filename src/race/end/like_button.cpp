@@ -23,8 +23,12 @@ constexpr double kRise = 20, kRiseTime = 2000, kFadeTime = 1000;
 }  // namespace
 
 LikeButton::LikeButton(ride::Ride& ride, const EndMenus& menus)
-    : ride_(ride), menus_(menus), icon_(menus.like_icon()), btuL_(menus.like_count()),
-      rate_(ride.game.gWS.rate), PostLike_(ride.best.PostLike()) {
+    : ride_(ride),
+      menus_(menus),
+      icon_(menus.like_icon()),
+      btuL_(menus.like_count()),
+      rate_(ride.game.gWS.rate),
+      PostLike_(ride.best.PostLike()) {
     if (!icon_) return;
     btuL_->text = std::to_string(rate_);
     paint();
@@ -46,11 +50,12 @@ void LikeButton::likebF() {
     show_author_reward();
     // The author is rewarded only for a like that has reached the server.
     const std::string author = game.gWS.user_nick;
-    game.server.ask(ride_.scene.scope(), like_level(levelQueryName(ride_.setup.title)), decode_text,
-                    [this, author](const Answer<std::string>& answer) {
-                        if (!answer && answer.error() == ServerError::transport) return take_back();
-                        ride_.game.server.send(Request(experience_gain(author, kAuthorExperience)).resends(kExperienceResends));
-                    });
+    game.server.ask(
+        ride_.scene.scope(), like_level(levelQueryName(ride_.game.gWS.level_title())), decode_text,
+        [this, author](const Answer<std::string>& answer) {
+            if (!answer && answer.error() == ServerError::transport) return take_back();
+            ride_.game.server.send(Request(experience_gain(author, kAuthorExperience)).resends(kExperienceResends));
+        });
 }
 
 void LikeButton::take_back() {

@@ -6,6 +6,7 @@
 #include "shell/game.h"
 #include "shell/hud.h"
 #include "shell/server/server.h"
+#include "shell/ui/layout.h"
 #include "shell/ui/look.h"
 
 namespace kestrane::race {
@@ -28,11 +29,17 @@ constexpr double kSummarySize = 25;
 constexpr double kSummaryAbove = 24;
 /// From the summary's left end to the end of the rank column.
 constexpr double kRankColumn = 40;
-constexpr double kExperienceSize = 15;
+/// The tiers under the rows, and what they are worth beside the summary.
+constexpr double kExperienceSize = 14;
 constexpr double kExperienceBelow = 75;
-constexpr double kExperienceWidth = 270;
+constexpr double kAmountSize = 20;
+constexpr double kAmountGap = 16;
+/// How far the tiers may reach toward the menu column, on a phone and on a tablet or desktop.
+constexpr double kPhoneLineWidth = 270, kTabletLineWidth = 370;
 
 constexpr std::string_view kUnknownSummary = "#* of *****";
+
+constexpr Vec2 kExperienceStripOffset{130, 0};
 
 /// The granted experience is counted up on the player panel in this many steps, this many milliseconds apart.
 constexpr int kCountUpSteps = 10;
@@ -47,7 +54,7 @@ RankPanel::RankPanel(ride::Ride& ride, std::function<std::string()> ghost)
       ghost_(std::move(ghost)),
       kind_(RideKind::of(ride.game.gWS)),
       trick_(ride.simulation.is_trick_level()),
-      board_{levelQueryName(ride.setup.title), kind_.career() ? kLocalTable : kPublishedTable} {
+      board_{levelQueryName(ride.game.gWS.level_title()), kind_.career() ? kLocalTable : kPublishedTable} {
     if (kind_.race()) fetch_race_ranking();
 }
 
@@ -73,16 +80,19 @@ bool RankPanel::record_save(Vec2 at) {
 
 void RankPanel::build(Vec2 at) {
     Game& game = ride_.game;
-    game.hud.show_experience_at({});
+    // Right of the result card; a race earns no experience, and has its ranking up there.
+    if (!kind_.race()) game.hud.show_experience_at(kExperienceStripOffset);
     panel_ = ride_.layers.resultGroup->add_group(at);
-    mine_highscore_ = add_text(panel_, kUnknownSummary, {-kRankColumn, -kSummaryAbove}, kSummarySize, kGold, Align::left);
+    mine_highscore_ =
+        add_text(panel_, kUnknownSummary, {-kRankColumn, -kSummaryAbove}, kSummarySize, kGold, Align::left);
     table_.emplace(game, panel_, Vec2{0, 0}, kRankStyle);
     table_->scrambled.connect(ride_.scene.scope(), [this, &random = game.platform.random] {
         mine_highscore_->text = fmt::format("#{} of {}", random.between(1, 1000), random.between(1, 1000));
     });
     experience_line_ =
         add_text(panel_, "", {-kRankColumn, kExperienceBelow}, kExperienceSize, Color::grey(0.8), Align::left);
-    experience_line_->fit_width = kExperienceWidth;
+    experience_line_->fit_width = Layout(game).tablet ? kTabletLineWidth : kPhoneLineWidth;
+    experience_amount_ = add_text(panel_, "", {}, kAmountSize, kPink, Align::left);
 }
 
 void RankPanel::set_dataF() {
@@ -151,8 +161,9 @@ void RankPanel::grant_experience(const Experience& experience) {
         line += game.language.get_text(part);
     }
     const int granted = experience.points * kExperienceFactor;
-    experience_line_->text = fmt::format("{} = + {} xp x{}", line, experience.points, kExperienceFactor);
-    experience_line_->color = kPink;
+    experience_line_->text = line + " =";
+    experience_amount_->text = fmt::format("+ {} xp x{}", experience.points, kExperienceFactor);
+    experience_amount_->position = {right_edge(mine_highscore_) + kAmountGap, mine_highscore_->position.y};
 
     game.server.send(Request(experience_gain(game.gWS.nick, granted)).resends(kRequestResends));
     const double before = game.gWS.score;
@@ -162,9 +173,8 @@ void RankPanel::grant_experience(const Experience& experience) {
         kCountUpStep,
         [&game, before, granted, step] {
             const int done = ++*step;
-            game.hud.player_get_score_offline(done == kCountUpSteps
-                                                  ? before + granted
-                                                  : std::floor(before + granted * done / double(kCountUpSteps)));
+            game.hud.player_get_score_offline(
+                done == kCountUpSteps ? before + granted : std::floor(before + granted * done / double(kCountUpSteps)));
         },
         kCountUpSteps);
 }

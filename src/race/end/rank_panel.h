@@ -7,12 +7,12 @@
 #include <string>
 
 #include "platform/display/group.h"
+#include "platform/net/network.h"
 #include "race/end/requests.h"
 #include "race/end/rules.h"
-#include "platform/net/network.h"
 #include "race/table/score_table.h"
-#include "shell/server/answer.h"
 #include "ride/ride.h"
+#include "shell/server/answer.h"
 
 namespace kestrane::race {
 
@@ -45,7 +45,7 @@ private:
     Board board_;
 
     Group panel_;
-    Text mine_highscore_, experience_line_;
+    Text mine_highscore_, experience_line_, experience_amount_;
     std::optional<ScoreTable> table_;
     int uploadRetries_ = 0;
     std::optional<int> previousRank_;

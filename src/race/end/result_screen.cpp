@@ -37,6 +37,10 @@ constexpr double kBestBelow = 44;
 /// Without a rank panel below it, the card sits lower.
 constexpr double kUnrankedOffset = 40;
 constexpr Vec2 kRankPanelPlace{kBlockX, 346};
+/// Without medals, the result moves up under the headline and the card shrinks to fit.
+constexpr double kWithoutMedals = 80;
+/// A race keeps its ranking along the top.
+constexpr double kBelowRaceRanking = 36;
 
 /// A medal not yet reached.
 constexpr double kUnlitFill = 0.3;
@@ -102,6 +106,10 @@ void ResultScreen::finish_menu() {
         upload();
         return after_medals();
     }
+    for (const Text& text : {resultText_, deltaText_, bestText_}) text->position.y -= kWithoutMedals;
+    card_->size.y -= kWithoutMedals;
+    card_->position.y -= kWithoutMedals / 2;
+    if (kind_.race()) block_->position.y += kBelowRaceRanking;
     upload();
     medal_menu_end_show();
 }
@@ -117,15 +125,14 @@ void ResultScreen::add_result_block() {
     const bool trick = ride_.simulation.is_trick_level();
     const double result = ride_.simulation.result();
 
-    block_->add_rounded_rect(kCardPlace, kCardSize, kCardCorner, kCardFill);
+    card_ = block_->add_rounded_rect(kCardPlace, kCardSize, kCardCorner, kCardFill);
     winText_ = add_text(block_, game.language.get_text("You Win!"), kHeadlinePlace - Vec2{0, 100}, kHeadlineSize);
     winText_->fit_width = kHeadlineWidth;
     ride_.scene.scope().tween(winText_, {.time = kHeadlineDrop, .y = kHeadlinePlace.y, .easing = Easing::out_back});
 
     const std::string shown = trick ? format_number(result) : fmt::format("{:.3f}", result);
     resultText_ = add_text(block_, shown, {kBlockX, kResultY}, kResultSize);
-    deltaText_ = add_text(block_, "", {right_edge(resultText_) + kDeltaGap, kResultY}, kDeltaSize, kWhite,
-                          Align::left);
+    deltaText_ = add_text(block_, "", {right_edge(resultText_) + kDeltaGap, kResultY}, kDeltaSize, kWhite, Align::left);
     if (const std::optional<Delta> delta = delta_to_best(result, visit_best_, trick)) {
         deltaText_->text = delta->text;
         deltaText_->color = delta->color;
@@ -135,8 +142,8 @@ void ResultScreen::add_result_block() {
 
     // The texts come in from the left edge.
     Scope& scope = ride_.scene.scope();
-    for (const auto& [text, time] : {std::pair{resultText_, kTextsSlide}, {deltaText_, kTextsSlide},
-                                     {bestText_, kBestSlide}}) {
+    for (const auto& [text, time] :
+         {std::pair{resultText_, kTextsSlide}, {deltaText_, kTextsSlide}, {bestText_, kBestSlide}}) {
         const double x = text->position.x;
         text->position.x -= 600;
         scope.tween(text, {.time = time, .x = x, .easing = Easing::out_back});
@@ -185,8 +192,8 @@ void ResultScreen::award(int medal, double delay_ms) {
     scope.after(delay_ms, [this, medal, image, is_new] {
         Game& game = ride_.game;
         game.sounds.play_on(channel::kRewardPrize + kMedalCount - 1 - medal, game.sounds.get_chest_s);
-        ride_.scene.scope().tween(image, {.time = kMedalPop, .alpha = 1, .scale = kPoppedScale,
-                                          .easing = Easing::out_back});
+        ride_.scene.scope().tween(image,
+                                  {.time = kMedalPop, .alpha = 1, .scale = kPoppedScale, .easing = Easing::out_back});
         ride_.scene.scope().animate({.time = kMedalWhiten}, [image](double done) {
             image->color = Color::grey(kUnlitFill + (1 - kUnlitFill) * done);
         });

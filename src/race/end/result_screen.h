@@ -45,7 +45,8 @@ private:
     double sav_best_ = 0, visit_best_ = 0;
     MedalJudgement medals_;
 
-    Group block_;  ///< Headline, result and medals; it slides away for the reward box.
+    Group block_;
+    Shape card_;  ///< Headline, result and medals; it slides away for the reward box.
     Text winText_, resultText_, deltaText_, bestText_;
     std::array<Image, kMedalCount> medal_images_;
     collection::RewardBox box_;

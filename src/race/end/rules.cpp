@@ -64,8 +64,7 @@ std::vector<Entry> menu_entries(Menu menu, RideKind kind, EndFinal endfinal) {
             // A challenge level that was finished goes on, or starts again; one whose time ran out offers the rest.
             if (kind.challenge && endfinal != EndFinal::more) return {next, restart};
             return has_third ? std::vector{restart, Entry::third, quit} : std::vector{restart, quit};
-        default:
-            return {};
+        default: return {};
     }
 }
 
@@ -79,37 +78,32 @@ std::optional<bool> shows(Element element, Menu menu, RideKind kind, EndFinal en
         return std::nullopt;
     };
     switch (element) {
-        case Element::resume:
-            return menu == Menu::out_of_lives ? std::nullopt : std::optional(paused);
+        case Element::resume: return menu == Menu::out_of_lives ? std::nullopt : std::optional(paused);
         case Element::restart:
             if (menu == Menu::race_over) return false;
             return in_menus(true);
         case Element::quit:
             if (menu == Menu::race_over) return false;
             return in_menus(!(finished_last && kind.challenge));
-        case Element::third:
-            return in_menus((kind.own() || kind.published()) && !(finished_last && kind.challenge));
+        case Element::third: return in_menus((kind.own() || kind.published()) && !(finished_last && kind.challenge));
         case Element::next:
             if (riding || paused) return false;
             if (menu == Menu::finished) return !kind.race();
             if (menu == Menu::ended) return finished_last && (kind.career() || kind.challenge);
             return std::nullopt;
-        case Element::leaderboard:
-            return in_menus(kind.ranked());
-        case Element::replay:
-            return in_menus(over && !kind.race());
+        case Element::leaderboard: return in_menus(kind.ranked());
+        case Element::replay: return in_menus(over && !kind.race());
         case Element::subscribe:
             if (riding) return false;
             return kind.perexod == Perexod::online && (paused || finished_last) ? std::optional(true) : std::nullopt;
         case Element::like:
             if (riding || paused) return false;
             return finished_last && (kind.perexod == Perexod::online || kind.race()) ? std::optional(true)
-                                                                                    : std::nullopt;
+                                                                                     : std::nullopt;
         case Element::headline:
             if (menu == Menu::finished || menu == Menu::reward || finished_last) return true;
             return std::nullopt;
-        case Element::pause_hints:
-            return riding || paused ? std::optional(paused) : std::nullopt;
+        case Element::pause_hints: return riding || paused ? std::optional(paused) : std::nullopt;
         case Element::end_hints:
             if (riding || paused) return false;
             return over || menu == Menu::race_over ? std::optional(true) : std::nullopt;
@@ -203,7 +197,8 @@ std::optional<int> previous_rank_from(const std::string& reply) {
 
 std::string levelQueryName(std::string_view title) {
     std::string name(title);
-    std::ranges::replace_if(name, [](unsigned char c) { return std::isspace(c) != 0; }, '_');
+    std::ranges::replace_if(
+        name, [](unsigned char c) { return std::isspace(c) != 0; }, '_');
     return name;
 }
 

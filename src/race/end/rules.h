@@ -80,9 +80,9 @@ std::string_view quit_scene(RideKind kind);
 inline constexpr int kMedalCount = 3;
 inline constexpr std::array<int, kMedalCount> kMedalCoins{20, 30, 50};
 inline constexpr std::array<std::string_view, kMedalCount> kMedalTitles{"Bronze Achieved!", "Silver Achieved!",
-                                                                         "Gold Achieved!"};
-inline constexpr std::array<Color, kMedalCount> kMedalColors{
-    Color{0.84, 0.498, 0.196}, Color{0.752, 0.752, 0.752}, Color{1, 0.84, 0}};
+                                                                        "Gold Achieved!"};
+inline constexpr std::array<Color, kMedalCount> kMedalColors{Color{0.84, 0.498, 0.196}, Color{0.752, 0.752, 0.752},
+                                                             Color{1, 0.84, 0}};
 
 struct MedalJudgement {
     /// By bronze, silver, gold: held before this run, and reached by it.

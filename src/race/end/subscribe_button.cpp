@@ -1,5 +1,6 @@
 #include "race/end/subscribe_button.h"
 
+#include "editor/level_file/level_key.h"
 #include "platform/files/files.h"
 #include "platform/runtime/platform.h"
 #include "race/end/end_menus.h"
@@ -29,7 +30,9 @@ void SubscribeButton::add_favorites_bF() {
     if (menu != ride::Menu::pause && menu != ride::Menu::finished && menu != ride::Menu::ended) return;
     Game& game = ride_.game;
     const std::string& author = game.gWS.user_nick;
-    const std::optional<Path> picture = Subscriptions::picture(game.folders, author);
+    // The nick came from the server: only a plain one names a picture.
+    const std::optional<Path> picture =
+        is_plain_name(author) ? Subscriptions::picture(game.folders, author) : std::nullopt;
     subscribed_ = !subscribed_;
     if (subscribed_) {
         favorites_data_ = Subscriptions::load(game.folders);

@@ -52,7 +52,10 @@ bool Server::isRechable() {
 }
 
 RequestHandle Server::send(Lifetime owner, const Request& request, ReplyHandler on_reply) {
-    const std::optional<HttpRequest> built = request.build(url_site_, conventions.headersSite);
+    std::optional<HttpRequest> built = request.build(url_site_, conventions.headersSite);
+    if (built && built->confidential && conventions.confidential_base) {
+        built = request.build(*conventions.confidential_base, conventions.headersSite);
+    }
     if (!built) return network_.refuse(std::move(owner), kSpoiltRequest, std::move(on_reply));
     return network_.send(std::move(owner), *built, std::move(on_reply));
 }

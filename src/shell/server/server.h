@@ -21,6 +21,8 @@ struct ServerConventions {
     std::vector<HttpHeader> headersSite;  ///< Sent with every request that names no headers of its own.
     std::string counter_folder = "scr/";  ///< Holds the players-online script and that of resent experience requests.
     std::optional<std::string> reachability_address;  ///< What `isRechable` probes; without one it always says yes.
+    /// Where requests that carry a password go, when the base of the others cannot keep a secret.
+    std::optional<std::string> confidential_base;
 };
 
 enum class Headers { shared, none };

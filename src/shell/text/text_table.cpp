@@ -137,7 +137,7 @@ constexpr TextEntry kTexts[] = {
     // Career and challenges.
     {"CAREER MODE", "CAREER MODE", "КАРЬЕРА"},
     {"medals championship", "Win more medals to open this cup!", "Собери больше медалей, чтобы открыть кубок!"},
-    {"medals_level", "Finish the level before it first!", "Сначала пройди предыдущий уровень!"},
+    {"medals_level", "Finish the level before this one first!", "Сначала пройди предыдущий уровень!"},
     {"Game Complete", "Game Complete", "Игра пройдена"},
     {"Developer", "Developer", "Разработчик"},
     {"You Win", "You Win", "Победа"},
@@ -257,6 +257,7 @@ constexpr TextEntry kTexts[] = {
 
     // Cards and chests.
     {"tap to continue", "tap to continue", "нажми, чтобы продолжить"},
+    {"continue", "continue", "дальше"},
     {"free chest", "free chest", "подарок"},
     {"rare chest", "rare chest", "редкий сундук"},
     {"epic chest", "epic chest", "эпический сундук"},
@@ -286,6 +287,27 @@ constexpr TextEntry kTexts[] = {
     {"want_to_buy", "Do you want to buy ", "Хочешь купить "},
     cancel_label("buy_store_b1"),
     {"store_editor_b3", "buy", "купить"},
+
+    // The older screens.
+    {"list_view", "LEVELS BY CUP", "УРОВНИ ПО КУБКАМ"},
+    {"success!", "success!", "успех!"},
+    {"try again!", "try again!", "ещё раз!"},
+    {"game menu", "game menu", "меню игры"},
+    {"Leaderboard", "Leaderboard", "Лучшие"},
+    {"I like", "I like", "Нравится"},
+    {"Are you sure you want to remove this level?", "Are you sure you want to remove this level?",
+     "Точно удалить этот уровень?"},
+    {"yes", "yes", "да"},
+    {"no", "no", "нет"},
+    {"cancel", "cancel", "отмена"},
+    {"ok", "ok", "ок"},
+    {"rate_older", " Please rate Kestrane +, to make the game even better",
+     " Пожалуйста, оцени Kestrane +, чтобы игра стала ещё лучше"},
+    {"upload object", "Publish this object for everyone to use?", "Опубликовать этот объект для всех?"},
+    cancel_label("upload object_b1"),
+    {"upload object_b2", "publish", "отправить"},
+    {"upload successful!", "published!", "опубликовано!"},
+    {"upload was not successful!", "publishing failed!", "не удалось опубликовать!"},
 };
 
 }  // namespace

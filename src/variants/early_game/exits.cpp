@@ -62,8 +62,9 @@ void list_authors_levels(Run& run) {
 }
 
 void offer_removal(Run& run) {
-    run.game.dialog.show_alert(run.scene.scope(), "Are you sure you want to remove this level?", {"yes", "no"},
-                               [&run](int answer) {
+    const Texts& language = run.game.language;
+    run.game.dialog.show_alert(run.scene.scope(), language.get_text("Are you sure you want to remove this level?"),
+                               {language.get_text("yes"), language.get_text("no")}, [&run](int answer) {
                                    if (answer == 1) remove_level(run);
                                });
 }

@@ -28,8 +28,9 @@ void ask_for_rating(Game& game) {
     if (RatingFile::load(game.folders).rated) return;
     RatingFile{.rated = true}.save(game.folders);
     Platform& platform = game.platform;
-    game.dialog.show_alert(platform.scope, " Please rate Kestrane +, to make the game even better", {"cancel", "ok"},
-                           [&platform](int answer) {
+    const Texts& language = game.language;
+    game.dialog.show_alert(platform.scope, language.get_text("rate_older"),
+                           {language.get_text("cancel"), language.get_text("ok")}, [&platform](int answer) {
                                const std::string store = platform.settings.link("store");
                                if (answer == 2 && !store.empty()) platform.system.open_link(store);
                            });
@@ -40,8 +41,8 @@ void add_like_button(Run& run) {
     const Shape area = like->add_rect({}, {235, 55}, kTransparent);
     const Image thumb = like->add_image("i_like.png", {-90, 0}, Vec2{50, 50});
     const Text label = add_text(like, "", {-55, 0}, 28, kWhite, Align::left);
-    const auto show = [thumb, label](int likes, bool liked) {
-        label->text = fmt::format("I like ({})", likes);
+    const auto show = [thumb, label, like_text = run.game.language.get_text("I like")](int likes, bool liked) {
+        label->text = fmt::format("{} ({})", like_text, likes);
         thumb->color = label->color = liked ? kGold : kWhite;
     };
     show(run.game.gWS.rate, run.setup.record.liked);
@@ -69,7 +70,7 @@ Menu take_finish(Run& run) {
     add_text(run.menus, game.language.get_text("time: ") + run.time_text(), {400, 230}, 36);
     add_text(run.menus, game.language.get_text("best: ") + format_number(setup.record.best), {400, 275}, 36);
 
-    if (setup.is_published()) add_like_button(run);
+    if (setup.is_published() && setup.has_record()) add_like_button(run);
     if (setup.mode == Perexod::playlevels) {
         const auto& [B1, B2, B3] = setup.level.thresholds;
         if (time > B3) return Menu::failed;

@@ -34,7 +34,7 @@ void Menus::open(Menu menu) {
     run_.tapRestart->visible = menu == Menu::none;
     content_->clear();
     if (menu == Menu::none) return;
-    add_text(content_, title_of(menu), {400, 60}, 56);
+    add_text(content_, run_.game.language.get_text(title_of(menu)), {400, 60}, 56);
     add_buttons();
 }
 

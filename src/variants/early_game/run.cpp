@@ -45,7 +45,8 @@ Run::Run(Scene& owner)
 }
 
 void Run::start() {
-    if (!std::exchange(started, true) && !crashed && !is_over()) clock_stopped = false;
+    // A crash, a lost wheel or a finish before the start keeps the clock stopped for good.
+    if (!std::exchange(started, true) && !crashed && !Udar && !is_over()) clock_stopped = false;
 }
 
 std::string Run::time_text() const {

@@ -52,6 +52,7 @@ std::string Setup::picture(std::string_view stem, std::string_view suffix) const
 }
 
 void Setup::save_record(Game& game, double time, bool liked) const {
+    if (!has_record()) return;
     const bool is_new = time > 0 && beats_best(time, record.best, false);
     const double best = is_new ? time : record.best;
     const BestFormat format = is_new ? BestFormat::clock : BestFormat::plain;

@@ -37,6 +37,8 @@ struct Setup {
     /// The file of a picture that has a twin for inverted colours, marked by `suffix`.
     std::string picture(std::string_view stem, std::string_view suffix = "IN") const;
 
+    /// False for a published level whose key could not name a file: it has no best and cannot be liked.
+    bool has_record() const { return !record_name_.empty(); }
     /// Stores the better of the record's best and this time; a time of 0 is none.
     void save_record(Game& game, double time, bool liked) const;
 

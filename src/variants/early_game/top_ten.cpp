@@ -60,7 +60,7 @@ TopTen::TopTen(Run& run)
     const Group& panel = run.panel;
     panel->visible = false;
     panel->add_rect(kScreenCentre, {440, 340})->set_stroke(2, Color::grey(0.502));
-    add_text(panel, "Leaderboard", {400, 102}, 36, kBlack);
+    add_text(panel, run.game.language.get_text("Leaderboard"), {400, 102}, 36, kBlack);
     Button(panel->add_image("del.png", {592, 98}, Vec2{40, 40}), [panel] { panel->visible = false; });
     names_ = add_text(panel, "", {215, 265}, 24, kBlack, Align::left);
     times_ = add_text(panel, "", {490, 265}, 24, kBlack, Align::left);

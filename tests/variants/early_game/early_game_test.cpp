@@ -105,6 +105,23 @@ TEST_F(EarlyGame, ASlowRunOpensNothingAndAnErrorPageIsNotMerged) {
     EXPECT_THAT(server->paths("zap"), IsEmpty());
 }
 
+TEST_F(EarlyGame, APublishedLevelIsLikedAndAKeyThatCannotNameAFileHasNoBestAndNoLike) {
+    enter(Perexod::online, "0 " + kSlope);
+    hold_throttle(5000);
+    ASSERT_TRUE(run().is_over());
+    EXPECT_TRUE(player.sees("I like"));
+    EXPECT_TRUE(file_exists(player.folders().documents / "records/Old_Hill=ann="));
+
+    player->gWS().nLevel = "../Old_Hill=ann=";
+    player->scene("menu");
+    player->scene("game");
+    player->wait(1000);
+    hold_throttle(5000);
+    ASSERT_TRUE(run().is_over());
+    EXPECT_FALSE(player.sees("I like"));
+    EXPECT_FALSE(file_exists(player.folders().documents / "Old_Hill=ann="));
+}
+
 TEST_F(EarlyGame, ABombStopsTheClockForGoodAndATapRestarts) {
     enter(Perexod::online, "0 " + kSlope + "0 0 0 1 200 80");
     hold_throttle(1500);

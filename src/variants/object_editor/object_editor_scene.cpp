@@ -1,0 +1,158 @@
+#include "variants/object_editor/object_editor_scene.h"
+
+#include "editor/level_file/level_file.h"
+#include "platform/files/files.h"
+#include "platform/runtime/platform.h"
+#include "platform/widgets/image_button.h"
+#include "shell/hud.h"
+#include "shell/sounds.h"
+#include "shell/ui/dialog.h"
+#include "shell/ui/layout.h"
+#include "shell/ui/toast.h"
+
+namespace kestrane::variants {
+namespace {
+
+using editor::Panel;
+using editor::Place;
+using editor::Tool;
+
+constexpr editor::MenuItem kHazards[] = {{Tool::bomb, "Bomb_b"}, {Tool::saw, "Saw_b"}};
+constexpr editor::MenuItem kBonuses[] = {
+    {Tool::speed_boost, "turbo_b"},     {Tool::low_gravity, "gr_on_b"}, {Tool::normal_gravity, "gr_off_b"},
+    {Tool::checkpoint, "checkpoint_i"}, {Tool::star, "zvezd"},          {Tool::change_gravity, "grav_b"},
+};
+
+/// The right panel's one row, counted from its toggle; on a desktop, a column.
+constexpr Place kHelp{Panel::right, {-4, 0}, {0, 8}};
+constexpr Place kCentre{Panel::right, {-3, 0}, {0, 9}};
+constexpr Place kCamera{Panel::right, {-2, 0}, {0, 10}};
+constexpr Place kSave{Panel::right, {-1, 0}, {0, 11}};
+
+constexpr double kPauseButtonSize = 78.8;
+
+/// The object editor always works on an object, whatever the scene before it was doing.
+Game& on_objects(Game& game) {
+    game.gWS.perexod_obj = true;
+    return game;
+}
+
+}  // namespace
+
+const editor::ToolSet kObjectTools{.hazards = kHazards, .bonuses = kBonuses, .moves_items = false};
+
+ObjectEditorScene::ObjectEditorScene(Game& game)
+    : Scene(game),
+      piece_(on_objects(game), kShortLevelStyle),
+      canvas_(game, view(), document()),
+      controls_(view()->add_group()),
+      panels_(game, controls_),
+      readouts_(game, controls_, canvas_.tools().bench()),
+      colors_(game, controls_),
+      status_(game.platform.clock, view()),
+      photo_veil_(view()->add_group()),
+      pause_(game, view(),
+             {.rename = [this] { naming_.rename(); },
+              .remove = [this] { commands_.remove(); },
+              .exit = [this] { commands_.exit(); }}),
+      naming_(game, view(), piece_, status_,
+              {.on_named = [this](bool) { choice_.choose(Tool::lines); },
+               .on_abandoned = [this] { change_scene(piece_.shelf().lobby()); }}),
+      help_(game, view(), true),
+      stamps_(game, view()),
+      photo_(game, canvas_.view(), photo_veil_, view(), photo_hooks()),
+      choice_(gWS, canvas_.tools(), stamps_, colors_, kObjectTools),
+      commands_(*this, piece_, photo_, status_),
+      tool_buttons_(game, panels_, choice_, canvas_, document(), colors_),
+      upload_(game, scope()) {
+    game.hud.hide();
+    game.sounds.fade_out_menu_music();
+    add_object_buttons();
+    add_pause_button();
+
+    canvas_.is_blocked = [this] { return naming_.is_shown() || pause_.is_open() || stamps_.is_shown(); };
+    canvas_.touched.connect(scope(), [this](TouchPhase phase) {
+        if (phase == TouchPhase::began) colors_.close();
+        if (phase == TouchPhase::moved) panels_.close();
+    });
+    panels_.button_touched.connect(scope(), [this] { canvas_.tools().interrupt(); });
+    panels_.toggle_tapped.connect(scope(), [this](Panel panel) { toggle_panel(panel); });
+    upload_.finished.connect(scope(), [this](bool uploaded, std::string_view notice) {
+        status_.conclude(game_.language.get_text(uploaded ? "upload successful!" : "upload was not successful!"));
+        if (!notice.empty()) game_.toast.say(notice);
+    });
+    scope().each_frame([this] {
+        readouts_.update(panels_.is_open(Panel::right));
+        tool_buttons_.update();
+    });
+}
+
+editor::Photo::Hooks ObjectEditorScene::photo_hooks() {
+    const auto show_controls = [this](bool shown) {
+        controls_->visible = shown;
+        canvas_.show_aids(shown);
+        if (shown) return;
+        if (panels_.is_open(Panel::right)) panels_.close();
+        colors_.close();
+        status_.hide();
+    };
+    return {[this] { return piece_.shelf().picture(piece_.name()); }, show_controls};
+}
+
+void ObjectEditorScene::add_object_buttons() {
+    const auto show_help = [this] {
+        help_.toggle();
+        colors_.close();
+        panels_.close();
+    };
+    panels_.add_button(kHelp, "208.png", {.on_press = show_help});
+    const Image centre = tool_buttons_.add_tool(kCentre, Tool::start, "startplayerb");
+    centre->on_tap([this](const TapEvent& tap) {
+        if (tap.count == 2) canvas_.centre_on(document().start());
+        return true;
+    });
+    panels_.add_button(kCamera, "camera.png", {.on_press = [this] { photo_.press_shutter(); }});
+    panels_.add_button(kSave, "save.png", {.on_release = [this] { commands_.save(); }});
+}
+
+void ObjectEditorScene::add_pause_button() {
+    const auto pause = [this] {
+        colors_.close();
+        if (canvas_.is_blocked() || help_.is_shown()) return;
+        panels_.close();
+        pause_.set_open(true);
+    };
+    const Vec2 origin = Layout(game_).origin;
+    add_image_button(controls_,
+                     {.picture = "p_edit.png",
+                      .position = {kContentSize.x - origin.x - kPauseButtonSize / 2, origin.y + kPauseButtonSize / 2},
+                      .size = {kPauseButtonSize, kPauseButtonSize},
+                      .on_release = pause});
+}
+
+void ObjectEditorScene::toggle_panel(Panel panel) {
+    if (panel == Panel::right) choice_.close_menus();
+    if (canvas_.is_blocked()) return;
+    panels_.toggle(panel);
+    colors_.close();
+}
+
+void ObjectEditorScene::upload() {
+    if (upload_.is_running() || !piece_.is_named() || !piece_.check_picture()) return;
+    if (!gWS.login || gWS.nick == kNobody) return game_.toast.say("no_sign");
+    game_.dialog.confirm(scope(), "upload object", [this] { start_upload(); });
+}
+
+void ObjectEditorScene::start_upload() {
+    photo_.finish();
+    status_.show(game_.language.get_text("upload, please wait..."));
+    if (!piece_.save()) return status_.hide();
+    const editor::Shelf& shelf = piece_.shelf();
+    const std::string& name = piece_.name();
+    upload_.start({.name = name,
+                   .nick = gWS.nick,
+                   .picture = read_file(shelf.picture(name)).value_or(""),
+                   .text = read_file(shelf.file(name)).value_or("")});
+}
+
+}  // namespace kestrane::variants

@@ -1,0 +1,91 @@
+#include "variants/older_start_up/older_start_up.h"
+
+#include "platform/files/number_text.h"
+#include "platform/runtime/platform.h"
+#include "shell/game.h"
+#include "shell/server/server.h"
+#include "shell/start_up.h"
+#include "shell/ui/keys.h"
+
+namespace kestrane::variants {
+namespace {
+
+/// Its first eighteen: the three later steps of the ride's controls came after it.
+constexpr std::size_t kOlderHelpFlagCount = 18;
+
+/// The scripts of the players-online count and of resent experience requests lie in the server's root.
+constexpr std::string_view kRootScripts = "/";
+
+/// The older garage leads back to the list that it was opened from.
+constexpr std::string_view kOlderGarage = "customize - копия";
+
+struct GarageRoute {
+    Perexod from;
+    std::string_view to;
+};
+constexpr GarageRoute kGarageRoutes[] = {{Perexod::playlevels, "selectlevelGame"},
+                                         {Perexod::online, "selectlevelInet"},
+                                         {Perexod::favorites, "selectlevelFavorites"},
+                                         {Perexod::editor, "selectlevelEdit"}};
+
+void talk_the_older_way(Game& game) {
+    const Settings& settings = game.platform.settings;
+    game.gWS.url_site = settings.news_server;
+    ServerConventions& conventions = game.server.conventions;
+    conventions.headersSite.clear();
+    conventions.counter_folder = kRootScripts;
+    conventions.reachability_address = settings.probe_address();
+    // The news server's root is plain HTTP: a password goes to the game server instead.
+    conventions.confidential_base = settings.server;
+}
+
+void check_version(Game& game) {
+    game.server.send(game.platform.scope, Request::get("ver.txt").without_headers(),
+                     [&gWS = game.gWS](const HttpReply& reply) {
+                         gWS.version_ok = version_check_after(reply, gWS.ver, gWS.version_ok);
+                     });
+}
+
+void add_back_routes(Game& game) {
+    Platform& platform = game.platform;
+    platform.input.key.connect(platform.scope, [&game](const KeyEvent& key) {
+        if (!key.pressed() || key.name != keys::back) return;
+        const std::optional<BackRoute> route = back_route(game.platform.scenes.current_name(), game.gWS.perexod);
+        if (route) game.platform.scenes.change(route->scene, route->effect);
+    });
+}
+
+}  // namespace
+
+VersionCheck version_check_after(const HttpReply& reply, int build, VersionCheck before) {
+    if (reply.transport_error() || reply.not_found()) return VersionCheck::no_answer;
+    const std::optional<double> least = parse_number(reply.body);
+    if (!least || *least <= 0) return before;
+    return build >= *least ? VersionCheck::accepted : VersionCheck::too_old;
+}
+
+std::optional<BackRoute> back_route(std::string_view current_scene, Perexod perexod) {
+    if (current_scene == "selectlevelUser") return BackRoute{"menu", SceneEffect::fade};
+    if (current_scene != kOlderGarage) return std::nullopt;
+    for (const GarageRoute& route : kGarageRoutes) {
+        if (route.from == perexod) return BackRoute{route.to, SceneEffect::crossfade};
+    }
+    return std::nullopt;
+}
+
+void start_up_older(Game& game) {
+    GameState& gWS = game.gWS;
+    gWS.ver = kOlderBuild;
+    gWS.version_ok = VersionCheck::no_answer;
+    talk_the_older_way(game);
+    check_version(game);
+    track_mouse(game);
+    load_key_bindings(game);
+    // The language is always the system's.
+    game.setting = HelpFlags::load_or_create(game.folders, kOlderHelpFlagCount);
+    start_online_counters(game);
+    add_back_routes(game);
+    show_logo(game);
+}
+
+}  // namespace kestrane::variants

@@ -1,0 +1,219 @@
+#include <gmock/gmock.h>
+
+#include "editor/level_file/level_file.h"
+#include "editor/shelf/shelf.h"
+#include "platform/files/base64.h"
+#include "platform/files/files.h"
+#include "platform/runtime/platform.h"
+#include "tests/support/http_stub.h"
+#include "tests/support/player/player.h"
+#include "tests/support/server/test_client.h"
+#include "variants/object_editor/object_editor_scene.h"
+
+namespace kestrane::variants {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr double kFadeMs = 450;
+
+TEST(ShortObjectLayout, RoundsColoursToOneDecimalAndEndsAfterTheSaws) {
+    Level object{.anchor = Vec2{50, 50}, .view = LevelView{{346, 181}, {1, 1}}};
+    object.track = {{.start = {1, 20}, .end = {110, 20}, .color = Color{0.66, 0, 0.04}, .rounded = true}};
+    object.scenery = {{.start = {0, 0}, .end = {5, 5}, .thickness = 2.5}};
+    object.stars = {{10, 20}};
+    object.saws = {{{30, 40}, 90}};
+    object.mines = {{{1, 2}, 0}};
+    const std::string text = format_level(object, LevelForm::object, kShortLevelStyle);
+
+    EXPECT_THAT(text, HasSubstr("1\n1\n50.0\n50.0\n1.1 0.7 0.0 0.0 5 5\n20.0\n110.0\n20.0\n0.0 0.7 0.7 0.7 2.5\n"));
+    EXPECT_THAT(text, HasSubstr("z 1\n10.0\n20.0\nc 0\n0\n1\n30.0\n40.0\n90.0\n"));
+    EXPECT_TRUE(text.ends_with("90.0\n")) << "nothing follows the saws, and the last line has its line end";
+
+    const Level read = parse_level(text, LevelForm::object);
+    EXPECT_EQ(read.track.size(), 1U) << "a line that starts at x = 1 is written so that readers keep it";
+    EXPECT_EQ(read.saws, object.saws);
+    EXPECT_TRUE(read.mines.empty());
+}
+
+class ObjectEditor : public testing::Test {
+protected:
+    explicit ObjectEditor(std::string device = "phone") : player({.device = std::move(device)}) {
+        player.start();
+        player->gWS().nLevel = "add_obj";
+        player->gWS().pathLevel = player.folders().documents / "add_obj";
+    }
+
+    editor::Shelf objects() const { return {player.folders(), LevelForm::object}; }
+    ObjectEditorScene& scene() { return dynamic_cast<ObjectEditorScene&>(*player->platform().scenes.current()); }
+
+    void enter() {
+        player->scene("editor_objects");
+        player->wait(kFadeMs);
+    }
+
+    void name_it(std::string_view name) {
+        for (const char c : name) player.tap_text(std::string(1, c));
+        player.tap_text("OK");
+        player->wait(kFadeMs);
+    }
+
+    /// Taps the topmost visible picture, opening the left or the right panel for it if need be.
+    void press(std::string_view picture) {
+        for (const Vec2 toggle : {Vec2{43, 440}, Vec2{757, 440}, Vec2{43, 440}}) {
+            if (find(picture)) break;
+            player->tap(toggle);
+            player->wait(200);
+        }
+        const std::optional<Vec2> at = find(picture);
+        ASSERT_TRUE(at) << "No " << picture << " to press";
+        player->tap(*at);
+    }
+
+    std::optional<Vec2> find(std::string_view name) {
+        Stage& stage = player->platform().stage;
+        const Picture picture = stage.pictures().get(name);
+        std::optional<Vec2> topmost;
+        const std::function<void(const Node&)> visit = [&](const Node& node) {
+            if (!node->visible || node->alpha <= 0) return;
+            if (const Image image = node.as<ImageNode>(); image && image->picture == picture)
+                topmost = image->to_screen();
+            for (const Node& child : node.as<GroupNode>()->children()) visit(child);
+        };
+        visit(stage.root());
+        return topmost;
+    }
+
+    test::Player player;
+};
+
+TEST_F(ObjectEditor, AnObjectIsNamedDrawnPhotographedSavedAndReopened) {
+    enter();
+    name_it("hat");
+    ASSERT_TRUE(objects().has("hat"));
+    player->drag({300, 200}, {500, 260});
+    player->wait(100);
+    EXPECT_FALSE(player->gWS().level_sav);
+
+    press("camera.png");
+    player->wait(2500);
+    ASSERT_TRUE(objects().has_picture("hat"));
+    press("save.png");
+    player->wait(100);
+    const std::string text = read_file(objects().file("hat")).value_or("");
+    EXPECT_TRUE(text.starts_with("1\n0\n")) << text;
+    EXPECT_THAT(text, Not(HasSubstr("v "))) << "the short layout has no tags";
+
+    press("p_edit.png");
+    press("button/exit_r.png");
+    player->wait(kFadeMs);
+    EXPECT_EQ(player->where(), "selectobjectEdit") << "a saved object leaves without a question";
+
+    player->gWS().nLevel = "hat";
+    player->gWS().pathLevel = objects().file("hat");
+    enter();
+    EXPECT_EQ(scene().document().count(editor::ItemKind::track_line), 1U);
+    EXPECT_TRUE(player->gWS().level_sav);
+}
+
+TEST_F(ObjectEditor, UndoLeavesTheObjectUnsavedAndExitAsks) {
+    enter();
+    name_it("cap");
+    player->drag({300, 200}, {500, 260});
+    press("save.png");
+    player->wait(100);
+    EXPECT_FALSE(player->gWS().level_sav) << "an object without a picture is not saved";
+    press("camera.png");
+    player->wait(2500);
+    press("save.png");
+    player->wait(2500);
+    ASSERT_TRUE(player->gWS().level_sav);
+    press("undo.png");
+    player->wait(100);
+    EXPECT_FALSE(player->gWS().level_sav);
+    EXPECT_EQ(scene().document().count(editor::ItemKind::track_line), 0U);
+    press("p_edit.png");
+    press("button/exit_r.png");
+    player->wait(kFadeMs);
+    EXPECT_EQ(player->where(), "editor_objects");
+}
+
+TEST_F(ObjectEditor, TheMenusOfferNoMinesPortalsOrWays) {
+    enter();
+    name_it("box");
+    press("Bomb_b.png");
+    press("Bomb_b_s.png");
+    EXPECT_TRUE(find("Saw_b.png"));
+    EXPECT_FALSE(find("Min_b.png"));
+    press("checkpoint_i.png");
+    press("checkpoint_i_s.png");
+    EXPECT_TRUE(find("grav_b.png"));
+    EXPECT_FALSE(find("portal_b.png"));
+    EXPECT_FALSE(find("way_b.png"));
+    EXPECT_FALSE(find("rotate_b.png"));
+}
+
+class ObjectUploading : public ObjectEditor {
+protected:
+    ObjectUploading() : ObjectEditor("desktop") {
+        stub = &test::HttpStub::install(player->platform().network);
+        stub->answer("level_f.php", "false");
+        stub->answer("/new_", "ok");
+        stub->answer("/lev/", "", 404);
+        player->gWS().login = true;
+        player->gWS().nick = "ann";
+        objects().save("kite", {.anchor = Vec2{50, 50}, .stars = {{5, 5}}});
+        write_file(objects().picture("kite"), test::grey_picture());
+        player->gWS().nLevel = "kite";
+        player->gWS().pathLevel = objects().file("kite");
+        enter();
+    }
+
+    void upload() {
+        scene().upload();
+        player->wait(kFadeMs);
+        player.tap_text(player->game().language.get_text("upload object_b2"));
+        player->wait(2000);
+    }
+
+    test::HttpStub* stub;
+};
+
+TEST_F(ObjectUploading, SendsTheNameCheckBothFilesAndThePollAndThenTellsTheServer) {
+    upload();
+    EXPECT_THAT(stub->paths(), ElementsAre("level_f.php?n=kite", "/new_img.php?n=kite",
+                                           "/new_lev.php?n=kite=ann=", "/lev/kite", "/get_data.php"));
+    EXPECT_EQ(stub->requests("new_img")[0].body, base64_encode(test::grey_picture()));
+    EXPECT_TRUE(player.sees(player->game().language.get_text("upload successful!")));
+}
+
+TEST_F(ObjectUploading, FailsWithoutTellingTheServerUnlessBothFilesWentThrough) {
+    const struct {
+        const char* request;
+        HttpReply reply;
+    } cases[] = {{"level_f.php", {200, "true"}}, {"level_f.php", {}}, {"/new_img", {500}}, {"/new_lev", {}}};
+    for (const auto& failure : cases) {
+        SCOPED_TRACE(failure.request);
+        stub->answer_in_turn(failure.request, {failure.reply});
+        upload();
+        EXPECT_TRUE(stub->requests("get_data").empty());
+        EXPECT_TRUE(player.sees(player->game().language.get_text("upload was not successful!")));
+        stub->answer("level_f.php", "false");
+        stub->answer("/new_", "ok");
+        player->wait(2000);
+    }
+}
+
+TEST_F(ObjectUploading, LeavingEndsTheUploadAndItsPoll) {
+    stub->holding = true;
+    upload();
+    player->scene("selectobjectEdit");
+    stub->holding = false;
+    player->wait(3000);
+    EXPECT_THAT(stub->paths(), ElementsAre("level_f.php?n=kite"));
+}
+
+}  // namespace
+}  // namespace kestrane::variants

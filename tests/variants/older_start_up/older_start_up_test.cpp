@@ -1,0 +1,83 @@
+#include <gmock/gmock.h>
+
+#include "platform/runtime/platform.h"
+#include "shell/server/server.h"
+#include "shell/store/help_flags.h"
+#include "tests/support/http_stub.h"
+#include "tests/support/player/player.h"
+#include "variants/older_start_up/older_start_up.h"
+
+namespace kestrane::variants {
+namespace {
+
+using testing::IsEmpty;
+using testing::StartsWith;
+
+TEST(OlderStartUp, OnlyAPositiveNumberOrARefusalDecidesTheVersionCheck) {
+    const struct {
+        HttpReply reply;
+        VersionCheck after;
+    } cases[] = {
+        {{200, "21"}, VersionCheck::accepted},  {{200, "22\n"}, VersionCheck::too_old},
+        {{200, "0"}, VersionCheck::no_answer},  {{200, "-3"}, VersionCheck::no_answer},
+        {{200, ""}, VersionCheck::no_answer},   {{200, "soon"}, VersionCheck::no_answer},
+        {{404, "21"}, VersionCheck::no_answer}, {{}, VersionCheck::no_answer},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(version_check_after(c.reply, kOlderBuild, VersionCheck::no_answer), c.after) << c.reply.body;
+    }
+    EXPECT_EQ(version_check_after({200, "x"}, kOlderBuild, VersionCheck::accepted), VersionCheck::accepted);
+    EXPECT_EQ(version_check_after({404}, kOlderBuild, VersionCheck::accepted), VersionCheck::no_answer);
+}
+
+TEST(OlderStartUp, TheBackKeyLeadsFromTheSavedLevelsAndTheOlderGarageOnly) {
+    EXPECT_EQ(back_route("selectlevelUser", Perexod::none)->scene, "menu");
+    EXPECT_EQ(back_route("selectlevelUser", Perexod::none)->effect, SceneEffect::fade);
+    EXPECT_EQ(back_route("customize - копия", Perexod::favorites)->scene, "selectlevelFavorites");
+    EXPECT_EQ(back_route("customize - копия", Perexod::editor)->effect, SceneEffect::crossfade);
+    EXPECT_FALSE(back_route("customize - копия", Perexod::my));
+    EXPECT_FALSE(back_route("settings", Perexod::playlevels));
+}
+
+class OlderStart : public testing::Test {
+protected:
+    OlderStart() {
+        test::PlayerOptions options;
+        options.driver.startup = "main2";
+        options.driver.prepare = [this](Platform& platform) {
+            stub = &test::HttpStub::install(platform.network);
+            stub->answer("ver.txt", "21");
+        };
+        player.emplace(options);
+        player->start();
+    }
+
+    std::optional<test::Player> player;
+    test::HttpStub* stub = nullptr;
+};
+
+TEST_F(OlderStart, AsksTheNewsServerBareButSendsPasswordsToTheGameServer) {
+    Game& game = (*player)->game();
+    const Settings& settings = game.platform.settings;
+    EXPECT_EQ(game.gWS.ver, kOlderBuild);
+    EXPECT_EQ(game.gWS.version_ok, VersionCheck::accepted);
+    const std::vector<HttpRequest> version = stub->requests("ver.txt");
+    ASSERT_EQ(version.size(), 1U);
+    EXPECT_EQ(version[0].url, settings.news_server + "ver.txt");
+    EXPECT_THAT(version[0].headers, IsEmpty());
+
+    game.server.check_sign_in({}, "ann", "secret", Headers::shared, {});
+    (*player)->frames(1);
+    const std::vector<HttpRequest> sign_in = stub->requests("find_nick_pass");
+    ASSERT_EQ(sign_in.size(), 1U);
+    EXPECT_THAT(sign_in[0].url, StartsWith(settings.server));
+    EXPECT_THAT(sign_in[0].headers, IsEmpty());
+}
+
+TEST_F(OlderStart, KeepsEighteenHelpFlags) {
+    EXPECT_EQ((*player)->game().setting.h_b4, Help::seen);
+    EXPECT_EQ((*player)->game().setting.h_control_4, Help::unknown);
+}
+
+}  // namespace
+}  // namespace kestrane::variants
