@@ -11,6 +11,7 @@
 #include "shell/ui/dialog.h"
 #include "shell/ui/keys.h"
 #include "shell/ui/look.h"
+#include "variants/older_look/theme_copies.h"
 #include "variants/older_menu/first_run.h"
 
 namespace kestrane::variants {
@@ -36,8 +37,6 @@ constexpr double kLogoGap = 30;
 constexpr double kTitleSize = 78, kLogoShare = 0.2, kTabletTitleShare = 0.8;
 constexpr Vec2 kCreditsPlace{20, 469}, kVersionPlace{792, 468};
 constexpr std::string_view kOlderVersion = "v3.8";
-
-constexpr double kThemeShare = 0.6, kThemeAlpha = 0.4;
 
 }  // namespace
 
@@ -76,14 +75,7 @@ void OlderMenu::add_title_and_footer() {
 }
 
 void OlderMenu::add_theme() {
-    if (gWS.theme == 0) return;
-    const std::string picture = fmt::format("theme/t_{}.jpg", gWS.theme);
-    for (const double x : {kScreenCentre.x / 2, kScreenCentre.x * 1.5}) {
-        const Image copy = themes_->add_image(picture);
-        copy->set_scale(kThemeShare);
-        copy->position = {x, copy->height() * kThemeShare / 2 + layout_.origin.y};
-        copy->alpha = kThemeAlpha;
-    }
+    add_theme_copies(themes_, gWS.theme, layout_.origin.y);
 }
 
 void OlderMenu::add_buttons() {
