@@ -4,6 +4,7 @@
 #include "variants/early_game/early_game_scene.h"
 #include "variants/list_view/list_view_scene.h"
 #include "variants/object_editor/object_editor_scene.h"
+#include "variants/older_garage/older_garage.h"
 #include "variants/older_lists/older_list.h"
 #include "variants/older_menu/older_menu.h"
 #include "variants/prototype/prototype_scene.h"
@@ -21,6 +22,7 @@ void register_scenes(Game& game) {
     add_scene<CupScreen>(game, "selectlevelCup");
     add_scene<OlderList>(game, "selectlevelFavorites", &kSavedList);
     add_scene<OlderList>(game, "selectlevelMy", &kOwnList);
+    add_scene<OlderGarage>(game, "customize - копия");
     add_scene<HelpSlides>(game, "help");
     add_scene<RestartBounce>(game, "restart");
     add_scene<MoreGamesScreen>(game, "more_app", &kMoreGames);

@@ -44,10 +44,8 @@ const OlderListKind kSavedList{.published = false,
                                .third_label = "my levels",
                                .third_scene = "selectlevelMy",
                                .own_scene = "selectlevelFavorites"};
-const OlderListKind kOwnList{.published = true,
-                             .third_label = "all levels",
-                             .third_scene = "selectlevelInet",
-                             .own_scene = "selectlevelMy"};
+const OlderListKind kOwnList{
+    .published = true, .third_label = "all levels", .third_scene = "selectlevelInet", .own_scene = "selectlevelMy"};
 
 OlderList::OlderList(Game& game, const OlderListKind* kind) : Scene(game), kind_(*kind) {
     add_common();
@@ -146,13 +144,14 @@ void OlderList::load_page() {
             continue;
         }
         const Path picture = is_key(row.name) ? game_.folders.temporary / (row.name + ".jpg") : Path();
-        game_.server.download_level_picture(scope(), row.name, Freshness::any, picture, [this, picture](const Answer<Path>& answer) {
-            if (!answer) console::print("Network error - download failed");
-            scope().after(kTileDelayMs, [this, picture, ok = static_cast<bool>(answer)] {
-                notice_->visible = false;
-                draw_next_tile(ok ? picture : Path());
+        game_.server.download_level_picture(
+            scope(), row.name, Freshness::any, picture, [this, picture](const Answer<Path>& answer) {
+                if (!answer) console::print("Network error - download failed");
+                scope().after(kTileDelayMs, [this, picture, ok = static_cast<bool>(answer)] {
+                    notice_->visible = false;
+                    draw_next_tile(ok ? picture : Path());
+                });
             });
-        });
     }
 }
 
@@ -165,14 +164,16 @@ void OlderList::draw_next_tile(const Path& picture_file) {
     const Group tile = tiles_->add_group({kColumns[index % 3], kRows[index / 3]});
     tile->add_rect({0, kPlateDrop}, kPlateSize, kTileGrey);
     Picture shot = picture_file.empty() ? nullptr : open_picture(picture_file);
-    const Image picture = shot ? tile->add_image(shot, {}, kPictureSize) : tile->add_image(kNoPicture, {}, kPictureSize);
+    const Image picture =
+        shot ? tile->add_image(shot, {}, kPictureSize) : tile->add_image(kNoPicture, {}, kPictureSize);
     picture->alpha = 0;
     scope().tween(picture, {.time = kPictureFadeMs, .alpha = 1});
     if (gWS.theme != 0) tile->add_image(fmt::format("theme/s_{}.jpg", gWS.theme), {}, kPictureSize)->alpha = 0.4;
     add_text(tile, display_name(row.name), {0, -kPictureSize.y / 2 - 12}, 16, kBlack);
     add_text(tile, "by " + row.author, {0, kPictureSize.y / 2 + 11}, 14, kWhite);
     if (row.vehicle != 0) {
-        const Image icon = tile->add_image(fmt::format("paper_v{}.png", row.vehicle), Vec2{kPictureSize.x / 2, -kPictureSize.y / 2});
+        const Image icon =
+            tile->add_image(fmt::format("paper_v{}.png", row.vehicle), Vec2{kPictureSize.x / 2, -kPictureSize.y / 2});
         icon->set_scale(kVehicleShare);
     }
     picture->on_tap([this, number](const TapEvent&) {
