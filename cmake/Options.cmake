@@ -27,6 +27,12 @@ if(KESTRANE_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+option(KESTRANE_FUZZ "Build the libFuzzer targets of tests/fuzz (needs clang)" OFF)
+if(KESTRANE_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1

@@ -7,7 +7,7 @@
 #include "garage/garage_scene.h"
 #include "menus/scenes.h"
 #include "platform/runtime/platform.h"
-#include "ride/game_scene.h"
+#include "race/scene/game_scene.h"
 #include "shell/game.h"
 #include "shell/start_up.h"
 #include "variants/older_start_up/older_start_up.h"
@@ -23,7 +23,7 @@ void register_scenes(Game& game) {
     editor::register_scenes(game);
     garage::register_scenes(game);
     menus::register_scenes(game);
-    ride::register_scenes(game);
+    race::register_scenes(game);
     variants::register_scenes(game);
 }
 

@@ -18,8 +18,8 @@ void BestResult::saveBest(double result) {
     write();
 }
 
-void BestResult::save_like() {
-    record_.liked = true;
+void BestResult::save_like(bool liked) {
+    record_.liked = liked;
     write();
 }
 

@@ -24,7 +24,7 @@ public:
 
     /// Keeps a finished run's result if it is the first, or strictly better.
     void saveBest(double result);
-    void save_like();
+    void save_like(bool liked = true);
 
 private:
     void write() const;

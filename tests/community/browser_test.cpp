@@ -142,6 +142,30 @@ TEST_F(ScriptedBrowser, OffersToRemoveAnOwnLevelOnlyWhenItIsMissingOrBroken) {
     EXPECT_EQ(player->where(), kHubScene);
 }
 
+TEST_F(ScriptedBrowser, AnOwnLevelIsRiddenAsOwnOnlyBySignedInAuthor) {
+    struct Case {
+        std::string_view login, nick;
+        Perexod perexod;
+        std::string_view user_nick;
+    };
+    const Case cases[] = {
+        {"1", "ann", Perexod::my, "eve"},
+        {"0", "ann", Perexod::online, "ann"},  // a nick remembered from an earlier sign-in
+        {"1", "bob", Perexod::online, "ann"},
+    };
+    server->answer("get_lev_data", R"([1, ["Hill", "ann", 2, 5], "0"])");
+    server->answer("/lev/", "0\nv 2");
+    for (const Case& c : cases) {
+        player.run(fmt::format("set login {}\nset nick {}\nset user_nick eve\nset sort_by featured", c.login, c.nick));
+        enter(kBrowserScene);
+        player.run("key space\nwait 300");
+        ASSERT_EQ(player->where(), "game") << c.login << c.nick;
+        EXPECT_EQ(player->gWS().perexod, c.perexod) << c.login << c.nick;
+        EXPECT_EQ(player->gWS().user_nick, c.user_nick) << c.login << c.nick;
+        EXPECT_EQ(player->gWS().lev_dat, "0\nv 2");
+    }
+}
+
 TEST(SavedLevels, AreRenamedWithoutLossAndRidden) {
     test::Player player({.device = "phone"});
     const Path folder = player.start().folders().documents / "favorites";

@@ -2,7 +2,9 @@
 
 #include "community/scenes.h"
 #include "community/time_attack/round.h"
+#include "platform/files/files.h"
 #include "tests/community/scripted.h"
+#include "tests/support/server/test_server.h"
 
 namespace kestrane::community {
 namespace {
@@ -25,6 +27,25 @@ TEST(RaceRound, TheAwardFallsWithThePlaceButNeverBelowNothing) {
     EXPECT_EQ(race_award(3, 12), 200);
     EXPECT_EQ(race_award(1, 250), 2000);
     EXPECT_EQ(race_award(5, 0), 0);
+}
+
+TEST(RaceOnTheRealServer, JoinsTheRoundsLevelAndRidesIt) {
+    test::TestServer server;
+    server.set_time(test::TestServer::kStartTime + 10);  // 170 s left in the round
+    test::Player player({.device = "phone", .server = server.address()});
+    player.start()->scene(kTimeAttackScene);
+    player->frames(10);
+    EXPECT_TRUE(player.sees("Start0"));
+    player->tap({180, 200});
+    player->frames(10);
+
+    ASSERT_EQ(player->where(), "game");
+    const GameState& gWS = player->gWS();
+    EXPECT_EQ(gWS.perexod, Perexod::multiplayer);
+    EXPECT_THAT(gWS.nLevel, testing::MatchesRegex("Start0[1-3]=Brenvik=_[1-3]"));
+    EXPECT_EQ(gWS.pathLevel, player.folders().temporary / gWS.nLevel);
+    EXPECT_TRUE(file_exists(gWS.pathLevel));
+    EXPECT_EQ(gWS.timeGlob, 170);
 }
 
 using TimeAttack = Scripted;
@@ -51,6 +72,16 @@ TEST_F(TimeAttack, AfterAFailedReplyTheLastRoundsLevelIsNotJoined) {
     EXPECT_THAT(server->paths("/lev/"), testing::IsEmpty());
     player->key("escape");
     EXPECT_EQ(player->where(), kHubScene);
+}
+
+TEST_F(TimeAttack, AnUnsafeLevelNameIsNeitherFetchedNorWritten) {
+    server->answer("get_online_level.php", round_reply("12:01:00", "../../x"));
+    enter(kTimeAttackScene);
+    player.run("key space\nwait 300");
+    EXPECT_TRUE(player.sees("Level not found"));
+    EXPECT_THAT(server->paths("/lev"), testing::IsEmpty());
+    EXPECT_THAT(list_folder(player.folders().documents / "records"), testing::IsEmpty());
+    EXPECT_EQ(player->where(), kTimeAttackScene);
 }
 
 TEST_F(TimeAttack, TheTopPlayersPanelShowsTotalsAndLevelsAndCloses) {

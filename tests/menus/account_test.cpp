@@ -92,14 +92,22 @@ TEST(Account, SendsOnlyTenLettersAndDigitsAndNeverFewerThanThree) {
 }
 
 TEST(Account, IsSavedOnlyOnceTheServerHasIt) {
-    for (const char* failing : {"find_nick.php", "nick_r.php"}) {
+    const struct {
+        const char* failing;
+        int status;
+        const char* message;
+    } cases[] = {{"find_nick.php", 502, "No connection"},
+                 {"nick_r.php", 502, "No connection"},
+                 {"nick_r.php", 409, "nickname is taken"}};
+    for (const auto& [failing, status, message] : cases) {
+        SCOPED_TRACE(testing::Message() << failing << " " << status);
         test::StubbedPlayer player;
         player.start();
         player.server->answer("find_nick.php", "false");
-        player.server->answer(failing, "Bad gateway", 502);
+        player.server->answer(failing, "Sorry", status);
         fill_pop_up(player);
         player.run("key space\n wait 900");
-        EXPECT_TRUE(player.sees("No connection")) << failing;
+        EXPECT_TRUE(player.sees(message));
         EXPECT_TRUE(player.sees("Ann"));
         EXPECT_EQ(saved_account(player), kNobodySaved);
     }

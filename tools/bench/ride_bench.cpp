@@ -1,5 +1,10 @@
 // A frame of the ride against its physics step, a long level against a short one, drawing, and a restart.
+// Each of the later benchmarks also shows, as a counter, its time over that of the one that it is measured against.
 #include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <ctime>
+#include <map>
 
 #include "drive/driver.h"
 #include "drive/riding.h"
@@ -48,14 +53,55 @@ private:
     std::optional<Driver> driver_;
 };
 
+/// Seconds per iteration of the benchmarks run so far, by name.
+std::map<std::string, double>& measured() {
+    static std::map<std::string, double> seconds;
+    return seconds;
+}
+
+/// Wall or process time, summed over what it is running for.
+class Stopwatch {
+public:
+    enum class Clock { wall, process };
+    explicit Stopwatch(Clock clock = Clock::wall) : clock_(clock) {}
+
+    void start() { started_ = now(); }
+    void stop() { total_ += now() - started_; }
+
+    /// Keeps the time per iteration as `key`, and shows it against that of `baseline` as the counter `counter`.
+    void report(benchmark::State& state, const std::string& key, const std::string& counter = {},
+                const std::string& baseline = {}) const {
+        if (state.iterations() == 0) return;
+        const double per_iteration = total_ / static_cast<double>(state.iterations());
+        measured()[key] = per_iteration;
+        const auto base = measured().find(baseline);
+        if (!counter.empty() && base != measured().end() && base->second > 0) {
+            state.counters[counter] = per_iteration / base->second;
+        }
+    }
+
+private:
+    double now() const {
+        if (clock_ == Clock::process) return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    }
+
+    Clock clock_;
+    double started_ = 0, total_ = 0;
+};
+
 /// Times `frame`, and calls `enter` untimed whenever a run is over.
-void time_runs(benchmark::State& state, const std::function<void()>& enter, const std::function<void()>& frame) {
+Stopwatch time_runs(benchmark::State& state, const std::function<void()>& enter, const std::function<void()>& frame) {
+    Stopwatch stopwatch;
     while (state.KeepRunningBatch(kRunFrames)) {
         state.PauseTiming();
         enter();
         state.ResumeTiming();
+        stopwatch.start();
         for (int i = 0; i < kRunFrames; ++i) frame();
+        stopwatch.stop();
     }
+    return stopwatch;
 }
 
 void RidePhysicsStep(benchmark::State& state) {
@@ -72,15 +118,21 @@ void RidePhysicsStep(benchmark::State& state) {
     time_runs(state, enter, [&] {
         ride::drive_wheels(*rig);
         world->step();
-    });
+    }).report(state, "step");
 }
 BENCHMARK(RidePhysicsStep)->Unit(benchmark::kMicrosecond);
 
+/// A frame of game logic should cost at most 4 steps, and on 10,000 lines at most 1.5 times what it does on 100.
 void RideFrame(benchmark::State& state) {
     Bench bench(level_of(static_cast<int>(state.range(0))));
-    time_runs(
+    const Stopwatch stopwatch = time_runs(
         state, [&] { bench.enter(); }, [&] { bench->frames(1); });
-    if (!bench.ride().simulation.rig().seated()) state.SkipWithError("the rider fell");
+    if (!bench.ride().simulation.rig().seated()) return state.SkipWithError("the rider fell");
+    if (state.range(0) == 100) {
+        stopwatch.report(state, "short frame", "per_step", "step");
+    } else {
+        stopwatch.report(state, "long frame", "per_100_lines", "short frame");
+    }
 }
 BENCHMARK(RideFrame)->ArgName("lines")->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
@@ -94,16 +146,23 @@ void RideBloodyFrame(benchmark::State& state) {
 }
 BENCHMARK(RideBloodyFrame)->Unit(benchmark::kMicrosecond);
 
+/// Should take less than a frame, 1/60 s.
 void RideRestart(benchmark::State& state) {
     Bench bench(level_of(2000));
+    Stopwatch stopwatch;
     for (auto _ : state) {
+        stopwatch.start();
         bench.ride().restart();
         bench->frames(1);
+        stopwatch.stop();
     }
+    measured()["one frame"] = 1.0 / 60;
+    stopwatch.report(state, "restart", "per_frame", "one frame");
 }
 BENCHMARK(RideRestart)->Unit(benchmark::kMicrosecond);
 
-/// With the argument 0 the stage is hidden, which leaves clearing and presenting.
+/// With the argument 0 the stage is hidden, which leaves clearing and presenting. A drawn frame should cost at most
+/// 4 times that.
 void RideDrawing(benchmark::State& state) {
     Bench bench(level_of(2000));
     bench->frames(kRunFrames / 2);
@@ -112,7 +171,17 @@ void RideDrawing(benchmark::State& state) {
     auto window = GlWindow::open(stage, GlWindow::Mode::offscreen);
     if (!window) return state.SkipWithError(window.error().message.c_str());
     (*window)->present();
-    for (auto _ : state) (*window)->present();
+    Stopwatch stopwatch(Stopwatch::Clock::process);
+    for (auto _ : state) {
+        stopwatch.start();
+        (*window)->present();
+        stopwatch.stop();
+    }
+    if (state.range(0) == 0) {
+        stopwatch.report(state, "empty drawing");
+    } else {
+        stopwatch.report(state, "drawing", "per_empty", "empty drawing");
+    }
 }
 BENCHMARK(RideDrawing)->ArgName("shown")->Arg(0)->Arg(1)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
 

@@ -94,6 +94,7 @@ void Chest::reveal() {
     grant(game_, reward);
     add_reward_card(layer_, kPrizeCentre, reward);
     add_tap_hint(game_, layer_);
+    add_key_hint(game_, layer_);
 }
 
 void Chest::close() {

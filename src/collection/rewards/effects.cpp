@@ -4,6 +4,7 @@
 
 #include "platform/runtime/platform.h"
 #include "shell/game.h"
+#include "shell/ui/key_hints.h"
 #include "shell/ui/keys.h"
 #include "shell/ui/layout.h"
 
@@ -17,6 +18,10 @@ constexpr int kSparklePictures = 5;
 constexpr double kSparkleIntervalMs = 100;
 constexpr int kSparklesAtOnce = 5;
 constexpr int kBurstSparkles = 30;
+
+/// The hint that tells how to close, below the prize.
+constexpr Vec2 kTapHint{400, 420};
+constexpr double kTapHintSize = 25;
 
 struct Sparkle {
     Vec2 at;
@@ -109,9 +114,19 @@ void burst(Scope& scope, Random& random, const Group& layer, double end_scale) {
 }
 
 Text add_tap_hint(const Game& game, const Group& parent) {
-    Text hint = parent->add_text(game.language.get_text("tap to continue"), {400, 420 + Layout(game).origin.y}, 25);
+    Text hint = parent->add_text(game.language.get_text("tap to continue"), kTapHint + Vec2{0, Layout(game).origin.y},
+                                 kTapHintSize);
     hint->visible = !game.gWS.gamepad;
     return hint;
+}
+
+void add_key_hint(const Game& game, const Group& parent) {
+    if (!game.gWS.gamepad) return;
+    const KeyChip chip = add_key_chip(parent, kTapHint, {keys::yes, game.language.get_text("continue")}, kWhite);
+    // Centres the cap and its label together where the touch hint would stand.
+    const double left = chip.cap->position.x - chip.cap->size.x / 2;
+    const double right = chip.txt->position.x + chip.txt->width();
+    chip.group->position = kTapHint + Vec2{-(left + right) / 2, Layout(game).origin.y};
 }
 
 void take_input(Game& game, Lifetime owner, const Node& cover, const std::function<void()>& action) {

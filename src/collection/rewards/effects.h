@@ -41,6 +41,9 @@ void burst(Scope& scope, Random& random, const Group& layer, double end_scale);
 /// "tap to continue"; invisible in keyboard mode.
 Text add_tap_hint(const Game& game, const Group& parent);
 
+/// In keyboard mode, the yes key with "continue" where the touch hint would stand; nothing otherwise.
+void add_key_hint(const Game& game, const Group& parent);
+
 /// Until `owner` ends, `cover` takes every touch and no key gets through; a tap or the yes key calls `action`.
 void take_input(Game& game, Lifetime owner, const Node& cover, const std::function<void()>& action);
 

@@ -4,7 +4,7 @@
 #include "platform/runtime/platform.h"
 #include "shell/game.h"
 #include "shell/sounds.h"
-#include "shell/ui/key_hints.h"
+#include "shell/ui/look.h"
 
 namespace kestrane::collection {
 namespace {
@@ -40,9 +40,7 @@ void RewardBox::open(const Group& parent, std::vector<const Item*> cards, std::f
     burst(show_scope_, game_.platform.random, sparkles_, 1);
 
     hints_ = layer_->add_group();
-    if (game_.gWS.gamepad) {
-        add_h_b(hints_, Layout(game_), hint_row::kContinue, {{keys::yes, "continue"}}, kWhite);
-    }
+    add_key_hint(game_, hints_);
     scope_.after(kSettleMs, [this] { settle(); });
 }
 

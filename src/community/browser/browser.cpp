@@ -34,7 +34,8 @@ Browser::Browser(Game& game)
       frame_(*this, game.language.get_text("COMMUNITY")),
       pages_(*this, frame_.content(), page_options()),
       scrubber_(pages_, gWS.aspectRatio ? 415 : 400, [this](int page) { show_list(gWS.sort_by, page); }),
-      periods_(*this, frame_.content(), pages_.group(), [this](Period period) { choose_period(period); }),
+      periods_(*this, frame_.content(), pages_.group(), pages_.page_bar().group(),
+               [this](Period period) { choose_period(period); }),
       search_(
           game, view(), [this] { submit_search(); }, [this] { search_.close(); },
           {.fade_ms = 100, .only_button = game.language.get_text("search")}),

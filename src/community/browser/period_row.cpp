@@ -14,8 +14,9 @@ constexpr double kListDrop = 50;
 
 }  // namespace
 
-PeriodRow::PeriodRow(Scene& scene, const Group& parent, Group list, const std::function<void(Period)>& on_choice)
-    : scene_(scene), row_(parent->add_group(kRowStart)), list_(std::move(list)) {
+PeriodRow::PeriodRow(Scene& scene, const Group& parent, Group list, Group indicator,
+                     const std::function<void(Period)>& on_choice)
+    : scene_(scene), row_(parent->add_group(kRowStart)), list_(std::move(list)), indicator_(std::move(indicator)) {
     row_->alpha = 0;
     double x = 0;
     for (const std::string_view key : kLabels) {
@@ -35,7 +36,9 @@ void PeriodRow::toggle() {
     Scope& scope = scene_.scope();
     scope.cancel_tweens(row_);
     scope.cancel_tweens(list_);
+    scope.cancel_tweens(indicator_);
     scope.tween(row_, {.time = open_ ? 400.0 : 200.0, .alpha = open_ ? 1 : 0});
+    scope.tween(indicator_, {.time = 200, .alpha = open_ ? 0 : 1});
     scope.tween(list_, {.time = 400, .y = open_ ? kListDrop : 0, .easing = Easing::out_back});
 }
 

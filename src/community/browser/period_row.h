@@ -10,8 +10,10 @@ namespace kestrane::community {
 
 class PeriodRow {
 public:
-    /// `list` makes room for the row while it is open.
-    PeriodRow(Scene& scene, const Group& parent, Group list, const std::function<void(Period)>& on_choice);
+    /// `list` makes room for the row while it is open; `indicator`, which would then stand under the bottom
+    /// controls, fades out meanwhile.
+    PeriodRow(Scene& scene, const Group& parent, Group list, Group indicator,
+              const std::function<void(Period)>& on_choice);
 
     void toggle();
     bool is_open() const { return open_; }
@@ -22,7 +24,7 @@ private:
     void paint() const;
 
     Scene& scene_;
-    Group row_, list_;
+    Group row_, list_, indicator_;
     std::vector<Shape> boxes_;
     bool open_ = false;
 };

@@ -4,6 +4,7 @@
 
 #include "community/levels/published_level.h"
 #include "platform/runtime/platform.h"
+#include "ride/ride.h"
 #include "shell/hud.h"
 #include "shell/ui/toast.h"
 
@@ -55,8 +56,10 @@ void OnlineLevelEnd::show_results(const ScoreRows& rows) {
         table_.reset();
         return show_not_finished();
     }
-    const GameState& gWS = game_.gWS;
-    const int racers = gWS.textRankingAll.value_or(0);
+    GameState& gWS = game_.gWS;
+    // The ride shows this count too, so it is kept as the award reckons it.
+    const int racers = race_award_racers(gWS.textRankingAll);
+    gWS.textRankingAll = racers;
     bool is_listed = false;
     table_->show(rows);
     for (std::size_t i = 0; i < awards_.size(); ++i) {
@@ -130,6 +133,17 @@ void OnlineLevelEnd::show_level(const LevelRow& level) {
     const LevelTile tile(view_, {400, 200}, "");
     show_published_level(game_, scope_, tile, level, [this] { game_.toast.say("check_network"); });
     download_race_level(game_, scope_, level);
+}
+
+void follow_race_rounds(ride::Ride& ride) {
+    if (!ride.is_online_race()) return;
+    // Shared by the two handlers, which live as long as the scene.
+    auto overlay = std::make_shared<std::optional<OnlineLevelEnd>>();
+    Scope& scope = ride.scene.scope();
+    ride.race_closed.connect(scope, [&ride, overlay] { overlay->emplace(ride.scene); });
+    ride.next_race_due.connect(scope, [overlay] {
+        if (*overlay) (*overlay)->show_next_level();
+    });
 }
 
 }  // namespace kestrane::community

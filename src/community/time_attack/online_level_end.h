@@ -8,6 +8,10 @@
 #include "race/table/score_table.h"
 #include "shell/scene.h"
 
+namespace kestrane::ride {
+class Ride;
+}
+
 namespace kestrane::community {
 
 class OnlineLevelEnd {
@@ -36,5 +40,9 @@ private:
     std::optional<race::ScoreTable> table_;
     std::vector<Text> awards_;
 };
+
+/// Lays the overlay over a ride of the time-attack race: the results as each round closes, and the next round's level
+/// before the next round begins, when the ride restarts on it. Other rides are left alone.
+void follow_race_rounds(ride::Ride& ride);
 
 }  // namespace kestrane::community

@@ -40,7 +40,11 @@ std::optional<RaceLevel> decode_race_level(const std::string& reply) {
 }
 
 int race_award(int place, int racers) {
-    return std::max(0, std::clamp(racers, 0, kMostRacers) - (std::max(place, 0) - 1)) * kAwardPerPlace;
+    return std::max(0, race_award_racers(racers) - (std::max(place, 0) - 1)) * kAwardPerPlace;
+}
+
+int race_award_racers(std::optional<int> racers) {
+    return std::clamp(racers.value_or(0), 0, kMostRacers);
 }
 
 void forget_round(GameState& gWS) {

@@ -28,6 +28,8 @@ std::optional<RaceLevel> decode_race_level(const std::string& reply);
 
 /// Experience points, and as many coins. Only the first 100 racers count.
 int race_award(int place, int racers);
+/// The count of racers that the award goes by: none while it is unknown, and 100 at most.
+int race_award_racers(std::optional<int> racers);
 
 /// Has the next ride fetch the ghosts and the ranking anew.
 void forget_round(GameState& gWS);

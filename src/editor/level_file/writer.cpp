@@ -75,7 +75,8 @@ public:
         std::string head = fixed(line.start.x);
         if (head == "1.0") head = "1.1";  // readers skip a line that starts at x = 1
         head += ' ' + channels(line.color.value_or(default_color), color_decimals) + ' ' + plain(line.thickness);
-        if (line.rounded) head += ' ' + plain(line.thickness);
+        // Readers take a radius above 0 for a round end, so a line without thickness still gives one.
+        if (line.rounded) head += ' ' + plain(line.thickness > 0 ? line.thickness : 1);
         put(head);
         put(fixed(line.start.y));
         put(line.end);

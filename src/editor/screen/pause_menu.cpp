@@ -21,9 +21,11 @@ PauseMenu::PauseMenu(Game& game, const Group& parent, const Actions& actions)
     const double left = layout.left_button().x;
     const double right = layout.right_button().x;
     if (game.gWS.load_pc) {
-        column_ = {add_entry("rename.png", {right, kMiddle - kColumnStep}, actions.rename),
-                   add_entry("delete_level_l.png", {right, kMiddle}, actions.remove),
-                   add_entry("quit.png", {right, kMiddle + kColumnStep}, actions.exit)};
+        // The focused entry grows, and must stay on the screen.
+        const double column = right - layout.button_size().x * (kPressedScale - 1) / 2;
+        column_ = {add_entry("rename.png", {column, kMiddle - kColumnStep}, actions.rename),
+                   add_entry("delete_level_l.png", {column, kMiddle}, actions.remove),
+                   add_entry("quit.png", {column, kMiddle + kColumnStep}, actions.exit)};
         move_focus(0);
     } else {
         const double half_step = (layout.button_size().y + kRowGap) / 2;

@@ -8,6 +8,7 @@
 namespace kestrane::menus {
 namespace {
 
+constexpr int kFirstGoodStatus = 200, kLastGoodStatus = 299;
 constexpr int kFirstServerFault = 500;
 
 Request name_check(const AccountFile& account) {
@@ -22,13 +23,15 @@ Request sign_in_check(const AccountFile& account) {
     return sign_in_request(account.nick, account.password);
 }
 
-/// Without a `yes`, any answer is one.
+/// Without a `yes`, any good answer is one. A server that turns a request down, as it does a nick registered a moment
+/// before, refuses it.
 void ask(Game& game, const Request& request, std::optional<std::string> yes, VerdictHandler on_verdict) {
     game.server.send(game.platform.scope, request, [yes, on_verdict](const HttpReply& reply) {
         if (reply.transport_error() || reply.not_found() || reply.status >= kFirstServerFault) {
             return on_verdict(Verdict::unreachable);
         }
-        on_verdict(!yes || reply.body == *yes ? Verdict::accepted : Verdict::refused);
+        const bool good = reply.status >= kFirstGoodStatus && reply.status <= kLastGoodStatus;
+        on_verdict(good && (!yes || reply.body == *yes) ? Verdict::accepted : Verdict::refused);
     });
 }
 

@@ -111,6 +111,10 @@ constexpr TextEntry kTexts[] = {
     {"Bronze Achieved!", "Bronze Achieved!", "Есть бронза!"},
     {"Silver Achieved!", "Silver Achieved!", "Есть серебро!"},
     {"Gold Achieved!", "Gold Achieved!", "Есть золото!"},
+    {"level completed", "level completed", "уровень пройден"},
+    {"Top 100", "Top 100", "Топ 100"},
+    {"Top 10", "Top 10", "Топ 10"},
+    {"Top 3", "Top 3", "Топ 3"},
     {"comments", "leaders", "рекорды"},
     {"subscribed", "subscribe", "подписка"},
     {"replay", "replay", "повтор"},
@@ -133,7 +137,7 @@ constexpr TextEntry kTexts[] = {
     // Career and challenges.
     {"CAREER MODE", "CAREER MODE", "КАРЬЕРА"},
     {"medals championship", "Win more medals to open this cup!", "Собери больше медалей, чтобы открыть кубок!"},
-    {"medals_level", "Finish the level before it first!", "Сначала пройди предыдущий уровень!"},
+    {"medals_level", "Finish the level before this one first!", "Сначала пройди предыдущий уровень!"},
     {"Game Complete", "Game Complete", "Игра пройдена"},
     {"Developer", "Developer", "Разработчик"},
     {"You Win", "You Win", "Победа"},
@@ -253,6 +257,7 @@ constexpr TextEntry kTexts[] = {
 
     // Cards and chests.
     {"tap to continue", "tap to continue", "нажми, чтобы продолжить"},
+    {"continue", "continue", "дальше"},
     {"free chest", "free chest", "подарок"},
     {"rare chest", "rare chest", "редкий сундук"},
     {"epic chest", "epic chest", "эпический сундук"},

@@ -98,6 +98,7 @@ TEST_F(Rewards, HourlyChestWaitsForTheNetworkKeepsTheKeysAndPaysTheCoinsItShows)
     const int won = static_cast<int>(DiedFile::load(player->folders()).money - money_before);
     const std::string label = "+ " + std::to_string(won);
     EXPECT_TRUE(player->sees(label));
+    EXPECT_TRUE(player->sees("continue")) << "the key that closes it";
 
     player->run("key space\nwait 500");
     EXPECT_FALSE(player->sees(label));

@@ -97,6 +97,19 @@ TEST(LevelFile, ALineAtXOneIsSkippedButNeverWritten) {
     EXPECT_EQ(parse_level(format_level(drawn)).track.at(0).start.x, 1.1);
 }
 
+TEST(LevelFile, WhatIsReadWritesAndReadsBackAlike) {
+    // Inputs that once changed on their second reading.
+    const std::vector<std::string> inputs = {
+        "0\n1\n0\n0\n10 1 1 1 0 10\n0\n100\n100\n350\n50\n200\n19\n",  // a round end without thickness
+    };
+    for (const std::string& input : inputs) {
+        for (const LevelForm form : {LevelForm::level, LevelForm::object}) {
+            const std::string written = format_level(parse_level(input, form), form);
+            EXPECT_EQ(format_level(parse_level(written, form), form), written) << input;
+        }
+    }
+}
+
 TEST(LevelFile, ALineHeadDropsWordsAndDefaultsItsThickness) {
     EXPECT_THAT(parse_example_with("0.00 0.00 0.00 5 5", "1 x 0 nan 0.5").track,
                 ElementsAre(LevelLine{{100, 200}, {300, 200}, Color{1, 0, 0.5}, 5, false}));

@@ -144,6 +144,32 @@ TEST(Ways, MoveAnObjectFromTheStartOnUntilAMarkerStopsOrReturnsIt) {
     EXPECT_NEAR(swept.top, -1202, 4);
 }
 
+TEST(Ways, NeitherMoveNorLightWhatIsGone) {
+    Level level = flat_level();
+    // The star runs ahead at 100 points per second, and the rider catches it.
+    level.stars = {on_track(300), on_track(5000)};
+    level.ways = {{on_track(300), 90}};
+    // The mine's fuse is lit by the wheel, and the bomb's blast sets it off first.
+    level.mines = {{{1000, 92}}};
+    level.bombs = {{1050, 83}};
+    TestRun run(level);
+    // After the bomb, in drawing order.
+    const Vec2& star = run.track()[1].placement.position;
+    ASSERT_EQ(run.track()[1].mark, Mark::zvezd);
+
+    run.go_until<event::StarTaken>(300, 1);
+    const Vec2 taken_at = star;
+    EXPECT_GT(taken_at.x, 350);
+    run.go_until<event::Exploded>(300, 1);
+    run.go_until<event::Exploded>(100);
+    ASSERT_EQ(run.count<event::Exploded>(), 2);
+    const int blinks = run.count<event::MineBlinked>();
+    EXPECT_GT(blinks, 0);
+    run.go(200);
+    EXPECT_EQ(star, taken_at);
+    EXPECT_EQ(run.count<event::MineBlinked>(), blinks);
+}
+
 TEST(ObjectShapes, MatchTheirPictures) {
     const test::TempFolders folders;
     const std::tuple<Mark, const char*, double> objects[] = {{Mark::grav, "grav.png", 8},

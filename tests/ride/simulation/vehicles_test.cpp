@@ -152,6 +152,55 @@ TEST(AnyLevel, GivesARide) {
     }
 }
 
+/// Bytes that a level file is made of, most often, and every other byte now and then.
+std::string random_bytes(Random& random, int length) {
+    constexpr std::string_view kCommon = "0123456789012345678901234567890123456789 \n\n\n\r\t-+.eEzcvmfd";
+    std::string bytes;
+    for (int i = 0; i < length; ++i) {
+        bytes += random.between(0, 9) == 0 ? static_cast<char>(random.between(0, 255))
+                                           : kCommon[random.between(0, kCommon.size() - 1)];
+    }
+    return bytes;
+}
+
+TEST(AnyLevel, AnyBytesGiveARideOrAnEmptyTrack) {
+    Level every_item{.start = Vec2{0, 55}, .finish = Vec2{400, 60}, .vehicle = 2};
+    for (int i = 0; i < 3; ++i) {
+        const Vec2 at{40.0 * i, 90};
+        every_item.track.push_back({{-500, 100}, {2000, 100 + 10.0 * i}, {}, 5.0 + i, i == 1});
+        every_item.scenery.push_back({at, at + Vec2{30, 0}});
+        for (auto* list : {&every_item.low_gravity, &every_item.normal_gravity, &every_item.bombs, &every_item.stars,
+                           &every_item.checkpoints}) {
+            list->push_back(at);
+        }
+        for (auto* list : {&every_item.boosts, &every_item.gravity_changers, &every_item.saws, &every_item.mines}) {
+            list->push_back({at, 90.0 * i});
+        }
+        every_item.portals.push_back({{at, 0}, {at + Vec2{200, -50}, 45}, i == 2});
+        every_item.ways.push_back({at, 90, static_cast<WayType>(i)});
+    }
+    const std::string whole = format_level(every_item);
+
+    Random random(11);
+    for (int i = 0; i < 300; ++i) {
+        std::string text;
+        if (i % 3 == 0) {
+            text = random_bytes(random, random.between(0, 600));
+        } else {
+            // Cut, overwrite and splice the well-formed text, as a broken download or a careless hand would.
+            text = whole.substr(0, random.between(0, whole.size()));
+            for (int hit = random.between(1, 6); hit > 0 && !text.empty(); --hit) {
+                const size_t at = random.between(0, text.size() - 1);
+                text.replace(at, random.between(0, 8), random_bytes(random, random.between(0, 8)));
+            }
+        }
+        TestRun run(parse_level(text, i % 2 == 0 ? LevelForm::level : LevelForm::career));
+        run.go(60, 1, i % 3 - 1);
+        const physics::Body& body = run.rig().chassis.frameBox ? run.frame() : run.torso();
+        ASSERT_TRUE(body.position().is_finite()) << testing::PrintToString(text);
+    }
+}
+
 TEST(AnyLevel, ThousandsOfObjectsOnOneSpotDoNotStallIt) {
     Level level = flat_level();
     level.stars.assign(20000, {500, 0});

@@ -1,0 +1,208 @@
+#include "race/end/rank_panel.h"
+
+#include <fmt/format.h>
+
+#include "platform/runtime/platform.h"
+#include "shell/game.h"
+#include "shell/hud.h"
+#include "shell/server/server.h"
+#include "shell/ui/layout.h"
+#include "shell/ui/look.h"
+
+namespace kestrane::race {
+namespace {
+
+/// Attempts of an upload after the first, and the wait before each, in milliseconds.
+constexpr int kUploadRetries = 3;
+constexpr double kUploadRetryDelay = 500;
+/// Further tries of the requests whose transport errors nothing else answers.
+constexpr int kRequestResends = 3;
+
+constexpr ScoreTableStyle kRankStyle{.rows = 5,
+                                     .row_step = 15,
+                                     .text_size = 15,
+                                     .place = Color{1, 0.85, 1},
+                                     .value = Color::grey(0.9),
+                                     .nick = Color::grey(0.8),
+                                     .scramble_ms = 150};
+constexpr double kSummarySize = 25;
+constexpr double kSummaryAbove = 24;
+/// From the summary's left end to the end of the rank column.
+constexpr double kRankColumn = 40;
+/// The tiers under the rows, and what they are worth beside the summary.
+constexpr double kExperienceSize = 14;
+constexpr double kExperienceBelow = 75;
+constexpr double kAmountSize = 20;
+constexpr double kAmountGap = 16;
+/// How far the tiers may reach toward the menu column, on a phone and on a tablet or desktop.
+constexpr double kPhoneLineWidth = 270, kTabletLineWidth = 370;
+
+constexpr std::string_view kUnknownSummary = "#* of *****";
+
+constexpr Vec2 kExperienceStripOffset{130, 0};
+
+/// The granted experience is counted up on the player panel in this many steps, this many milliseconds apart.
+constexpr int kCountUpSteps = 10;
+constexpr double kCountUpStep = 200;
+/// Every point of experience shown is granted twice.
+constexpr int kExperienceFactor = 2;
+
+}  // namespace
+
+RankPanel::RankPanel(ride::Ride& ride, std::function<std::string()> ghost)
+    : ride_(ride),
+      ghost_(std::move(ghost)),
+      kind_(RideKind::of(ride.game.gWS)),
+      trick_(ride.simulation.is_trick_level()),
+      board_{levelQueryName(ride.game.gWS.level_title()), kind_.career() ? kLocalTable : kPublishedTable} {
+    if (kind_.race()) fetch_race_ranking();
+}
+
+bool RankPanel::uploads() const {
+    const GameState& gWS = ride_.game.gWS;
+    const bool signed_in = gWS.login && gWS.nick != kNobody;
+    const bool has_score = !trick_ || ride_.best.levelBest() != 0;
+    return signed_in && kind_.ranked() && has_score && !gWS.replay;
+}
+
+bool RankPanel::record_save(Vec2 at) {
+    if (!uploads()) return false;
+    build(at);
+    if (trick_) {
+        const Request request = trick_upload(board_, ride_.game.gWS.nick, ride_.best.levelBest());
+        ride_.game.server.ask(ride_.scene.scope(), request, decode_text,
+                              [this](const Answer<std::string>& reply) { set_data(reply); });
+        return true;
+    }
+    set_dataF();
+    return true;
+}
+
+void RankPanel::build(Vec2 at) {
+    Game& game = ride_.game;
+    // Right of the result card; a race earns no experience, and has its ranking up there.
+    if (!kind_.race()) game.hud.show_experience_at(kExperienceStripOffset);
+    panel_ = ride_.layers.resultGroup->add_group(at);
+    mine_highscore_ =
+        add_text(panel_, kUnknownSummary, {-kRankColumn, -kSummaryAbove}, kSummarySize, kGold, Align::left);
+    table_.emplace(game, panel_, Vec2{0, 0}, kRankStyle);
+    table_->scrambled.connect(ride_.scene.scope(), [this, &random = game.platform.random] {
+        mine_highscore_->text = fmt::format("#{} of {}", random.between(1, 1000), random.between(1, 1000));
+    });
+    experience_line_ =
+        add_text(panel_, "", {-kRankColumn, kExperienceBelow}, kExperienceSize, Color::grey(0.8), Align::left);
+    experience_line_->fit_width = Layout(game).tablet ? kTabletLineWidth : kPhoneLineWidth;
+    experience_amount_ = add_text(panel_, "", {}, kAmountSize, kPink, Align::left);
+}
+
+void RankPanel::set_dataF() {
+    const GameState& gWS = ride_.game.gWS;
+    const double time = ride_.simulation.run_time();
+    const Request request = kind_.race() ? race_upload(gWS.nick, time, ghost_ ? ghost_() : std::string())
+                                         : time_upload(board_, gWS.nick, time);
+    ride_.game.server.ask(ride_.scene.scope(), request, decode_text,
+                          [this](const Answer<std::string>& reply) { set_data(reply); });
+}
+
+void RankPanel::set_data(const Answer<std::string>& reply) {
+    if (!reply && reply.error() == ServerError::transport) {
+        console::print("Network error!");
+        if (!trick_ && uploadRetries_++ < kUploadRetries) {
+            ride_.scene.scope().after(kUploadRetryDelay, [this] { set_dataF(); });
+            return;
+        }
+        return show_placeholders();
+    }
+    // A refusal leaves the table as it was; it is still worth showing.
+    previousRank_ = reply ? previous_rank_from(*reply) : std::nullopt;
+    request_table();
+}
+
+void RankPanel::request_table() {
+    const std::string& nick = ride_.game.gWS.nick;
+    const Order order = trick_ ? Order::descending : Order::ascending;
+    Request request = kind_.race() ? race_rank_table(nick, order) : rank_table(board_, nick, order);
+    request.resends(kRequestResends);
+    networkGet_time_.cancel();
+    networkGet_time_ = ride_.game.server.ask(ride_.scene.scope(), request, decode_rank_rows,
+                                             [this](const Answer<ScoreRows>& rows) { get_data(rows); });
+}
+
+void RankPanel::get_data(const Answer<ScoreRows>& rows) {
+    if (!rows || rows->empty()) {
+        if (!rows) console::print("Network error!");
+        return show_placeholders();
+    }
+    table_->show(*rows);
+    GameState& gWS = ride_.game.gWS;
+    const std::size_t shown = std::min<std::size_t>(rows->size(), kRankStyle.rows);
+    for (std::size_t i = 0; i < shown; ++i) {
+        const ScoreRow& row = (*rows)[i];
+        if (row.nick != gWS.nick) continue;
+        const int total = rows->front().total;
+        mine_highscore_->text = fmt::format("#{} of {}", row.rank, total);
+        if (kind_.race()) {
+            gWS.textRanking = row.rank;
+            gWS.textRankingAll = total;
+        } else if (previousRank_ && !std::exchange(granted_, true)) {
+            grant_experience(experience_for(*previousRank_, row.rank));
+        }
+        return;
+    }
+    mine_highscore_->text = kUnknownSummary;
+}
+
+void RankPanel::grant_experience(const Experience& experience) {
+    if (experience.points == 0) return;
+    Game& game = ride_.game;
+    std::string line;
+    for (const std::string_view part : experience.parts) {
+        if (!line.empty()) line += " + ";
+        line += game.language.get_text(part);
+    }
+    const int granted = experience.points * kExperienceFactor;
+    experience_line_->text = line + " =";
+    experience_amount_->text = fmt::format("+ {} xp x{}", experience.points, kExperienceFactor);
+    experience_amount_->position = {right_edge(mine_highscore_) + kAmountGap, mine_highscore_->position.y};
+
+    game.server.send(Request(experience_gain(game.gWS.nick, granted)).resends(kRequestResends));
+    const double before = game.gWS.score;
+    auto step = std::make_shared<int>(0);
+    // The panel belongs to the program, so the count goes on to its end when the scene is left.
+    game.platform.scope.every(
+        kCountUpStep,
+        [&game, before, granted, step] {
+            const int done = ++*step;
+            game.hud.player_get_score_offline(
+                done == kCountUpSteps ? before + granted : std::floor(before + granted * done / double(kCountUpSteps)));
+        },
+        kCountUpSteps);
+}
+
+void RankPanel::show_placeholders() {
+    if (!table_) return;
+    table_->show_dashes();
+    mine_highscore_->text = kUnknownSummary;
+}
+
+void RankPanel::fetch_race_ranking() {
+    Game& game = ride_.game;
+    const Request size = Request(race_size()).resends(kRequestResends);
+    game.server.ask(ride_.scene.scope(), size, decode_number, [this](const Answer<double>& racers) {
+        if (!racers) return console::print("Network error!");
+        GameState& gWS = ride_.game.gWS;
+        gWS.textRanking = gWS.textRankingAll = static_cast<int>(*racers);
+        const Request own = Request(race_own_row(gWS.nick)).resends(kRequestResends);
+        ride_.game.server.ask(ride_.scene.scope(), own, decode_rank_rows, [this](const Answer<ScoreRows>& rows) {
+            GameState& state = ride_.game.gWS;
+            if (!rows || rows->empty()) return;
+            for (const ScoreRow& row : *rows) {
+                if (row.nick != state.nick) continue;
+                state.textRanking = row.rank;
+                state.textRankingAll = rows->front().total;
+            }
+        });
+    });
+}
+
+}  // namespace kestrane::race

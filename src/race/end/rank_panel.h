@@ -1,0 +1,56 @@
+// Sends a signed-in player's result to the server, and shows the rows around the player's rank and the experience
+// that a first completion and a newly reached top place earn.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "platform/display/group.h"
+#include "platform/net/network.h"
+#include "race/end/requests.h"
+#include "race/end/rules.h"
+#include "race/table/score_table.h"
+#include "ride/ride.h"
+#include "shell/server/answer.h"
+
+namespace kestrane::race {
+
+class RankPanel {
+public:
+    /// `ghost` gives the race upload's body: the player's ghost record, with a fresh last sample.
+    RankPanel(ride::Ride& ride, std::function<std::string()> ghost);
+    RankPanel(const RankPanel&) = delete;
+    RankPanel& operator=(const RankPanel&) = delete;
+
+    /// Whether this finish goes to the server at all.
+    bool uploads() const;
+    /// Builds the panel at `at`, and sends the result, if this finish goes to the server.
+    bool record_save(Vec2 at);
+
+private:
+    void build(Vec2 at);
+    void set_dataF();
+    void set_data(const Answer<std::string>& reply);
+    void request_table();
+    void get_data(const Answer<ScoreRows>& rows);
+    void grant_experience(const Experience& experience);
+    void show_placeholders();
+    void fetch_race_ranking();
+
+    ride::Ride& ride_;
+    std::function<std::string()> ghost_;
+    RideKind kind_;
+    bool trick_;
+    Board board_;
+
+    Group panel_;
+    Text mine_highscore_, experience_line_, experience_amount_;
+    std::optional<ScoreTable> table_;
+    int uploadRetries_ = 0;
+    std::optional<int> previousRank_;
+    bool granted_ = false;
+    RequestHandle networkGet_time_;
+};
+
+}  // namespace kestrane::race

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "editor/level_file/level_file.h"
+#include "levels/builder.h"
+#include "levels/proof.h"
+
+namespace kestrane::levels {
+namespace {
+
+WorldRecipe world_of(const std::string& levels) {
+    return parse_recipe("world 2 Novice Cup\ntier 2\nground 0.2 0.4 0.1 10\n" + levels, "test.recipe");
+}
+
+TEST(Recipe, NamesTheLineOfEachMistake) {
+    const struct {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {"level A\n  flat 100\n  wobble 3\n", "test.recipe:6: unknown word wobble"},
+        {"level A\n  slope 100\n", "test.recipe:5: slope needs a number in place 2"},
+        {"level A\n  flat ten\n", "test.recipe:5: flat: \"ten\" is not a number"},
+        {"level A\n  repeat 2\n  flat 10\n", "test.recipe:5: repeat without end"},
+        {"level A\nlevel A\n", "test.recipe:5: a second level titled A"},
+    };
+    for (const auto& [text, error] : cases) {
+        try {
+            const WorldRecipe world = world_of(text);
+            build_level(world, world.levels.at(0));
+            ADD_FAILURE() << text;
+        } catch (const RecipeError& caught) {
+            EXPECT_EQ(caught.what(), std::string(error));
+        }
+    }
+}
+
+TEST(Recipe, WalksThePenAlongTheGround) {
+    const WorldRecipe world = world_of(
+        "level Steps\n  vehicle 9\n  repeat 2\n    flat 100\n    slope 100 50\n  end\n  star 0 45\n  finish 200\n");
+    const Level level = build_level(world, world.levels[0]).level;
+    // The run-up's ground lies at 0; the pen climbs 100 in two slopes, and the finish stands 200 further on.
+    ASSERT_TRUE(level.start && level.finish);
+    EXPECT_DOUBLE_EQ(level.start->y, -66);
+    EXPECT_DOUBLE_EQ(level.finish->x, 600);
+    EXPECT_DOUBLE_EQ(level.finish->y, -100 - 66);
+    ASSERT_EQ(level.stars.size(), 1u);
+    EXPECT_DOUBLE_EQ(level.stars[0].y, -145);
+    EXPECT_EQ(level.vehicle, 9);
+    // As its file has it: what the game rides.
+    Level reread = parse_level(format_level(level, LevelForm::career), LevelForm::career);
+    reread.thresholds.reset();
+    EXPECT_EQ(level, reread);
+}
+
+TEST(Proof, IsADriverScriptThatReadsBack) {
+    const Proof proof{{{1, 0, 30}, {1, 1, 6}, {-1, -1, 12}, {0, 1, 8}, {0, 0, 40}, {1, 0, 7}}};
+    const std::string script = format_proof(proof, "Hill", {true, 12.5, 103});
+    EXPECT_EQ(script.substr(0, script.find('\n')), "# Hill: won in 12.5 with these keys. Made by kestrane-levels solve.");
+    EXPECT_NE(script.find("keyup up\nkeydown down\nkeyup right\nkeydown left\nframes 12\n"), std::string::npos);
+    EXPECT_EQ(parse_proof(script).holds, proof.holds);
+    EXPECT_THROW(parse_proof("frames 60\nkey space\n"), std::invalid_argument);
+}
+
+TEST(Proof, WinsAFlatLevelWithTheThrottleAlone) {
+    const WorldRecipe world = world_of("level Flat\n  flat 600\n");
+    const Outcome won = ride_proof(build_level(world, world.levels[0]).level, {{{1, 0, 600}}});
+    EXPECT_TRUE(won.finished);
+    EXPECT_GT(won.result, 1);
+    EXPECT_FALSE(ride_proof(build_level(world, world.levels[0]).level, {{{-1, 0, 600}}}).finished);
+}
+
+TEST(Thresholds, LeaveRoomAboveTheProof) {
+    WorldRecipe world = world_of("level Race\nlevel Tricks\n  trick 60\n");
+    const BuiltLevel race = build_level(world, world.levels[0]);
+    EXPECT_EQ(thresholds_for(race, 20), (Thresholds{23, 28, 36}));
+    world.tier = 1;
+    EXPECT_GT(thresholds_for(build_level(world, world.levels[0]), 20).gold, 25);
+    const BuiltLevel tricks = build_level(world, world.levels[1]);
+    const Thresholds points = thresholds_for(tricks, 3000);
+    EXPECT_GT(points.gold, 1500);
+    EXPECT_LT(points.gold, 3000);
+    EXPECT_GT(points.silver, points.bronze);
+    EXPECT_GT(points.gold, points.silver);
+    EXPECT_THROW(thresholds_for(tricks, 1700), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace kestrane::levels

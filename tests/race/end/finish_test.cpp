@@ -1,0 +1,119 @@
+#include <gmock/gmock.h>
+
+#include "shell/store/level_record.h"
+#include "shell/store/medal_file.h"
+#include "tests/race/end/end_fixture.h"
+
+namespace kestrane::race {
+namespace {
+
+using ride::Menu;
+
+TEST(Finish, PaysTheCareerMedalsOnceIsRacedAgainstItsGhostReplayedAndLeadsOn) {
+    test::Player player;
+    player.start();
+    const double money = player->gWS().money;
+    enter_career(player);
+    ride_to_finish(player);
+    player->wait(8000);
+    EXPECT_TRUE(player.sees("Silver Achieved!"));
+    EXPECT_TRUE(player.sees("3.287"));
+    EXPECT_EQ(player->gWS().money, money + 50);
+    EXPECT_EQ(MedalFile::load(player.folders(), 1).OpenLev, 1);
+    EXPECT_EQ(CareerBest::load(player.folders(), "Tutorial 1").best, kShortLevelTime);
+    EXPECT_EQ(ride_of(player).menu(), Menu::finished);
+
+    // Against its own ghost, the same run again earns nothing more and shows no difference.
+    player.run("key r\nframes 30");
+    EXPECT_FALSE(ride_of(player).layers.ghostGroup->children().empty());
+    ride_to_finish(player);
+    player->wait(8000);
+    EXPECT_EQ(player->gWS().money, money + 50);
+    EXPECT_FALSE(player.sees("+0.000"));
+    EXPECT_EQ(ride_of(player).menu(), Menu::finished);
+
+    player.run("key p\nwait 8000");
+    EXPECT_TRUE(player->gWS().replay);
+    EXPECT_EQ(ride_of(player).simulation.result(), kShortLevelTime);
+    EXPECT_EQ(player->gWS().money, money + 50);
+
+    player.run("key space\nframes 60");  // Next is the first entry.
+    EXPECT_EQ(player->where(), "game");
+    EXPECT_EQ(player->gWS().NomerLevel, 2);
+    EXPECT_EQ(player->gWS().nLevel, "Tutorial 2");
+    EXPECT_EQ(player->gWS().best, 0);
+    EXPECT_FALSE(player->gWS().replay);
+}
+
+TEST(Finish, ASlowerRunShowsItsDifferenceAndKeepsTheBest) {
+    test::Player player;
+    player.start();
+    enter_career(player);
+    ride_to_finish(player);
+    player.run(
+        "wait 8000\nkey r\nframes 30\nkeydown up\nwait 1500\nkeyup up\nwait 800\nkeydown up\nwait 4000\nkeyup up");
+    player->wait(6000);
+    const auto texts = player->texts();
+    const auto delta = std::find_if(texts.begin(), texts.end(), [](const auto& shown) {
+        return shown.text.starts_with("+") && shown.text.find('.') != std::string::npos;
+    });
+    ASSERT_NE(delta, texts.end());
+    EXPECT_GT(std::stod(delta->text), 0.3);
+    EXPECT_TRUE(player.sees("best: 3.287"));
+    EXPECT_EQ(player->gWS().best, kShortLevelTime);
+}
+
+TEST(Menus, ArePausedResumedAndQuitByKeysOnADesktop) {
+    test::Player player;
+    player.start();
+    enter_career(player);
+    player.run("keydown up\nwait 1000\nkeyup up\nkey escape\nframes 5");
+    EXPECT_EQ(ride_of(player).menu(), Menu::pause);
+    EXPECT_TRUE(player.sees("select"));
+    player.run("key escape\nwait 400");
+    EXPECT_EQ(ride_of(player).menu(), Menu::none);
+    player.run("key escape\nframes 5\nkey down\nkey down\nkey down\nkey space\nframes 60");
+    EXPECT_EQ(player->where(), "selectlevelGame");
+}
+
+TEST(Menus, AreWorkedByTouchOnAPhone) {
+    test::Player player({.device = "phone"});
+    player.start();
+    enter_career(player);
+    ride_of(player).pause();
+    player->frames(60);  // The buttons slide in.
+    player->tap({638, 299});
+    player->frames(5);
+    EXPECT_EQ(ride_of(player).menu(), Menu::none);
+    player->wait(400);
+    ride_of(player).pause();
+    player->frames(60);
+    player->tap({638, 423});
+    player->frames(60);
+    EXPECT_EQ(player->where(), "selectlevelGame");
+}
+
+TEST(Menus, AnOwnLevelGoesOnToTheNextOfTheListAndOpensTheEditor) {
+    test::Player player;
+    player.start();
+    enter_as(player, Perexod::userlevels);
+    player->gWS().kolvoLevel = 2;
+    player->gWS().NameLev[2] = "Dale";
+    write_file(player.folders().documents / "userlevels" / "Dale", format_level(short_level()));
+    player->scene(ride::kGameScene);
+    player->frames(90);
+    ride_to_finish(player);
+    player->wait(2000);
+    ASSERT_EQ(ride_of(player).menu(), Menu::finished);
+    player.run("key space\nframes 60");
+    EXPECT_EQ(player->gWS().nLevel, "Dale");
+    EXPECT_EQ(player->gWS().pathLevel, player.folders().documents / "userlevels" / "Dale");
+    EXPECT_EQ(MedalFile::load(player.folders(), 1).OpenLev, 0);
+
+    player.run("frames 20\nkeydown up\nframes 20\nkeyup up\nkey p\nframes 60");
+    EXPECT_EQ(player->where(), "editor");
+    EXPECT_EQ(player->gWS().perexod, Perexod::editor);
+}
+
+}  // namespace
+}  // namespace kestrane::race

@@ -1,0 +1,130 @@
+#include <gmock/gmock.h>
+
+#include "platform/files/number_text.h"
+#include "shell/store/account_file.h"
+#include "shell/store/level_record.h"
+#include "tests/race/end/end_fixture.h"
+#include "tests/support/http_stub.h"
+#include "tests/support/server/test_server.h"
+
+namespace kestrane::race {
+namespace {
+
+using ride::Menu;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+TEST(Records, ASignedInTimeIsRankedAndEarnsExperienceAndWithoutTheServerTheBestStays) {
+    test::TestServer server;
+    server.player("ann");
+    test::Player player({.server = server.address()});
+    AccountFile{"ann", test::kTestPassword}.save(player.folders());
+    player.start();
+    player->gWS().login = true;
+    ASSERT_EQ(player->gWS().nick, "ann");
+    const double experience = player->gWS().score;
+
+    enter_career(player);
+    ride_to_finish(player);
+    player->wait(9000);
+    EXPECT_TRUE(player.sees("#1 of 1"));
+    // A first completion at rank 1: 5 + 10 + 20 + 50, granted twice.
+    EXPECT_EQ(player->gWS().score, experience + 170);
+    EXPECT_THAT(server.visitor().post("scr/get_highscores.php?l=Tutorial_1&b=game_rec&s=ASC").body, HasSubstr("ann"));
+    EXPECT_EQ(server.visitor().post("scr/get_global_score.php?n=ann&").body, format_number(player->gWS().score));
+
+    server.stop();
+    player.run("key r\nframes 30");
+    ride_to_finish(player);
+    player->wait(9000);
+    EXPECT_TRUE(player.sees("#* of *****"));
+    EXPECT_EQ(player->gWS().score, experience + 170);
+    EXPECT_EQ(CareerBest::load(player.folders(), "Tutorial 1").best, kShortLevelTime);
+    player.run("key down\nkey down\nkey space\nframes 60");
+    EXPECT_EQ(player->where(), "selectlevelGame");
+}
+
+using StubbedRecords = SignedIn;
+
+TEST_F(StubbedRecords, NonsenseGrantsNothingAndFourLostUploadsLeaveDashes) {
+    stub->answer("add_time", "<html>busy</html>");
+    stub->answer("get_table", R"([["bob", 3.1, 1, 2, "0"], ["ann", "3.287", 2, 2, "1"]])");
+    enter_career(player);
+    ride_to_finish(player);
+    player->wait(9000);
+    EXPECT_TRUE(player.sees("#2 of 2"));
+    EXPECT_THAT(stub->paths("add_global_score"), IsEmpty());
+    EXPECT_THAT(stub->paths("get_table"),
+                testing::ElementsAre("/scr/get_table.php?l=Tutorial_1&n=ann&b=game_rec&s=ASC"));
+
+    stub->fail("add_time");
+    player.run("key r\nframes 30");
+    ride_to_finish(player);
+    player->wait(4000);
+    EXPECT_THAT(stub->paths("add_time"), SizeIs(1 + 4));
+    EXPECT_TRUE(player.sees("#* of *****"));
+    EXPECT_EQ(ride_of(player).menu(), Menu::finished);
+}
+
+TEST_F(StubbedRecords, TheLeaderboardBarsTheRestartKeyUntilItIsClosed) {
+    stub->answer("get_highscores", R"([["bob", 2.5, "1"], ["ann", 3.287, "0"]])");
+    enter_career(player);
+    ride_to_finish(player);
+    player.run("wait 8000\nkey c\nframes 5");
+    ASSERT_TRUE(ride_of(player).menuBusy);
+    EXPECT_TRUE(player.sees("bob"));
+    EXPECT_THAT(stub->paths("get_highscores"),
+                testing::ElementsAre("/scr/get_highscores.php?l=Tutorial_1&b=game_rec&s=ASC"));
+    player.run("key r\nframes 30\nkey space\nframes 30");
+    EXPECT_EQ(ride_of(player).menu(), Menu::finished);
+    EXPECT_EQ(player->gWS().NomerLevel, 1);
+
+    player.run("key escape\nframes 5");
+    EXPECT_FALSE(ride_of(player).menuBusy);
+    EXPECT_FALSE(player.sees("bob"));
+    EXPECT_EQ(ride_of(player).menu(), Menu::finished);
+    player.run("key r\nframes 30");
+    EXPECT_EQ(ride_of(player).menu(), Menu::none);
+}
+
+TEST_F(StubbedRecords, ALikeIsShownAtOnceAndTakenBackWhenItCannotBeSent) {
+    player->gWS().rate = 12;
+    stub->fail("add_likes");
+    enter_as(player, Perexod::online);
+    ride_to_finish(player);
+    player.run("wait 3000\nkey l\nframes 10");
+    EXPECT_TRUE(player.sees("12"));
+    EXPECT_FALSE(LevelRecord::load(player.folders(), "Hills").liked);
+    EXPECT_THAT(stub->paths("add_global_score"), IsEmpty());
+
+    stub->answer("add_likes", "");
+    player.run("key l\nframes 10\nkey l\nframes 10");
+    EXPECT_TRUE(player.sees("13"));
+    EXPECT_TRUE(LevelRecord::load(player.folders(), "Hills").liked);
+    EXPECT_THAT(stub->paths("add_likes"), SizeIs(2));
+    EXPECT_THAT(stub->paths("add_global_score"), testing::ElementsAre("/scr/add_global_score.php?n=bob&s=20"));
+}
+
+TEST_F(StubbedRecords, ADownloadReplacesTheOwnLevelOnlyWithAGoodReply) {
+    enter_as(player, Perexod::my);
+    const Path file = player.folders().documents / "userlevels" / "Hills";
+    const std::string before = read_file(file).value();
+    stub->answer("lev/", "<html>Internal error</html>", 500);
+    player.run("key escape\nframes 5\nkey d\nwait 600");
+    player.tap_text("download");
+    player->wait(600);
+    EXPECT_EQ(read_file(file), before);
+    EXPECT_THAT(stub->paths("lev/"), testing::Contains("/lev/Hills=ann=_1"));
+
+    stub->answer("lev/Hills=ann", "a level");
+    stub->answer("lev_im/Hills.jpg", "a picture");
+    player.run("wait 2000\nkey d\nwait 600");
+    player.tap_text("download");
+    player->wait(600);
+    EXPECT_EQ(read_file(file), "a level");
+    EXPECT_EQ(read_file(player.folders().documents / "userlevels" / "Hills.jpg"), "a picture");
+}
+
+}  // namespace
+}  // namespace kestrane::race
