@@ -30,8 +30,7 @@ TEST(CommunityJourney, APlayerFindsRidesLikesAndFollowsAnotherPlayersLevelWhichO
 
     bob.run("keydown up\nwait 6000\nkeyup up\nwait 1500\nkey l\nwait 800\nkey f\nwait 800");
     EXPECT_THAT(Subscriptions::load(bob.folders()).nicks, testing::ElementsAre("ann"));
-    const HttpReply listed =
-        server.visitor().post("scr/get_lev_data_find.php?t=levels&f=Big_H&c=date&n=DESC&s=0&l=30");
+    const HttpReply listed = server.visitor().post("scr/get_lev_data_find.php?t=levels&f=Big_H&c=date&n=DESC&s=0&l=30");
     EXPECT_EQ(listed.body, R"([1,["Big_Hill","ann",1,1],"0"])");
     EXPECT_EQ(server.visitor().post("scr/get_global_score.php?n=ann&").body, "20");
 

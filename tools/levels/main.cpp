@@ -66,10 +66,14 @@ int solve_world(const std::vector<std::string>& args) {
     bool all = false;
     std::vector<std::string> titles;
     for (std::size_t i = 2; i < args.size(); ++i) {
-        if (args[i] == "--all") all = true;
-        else if (args[i] == "--budget" && i + 1 < args.size()) options.budget = std::stod(args[++i]);
-        else if (args[i] == "--seed" && i + 1 < args.size()) options.seed = static_cast<unsigned>(std::stoul(args[++i]));
-        else titles.push_back(args[i]);
+        if (args[i] == "--all")
+            all = true;
+        else if (args[i] == "--budget" && i + 1 < args.size())
+            options.budget = std::stod(args[++i]);
+        else if (args[i] == "--seed" && i + 1 < args.size())
+            options.seed = static_cast<unsigned>(std::stoul(args[++i]));
+        else
+            titles.push_back(args[i]);
     }
     int unsolved = 0;
     for (const LevelRecipe& recipe : world.levels) {
@@ -102,7 +106,8 @@ int check(const std::vector<std::string>& args) {
         const std::optional<std::string> script = read_text(proof_file(args[1], recipe.title));
         const Outcome proof = script ? ride_proof(built.level, parse_proof(*script)) : Outcome{};
         const Outcome alone = ride_proof(built.level, throttle_alone());
-        std::string line = fmt::format("{:<14} proof {:>8}", recipe.title, proof.finished ? fmt::format("{:.2f}", proof.result) : "-");
+        std::string line =
+            fmt::format("{:<14} proof {:>8}", recipe.title, proof.finished ? fmt::format("{:.2f}", proof.result) : "-");
         if (proof.finished) {
             const Thresholds t = thresholds_for(built, proof.result);
             const bool trick = built.level.mode == LevelMode::trick;

@@ -79,9 +79,7 @@ private:
 
     bool won() const { return sim_->state().outcome == ride::Outcome::finished && enough_points(*sim_); }
 
-    bool enough_points(const ride::Simulation& sim) const {
-        return !sim.is_trick_level() || sim.result() >= kTrickAim;
-    }
+    bool enough_points(const ride::Simulation& sim) const { return !sim.is_trick_level() || sim.result() >= kTrickAim; }
 
     void rebuild() {
         sim_ = std::make_unique<ride::Simulation>(level_);
