@@ -1,5 +1,6 @@
 #include "variants/scenes.h"
 
+#include "garage/garage_scene.h"
 #include "variants/cups/cup_screen.h"
 #include "variants/early_game/early_game_scene.h"
 #include "variants/list_view/list_view_scene.h"
@@ -14,6 +15,14 @@
 
 namespace kestrane::variants {
 
+namespace {
+
+/// The earlier garage shows every lock, and sells for coins what the player's standing has opened.
+constexpr garage::GarageRules kEarlierGarage{.listing = {.hides_medal_locks = false, .collects_what_is_met = false},
+                                             .tries_on_locked = false};
+
+}  // namespace
+
 void register_scenes(Game& game) {
     add_scene<early::EarlyGameScene>(game, "game_sig");
     add_scene<ObjectEditorScene>(game, "editor_objects");
@@ -23,6 +32,7 @@ void register_scenes(Game& game) {
     add_scene<OlderList>(game, "selectlevelFavorites", &kSavedList);
     add_scene<OlderList>(game, "selectlevelMy", &kOwnList);
     add_scene<OlderGarage>(game, "customize - копия");
+    add_scene<garage::GarageScene>(game, "customizeD", &kEarlierGarage);
     add_scene<HelpSlides>(game, "help");
     add_scene<RestartBounce>(game, "restart");
     add_scene<MoreGamesScreen>(game, "more_app", &kMoreGames);

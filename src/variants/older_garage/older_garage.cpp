@@ -129,7 +129,8 @@ void OlderGarage::add_back() {
     const Layout layout(game_);
     const Vec2 size = layout.tablet ? kTabletBack : kPhoneBack;
     const Image back = view()->add_image("button/back_r.png", layout.bottom_left({size.x / 2, 440}), size);
-    Button(back, [this] { leave(); }, [back](bool pressed) { back->color = pressed ? kPink : kWhite; });
+    Button(
+        back, [this] { leave(); }, [back](bool pressed) { back->color = pressed ? kPink : kWhite; });
 }
 
 void OlderGarage::apply() {

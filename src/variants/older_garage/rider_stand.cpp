@@ -60,8 +60,7 @@ void RiderStand::add_mount_and_stand(const Group& stand, const Group& mount_laye
     stand->add_line(kMount + Vec2{-30, 62}, kMount + Vec2{-80, 200}, 5, kBlack);
     stand->add_line(kMount + Vec2{30, 62}, kMount + Vec2{80, 200}, 5, kBlack);
 
-    mount_ = world_.add_body({.position = kMount},
-                             {physics::box({60, 40}), kStandMaterial, {}, /*sensor=*/true});
+    mount_ = world_.add_body({.position = kMount}, {physics::box({60, 40}), kStandMaterial, {}, /*sensor=*/true});
     // The mount is unseen; the bicycle drawn over it is the rider's seat.
     const Image seat = mount_layer->add_image("buk2.png", kMount);
     seat->set_scale(1.0 / 3);
