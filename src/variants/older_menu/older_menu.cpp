@@ -55,9 +55,10 @@ OlderMenu::OlderMenu(Game& game)
 
     game.platform.input.key.connect(scope(), [this](const KeyEvent& key) {
         if (!key.pressed() || key.name != keys::back || game_.dialog.is_open()) return;
-        game_.dialog.show_alert(scope(), "Are you sure you want to go back to the real world?", {"yes", "no"},
-                                [this](int answer) {
-                                    if (answer == 1) game_.platform.system.quit_requested = true;
+        const Texts& texts = game_.language;
+        game_.dialog.show_alert(scope(), texts.get_text("Are you sure you want to go back to the real world?"),
+                                {texts.get_text("yes"), texts.get_text("no")}, [this](int answer) {
+                                    if (answer == 1) game_.platform.system.quit();
                                 });
     });
 }

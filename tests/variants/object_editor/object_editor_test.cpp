@@ -206,6 +206,15 @@ TEST_F(ObjectUploading, FailsWithoutTellingTheServerUnlessBothFilesWentThrough) 
     }
 }
 
+TEST_F(ObjectUploading, ATestRideSavesAndRidesTheObject) {
+    scene().test_ride();
+    player->wait(300);
+    EXPECT_EQ(player->where(), "game");
+    EXPECT_EQ(player->gWS().perexod, Perexod::editor);
+    EXPECT_EQ(player->gWS().pathLevel, objects().file("kite"));
+    EXPECT_TRUE(stub->requests("level_f").empty()) << "a test ride uploads nothing";
+}
+
 TEST_F(ObjectUploading, LeavingEndsTheUploadAndItsPoll) {
     stub->holding = true;
     upload();
