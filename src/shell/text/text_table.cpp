@@ -290,6 +290,13 @@ constexpr TextEntry kTexts[] = {
 
     // The older screens.
     {"list_view", "LEVELS BY CUP", "УРОВНИ ПО КУБКАМ"},
+    {"my levels", "my levels", "мои уровни"},
+    {"all levels", "all levels", "все уровни"},
+    {"Character", "Character", "Персонаж"},
+    {"skin:", "skin:", "облик:"},
+    {"color:", "color:", "цвет:"},
+    {"head:", "head:", "голова:"},
+    {"vehicle:", "vehicle:", "транспорт:"},
     {"success!", "success!", "успех!"},
     {"try again!", "try again!", "ещё раз!"},
     {"game menu", "game menu", "меню игры"},

@@ -53,12 +53,13 @@ OlderGarage::OlderGarage(Game& game)
       selectors_(view()->add_group()),
       stand_(game.platform.clock, game.platform.random, view()) {
     add_cover(view(), kWhite)->to_back();
+    const Texts& texts = game.language;
     gWS.Nzoloto = gold_;
     gWS.veh = stored_vehicle(game.folders);
     add_theme_copies(view(), gWS.theme, Layout(game).origin.y);
-    add_text(view(), "Character", {400, 40}, 38, kBlack);
+    add_text(view(), texts.get_text("Character"), {400, 40}, 38, kBlack);
 
-    const Group skin = add_selector("skin:", kSkinY, [this](int step) {
+    const Group skin = add_selector(texts.get_text("skin:"), kSkinY, [this](int step) {
         look_.load_man = std::clamp(look_.load_man + step, 1, OlderLook::kSkins);
     });
     // The bare look has no picture of its own: a plain head stands under it.
@@ -66,7 +67,7 @@ OlderGarage::OlderGarage(Game& game)
     skin_picture_ = skin->add_image("customize/head_0.png", {});
     skin_picture_->set_scale(kPictureShare);
 
-    const Group color = add_selector("color:", kColorY, [this](int step) {
+    const Group color = add_selector(texts.get_text("color:"), kColorY, [this](int step) {
         step < 0 ? color_.left() : color_.right(highest_open_color(gold_), OlderLook::kColors);
         look_.load_color = color_.chosen;
     });
@@ -74,7 +75,7 @@ OlderGarage::OlderGarage(Game& game)
     color_lock_ = {color->add_image("zamok.png", {}, Vec2{40, 48}), color->add_image("1st.png", {30, 20}, Vec2{20, 20}),
                    add_text(color, "", {0, 40}, 16, kBlack)};
 
-    const Group head = add_selector("head:", kHeadY, [this](int step) {
+    const Group head = add_selector(texts.get_text("head:"), kHeadY, [this](int step) {
         step < 0 ? head_.left() : head_.right(highest_open_head(gold_), kLastHead);
         look_.load_head = head_.chosen;
     });
@@ -94,7 +95,7 @@ OlderGarage::OlderGarage(Game& game)
     apply();
 }
 
-Group OlderGarage::add_selector(std::string_view label, double y, std::function<void(int step)> arrow) {
+Group OlderGarage::add_selector(const std::string& label, double y, std::function<void(int step)> arrow) {
     const Group row = selectors_->add_group({kSelectorX, y});
     add_text(row, label, {-kArrowGap - 30, 0}, 28, kBlack, Align::right);
     for (const int step : {-1, 1}) {
@@ -109,8 +110,9 @@ Group OlderGarage::add_selector(std::string_view label, double y, std::function<
 }
 
 void OlderGarage::add_vehicle_selector() {
+    const Texts& texts = game_.language;
     const Group row = selectors_->add_group(kVehiclePlace);
-    add_text(row, "vehicle:", {0, -130}, 28, kBlack);
+    add_text(row, texts.get_text("vehicle:"), {0, -130}, 28, kBlack);
     row->add_rect({}, {188, 188}, Color::grey(100.0 / 255));
     vehicle_picture_ = row->add_image(fmt::format("icV{}.png", gWS.veh), {});
     vehicle_picture_->set_scale(0.6 * 2);

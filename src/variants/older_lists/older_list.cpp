@@ -68,7 +68,7 @@ void OlderList::add_common() {
     add_glitch_bars(*this, view());
     tiles_ = view()->add_group({0, layout.origin.y});
     add_text(view(), fmt::format("beta v{}", gWS.ver), layout.top_right({790, 15}), 16, kBlack, Align::right);
-    notice_ = add_text(view(), "loading...", kNoticePlace, 36, kBlack);
+    notice_ = add_text(view(), texts().get_text("loading..."), kNoticePlace, 36, kBlack);
     page_label_ = add_text(view(), "", kPageLabelPlace, 26, kBlack);
 
     const auto turn = [this](int step) {
@@ -88,16 +88,16 @@ void OlderList::add_common() {
 
     const double bottom = kContentSize.y - layout.origin.y - kButtonSize.y / 2 - 8;
     const double left = layout.origin.x + kButtonSize.x / 2 + 8, right = kContentSize.x - left;
-    add_button("back", {left, bottom}, kind_.published, [this] {
+    add_button(texts().get_text("back"), {left, bottom}, kind_.published, [this] {
         if (kind_.published) gWS.sdv = 0;
         change_scene("menu");
     });
-    add_button("customize", {right, bottom}, true, [this] {
+    add_button(texts().get_text("customize"), {right, bottom}, true, [this] {
         gWS.selectSlideX = 0;
         gWS.perexod = Perexod::online;
         change_scene("customize");
     });
-    add_button(kind_.third_label, {right, bottom - kButtonSize.y - 10}, kind_.published, [this] {
+    add_button(texts().get_text(kind_.third_label), {right, bottom - kButtonSize.y - 10}, kind_.published, [this] {
         gWS.sdv = 0;
         gWS.selectSlideX = 0;
         change_scene(kind_.third_scene);
@@ -130,7 +130,7 @@ void OlderList::take_own_levels(const HttpReply& reply) {
 void OlderList::load_page() {
     const int count = static_cast<int>(rows_.size());
     if (count == 0) {
-        notice_->text = "no levels";
+        notice_->text = texts().get_text("no levels");
         page_complete_ = true;
         return;
     }
@@ -170,7 +170,7 @@ void OlderList::draw_next_tile(const Path& picture_file) {
     scope().tween(picture, {.time = kPictureFadeMs, .alpha = 1});
     if (gWS.theme != 0) tile->add_image(fmt::format("theme/s_{}.jpg", gWS.theme), {}, kPictureSize)->alpha = 0.4;
     add_text(tile, display_name(row.name), {0, -kPictureSize.y / 2 - 12}, 16, kBlack);
-    add_text(tile, "by " + row.author, {0, kPictureSize.y / 2 + 11}, 14, kWhite);
+    add_text(tile, texts().get_text("by ") + row.author, {0, kPictureSize.y / 2 + 11}, 14, kWhite);
     if (row.vehicle != 0) {
         const Image icon =
             tile->add_image(fmt::format("paper_v{}.png", row.vehicle), Vec2{kPictureSize.x / 2, -kPictureSize.y / 2});
@@ -207,7 +207,7 @@ void OlderList::open(int number) {
             console::print("Network error!");
         }
     });
-    notice_->text = "loading...";
+    notice_->text = texts().get_text("loading...");
     notice_->visible = true;
     auto polls = std::make_shared<Timer>();
     *polls = scope().every(

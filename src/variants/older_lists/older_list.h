@@ -35,6 +35,7 @@ private:
     void open(int number);
     void ride(int number, const Path& level_file);
     void send_rating_request(const OlderRow& row);
+    const Texts& texts() const { return game_.language; }
 
     const OlderListKind& kind_;
     Group tiles_;
