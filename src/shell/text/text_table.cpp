@@ -290,6 +290,8 @@ constexpr TextEntry kTexts[] = {
 
     // The older screens.
     {"list_view", "LEVELS BY CUP", "УРОВНИ ПО КУБКАМ"},
+    {"Double click on centr\n moves the camera to him", "Double-tap the centre\nto move the camera to it",
+     "Двойной тап по центру\nпереносит к нему камеру"},
     {"my levels", "my levels", "мои уровни"},
     {"all levels", "all levels", "все уровни"},
     {"Character", "Character", "Персонаж"},
