@@ -177,6 +177,10 @@ void RideDrawing(benchmark::State& state) {
         (*window)->present();
         stopwatch.stop();
     }
+    const Renderer::Work work = (*window)->renderer().last_frame();
+    state.counters["draws"] = work.draws;
+    state.counters["triangles"] = work.triangles;
+    state.counters["atlas_pages"] = work.atlas_pages;
     if (state.range(0) == 0) {
         stopwatch.report(state, "empty drawing");
     } else {

@@ -43,26 +43,42 @@ Texture::~Texture() {
     glDeleteTextures(1, &id_);
 }
 
-PictureTextures::Entry::Entry(const Bitmap& bitmap)
-    : texture({bitmap.width, bitmap.height}, GL_RGBA, bitmap.rgba.data()) {
-    if (!has_mipmaps_at_any_size()) return;
-    glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+Placement PictureTextures::get(const Picture& picture) {
+    return find_or_make(picture, false).placement;
 }
 
-GLuint PictureTextures::get(const Picture& picture) {
-    auto found = entries_.find(picture);
-    if (found == entries_.end()) found = entries_.try_emplace(picture, premultiplied(picture->pixels())).first;
-    found->second.idle_frames = 0;
-    return found->second.texture.id();
+GLuint PictureTextures::alone(const Picture& picture) {
+    return find_or_make(picture, true).placement.texture;
+}
+
+PictureTextures::Entry& PictureTextures::find_or_make(const Picture& picture, bool alone) {
+    const auto [found, is_new] = entries_.try_emplace({picture, alone});
+    Entry& entry = found->second;
+    entry.idle_frames = 0;
+    if (!is_new) return entry;
+
+    const Bitmap bitmap = premultiplied(picture->pixels());
+    if (auto slot = alone ? std::nullopt : atlas_.place(bitmap)) entry.slot.emplace(std::move(*slot));
+    if (entry.slot) {
+        entry.placement = entry.slot->placement();
+        return entry;
+    }
+    entry.texture.emplace(PixelSize{bitmap.width, bitmap.height}, GL_RGBA, bitmap.rgba.data());
+    if (has_mipmaps_at_any_size()) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    }
+    entry.placement = {entry.texture->id()};
+    return entry;
 }
 
 void PictureTextures::age() {
     for (auto& [picture, entry] : entries_) ++entry.idle_frames;
     std::erase_if(entries_, [](const auto& pair) {
-        const bool only_held_here = pair.first.use_count() == 1;
+        const bool only_held_here = pair.first.first.use_count() == 1;
         return only_held_here || pair.second.idle_frames > kIdleFramesKept;
     });
+    atlas_.drop_empty_pages();
 }
 
 GlyphAtlas::GlyphAtlas() : texture_({kGlyphAtlasSide, kGlyphAtlasSide}, GL_ALPHA, nullptr) {
