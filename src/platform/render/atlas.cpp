@@ -87,8 +87,7 @@ public:
         }
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
         const auto white = take({kWhiteSide, kWhiteSide});
-        upload({kWhiteSide, kWhiteSide, std::vector<std::uint8_t>(kWhiteSide * kWhiteSide * 4, 255)}, white->second,
-               0);
+        upload({kWhiteSide, kWhiteSide, std::vector<std::uint8_t>(kWhiteSide * kWhiteSide * 4, 255)}, white->second, 0);
         pictures_ = 0;
     }
 

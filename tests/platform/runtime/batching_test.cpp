@@ -13,9 +13,9 @@ constexpr Color kRed{1, 0, 0}, kBlue{0, 0, 1};
 Picture plain_picture(int side, Color color) {
     Bitmap bitmap{side, side, {}};
     for (int i = 0; i < side * side; ++i) {
-        bitmap.rgba.insert(bitmap.rgba.end(), {static_cast<std::uint8_t>(color.r * 255),
-                                               static_cast<std::uint8_t>(color.g * 255),
-                                               static_cast<std::uint8_t>(color.b * 255), 255});
+        bitmap.rgba.insert(bitmap.rgba.end(),
+                           {static_cast<std::uint8_t>(color.r * 255), static_cast<std::uint8_t>(color.g * 255),
+                            static_cast<std::uint8_t>(color.b * 255), 255});
     }
     return make_picture(std::move(bitmap));
 }
@@ -30,8 +30,9 @@ protected:
         auto opened = GlWindow::open(platform.stage, GlWindow::Mode::offscreen);
         ASSERT_TRUE(opened) << opened.error().message;
         window = std::move(*opened);
-        platform.stage.set_rasteriser(
-            [this](const DisplayNode& node, const Box& area, PixelSize size) { return window->capture(node, area, size); });
+        platform.stage.set_rasteriser([this](const DisplayNode& node, const Box& area, PixelSize size) {
+            return window->capture(node, area, size);
+        });
     }
     void TearDown() override { platform.stage.set_rasteriser({}); }
 
@@ -70,7 +71,7 @@ TEST_F(Batching, APictureSharingAPageLooksAsItWouldAlone) {
     struct Case {
         const char* name;
         int side;
-        Vec2 size;  ///< as drawn
+        Vec2 size;   ///< as drawn
         Vec2 probe;  ///< from the centre
     };
     const Case cases[] = {
@@ -97,7 +98,8 @@ TEST_F(Batching, PagesAreAddedAsNeededAndTheRoomOfPicturesGoneIsTakenAgain) {
             images.push_back(root->add_image(plain_picture(300, colour_number(i)), {20.0 + 30 * i, 240}, Vec2{20, 20}));
         }
         const Renderer::Work work = present();
-        for (int i = 0; i < 24; ++i) expect_colour({20.0 + 30 * i, 240}, colour_number(i), "picture " + std::to_string(i));
+        for (int i = 0; i < 24; ++i)
+            expect_colour({20.0 + 30 * i, 240}, colour_number(i), "picture " + std::to_string(i));
         for (const Image& image : images) image->remove();
         return work.atlas_pages;
     };
