@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/render/mipmaps.h"
 #include "platform/render/textures.h"
 
 namespace kestrane::render {
@@ -36,17 +37,6 @@ Bitmap with_border(const Bitmap& picture, PixelSize room) {
     return framed;
 }
 
-/// The top left part of the bitmap.
-Bitmap cropped(const Bitmap& bitmap, int width, int height) {
-    if (width >= bitmap.width && height >= bitmap.height) return bitmap;
-    Bitmap part{std::min(width, bitmap.width), std::min(height, bitmap.height), {}};
-    for (int y = 0; y < part.height; ++y) {
-        const auto row = bitmap.rgba.begin() + std::ptrdiff_t(y) * bitmap.width * 4;
-        part.rgba.insert(part.rgba.end(), row, row + std::ptrdiff_t(part.width) * 4);
-    }
-    return part;
-}
-
 int levels_of(int side) {
     int levels = 1;
     while (side > 1) side /= 2, ++levels;
@@ -54,28 +44,6 @@ int levels_of(int side) {
 }
 
 }  // namespace
-
-Bitmap halved(const Bitmap& bitmap) {
-    Bitmap half{(bitmap.width + 1) / 2, (bitmap.height + 1) / 2, {}};
-    half.rgba.resize(std::size_t(half.width) * half.height * 4);
-    for (int y = 0; y < half.height; ++y) {
-        for (int x = 0; x < half.width; ++x) {
-            const int right = std::min(2 * x + 1, bitmap.width - 1), bottom = std::min(2 * y + 1, bitmap.height - 1);
-            const int count = (right - 2 * x + 1) * (bottom - 2 * y + 1);
-            for (int channel = 0; channel < 4; ++channel) {
-                int sum = 0;
-                for (int from_y = 2 * y; from_y <= bottom; ++from_y) {
-                    for (int from_x = 2 * x; from_x <= right; ++from_x) {
-                        sum += bitmap.rgba[(std::size_t(from_y) * bitmap.width + from_x) * 4 + channel];
-                    }
-                }
-                half.rgba[(std::size_t(y) * half.width + x) * 4 + channel] =
-                    static_cast<std::uint8_t>((sum + count / 2) / count);
-            }
-        }
-    }
-    return half;
-}
 
 /// Rooms in shelves: rows of one height, filled from the left, whose freed rooms the next pictures take.
 class Atlas::Page {
@@ -85,7 +53,6 @@ public:
         for (int level = 0, side = kPageSide; level < levels_of(kPageSide); ++level, side = std::max(side / 2, 1)) {
             glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, side, side, 0, GL_RGBA, GL_UNSIGNED_BYTE, clear.data());
         }
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
         const auto white = take({kWhiteSide, kWhiteSide});
         upload({kWhiteSide, kWhiteSide, std::vector<std::uint8_t>(kWhiteSide * kWhiteSide * 4, 255)}, white->second, 0);
         pictures_ = 0;
@@ -119,14 +86,7 @@ public:
     /// Every mipmap level of it, at the room's place.
     void upload(Bitmap image, int x, int y) {
         glBindTexture(GL_TEXTURE_2D, texture_.id());
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        for (int level = 0; level < levels_of(kPageSide); ++level) {
-            const int side = std::max(kPageSide >> level, 1), left = x >> level, top = y >> level;
-            const Bitmap part = cropped(image, side - left, side - top);
-            glTexSubImage2D(GL_TEXTURE_2D, level, left, top, part.width, part.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                            part.rgba.data());
-            image = halved(image);
-        }
+        upload_mipmaps(std::move(image), x, y, kPageSide);
         ++pictures_;
     }
 

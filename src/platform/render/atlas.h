@@ -62,8 +62,4 @@ private:
     std::vector<std::unique_ptr<Page>> pages_;
 };
 
-/// Half the size, rounding up: each texel is the mean of the two by two beneath it, or of those that there are at an
-/// odd edge.
-Bitmap halved(const Bitmap& bitmap);
-
 }  // namespace kestrane::render

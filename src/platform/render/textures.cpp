@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "platform/render/mipmaps.h"
 #include "platform/render/programs.h"
 
 namespace kestrane::render {
@@ -63,11 +64,9 @@ PictureTextures::Entry& PictureTextures::find_or_make(const Picture& picture, bo
         entry.placement = entry.slot->placement();
         return entry;
     }
-    entry.texture.emplace(PixelSize{bitmap.width, bitmap.height}, GL_RGBA, bitmap.rgba.data());
-    if (has_mipmaps_at_any_size()) {
-        glGenerateMipmap(GL_TEXTURE_2D);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    }
+    const bool mipmapped = has_mipmaps_at_any_size();
+    entry.texture.emplace(PixelSize{bitmap.width, bitmap.height}, GL_RGBA, mipmapped ? nullptr : bitmap.rgba.data());
+    if (mipmapped) upload_mipmaps(bitmap);
     entry.placement = {entry.texture->id()};
     return entry;
 }

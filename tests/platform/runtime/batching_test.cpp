@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/render/atlas.h"
+#include "platform/render/mipmaps.h"
 #include "platform/window/gl_window.h"
 #include "tests/platform/runtime/running.h"
 
@@ -109,14 +110,24 @@ TEST_F(Batching, PagesAreAddedAsNeededAndTheRoomOfPicturesGoneIsTakenAgain) {
     EXPECT_EQ(show_many(), pages);
 }
 
-TEST(Halving, EachTexelIsTheMeanOfThoseBeneathIt) {
-    const Bitmap wide{3, 1, {0, 0, 0, 0, 100, 200, 255, 255, 7, 7, 7, 7}};
-    const Bitmap half = render::halved(wide);
-    EXPECT_EQ(half.width, 2);
-    EXPECT_EQ(half.height, 1);
-    EXPECT_THAT(half.rgba, testing::ElementsAre(50, 100, 128, 128, 7, 7, 7, 7));
-    const Bitmap square{2, 2, {0, 0, 0, 0, 4, 4, 4, 4, 8, 8, 8, 8, 255, 255, 255, 255}};
-    EXPECT_THAT(render::halved(square).rgba, testing::ElementsAre(67, 67, 67, 67));
+TEST(Mipmaps, EachLevelHalvesRoundingDownAndEachTexelIsTheMeanOfThoseBeneathIt) {
+    struct Case {
+        Bitmap from;
+        Bitmap expected;
+    };
+    const Case cases[] = {
+        {{2, 2, {0, 0, 0, 0, 4, 4, 4, 4, 8, 8, 8, 8, 255, 255, 255, 255}}, {1, 1, {67, 67, 67, 67}}},
+        {{3, 1, {0, 0, 0, 0, 3, 3, 3, 3, 9, 9, 9, 9}}, {1, 1, {4, 4, 4, 4}}},
+        {{5, 1, {0, 0, 0, 0, 10, 10, 10, 10, 20, 20, 20, 20, 30, 30, 30, 30, 40, 40, 40, 40}},
+         {2, 1, {10, 10, 10, 10, 30, 30, 30, 30}}},
+        {{1, 2, {0, 0, 0, 0, 255, 255, 255, 255}}, {1, 1, {128, 128, 128, 128}}},
+    };
+    for (const Case& c : cases) {
+        const Bitmap next = render::next_mipmap_level(c.from);
+        EXPECT_EQ(next.width, c.expected.width);
+        EXPECT_EQ(next.height, c.expected.height);
+        EXPECT_EQ(next.rgba, c.expected.rgba) << c.from.width << "x" << c.from.height;
+    }
 }
 
 }  // namespace
