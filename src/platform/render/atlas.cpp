@@ -18,6 +18,7 @@ constexpr int kGrain = 16;
 constexpr int kBorder = 8;
 /// The white corner that plain shapes are drawn from.
 constexpr int kWhiteSide = kGrain;
+constexpr int kClearedRows = 64;
 
 int rounded_up(int value) {
     return (value + kGrain - 1) / kGrain * kGrain;
@@ -37,21 +38,20 @@ Bitmap with_border(const Bitmap& picture, PixelSize room) {
     return framed;
 }
 
-int levels_of(int side) {
-    int levels = 1;
-    while (side > 1) side /= 2, ++levels;
-    return levels;
-}
-
 }  // namespace
 
 /// Rooms in shelves: rows of one height, filled from the left, whose freed rooms the next pictures take.
 class Atlas::Page {
 public:
-    Page() : texture_({kPageSide, kPageSide}, GL_RGBA, nullptr) {
-        const std::vector<std::uint8_t> clear(std::size_t(kPageSide) * kPageSide * 4);
-        for (int level = 0, side = kPageSide; level < levels_of(kPageSide); ++level, side = std::max(side / 2, 1)) {
-            glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, side, side, 0, GL_RGBA, GL_UNSIGNED_BYTE, clear.data());
+    Page() : texture_({kPageSide, kPageSide}, GL_RGBA, nullptr, true) {
+        // Cleared a band at a time, since a whole page's worth of zeros would be held twice at once.
+        const std::vector<std::uint8_t> clear(std::size_t(kPageSide) * kClearedRows * 4);
+        for (int level = 0, side = kPageSide; side >= 1; ++level, side /= 2) {
+            glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, side, side, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+            for (int top = 0; top < side; top += kClearedRows) {
+                glTexSubImage2D(GL_TEXTURE_2D, level, 0, top, side, std::min(kClearedRows, side - top), GL_RGBA,
+                                GL_UNSIGNED_BYTE, clear.data());
+            }
         }
         const auto white = take({kWhiteSide, kWhiteSide});
         upload({kWhiteSide, kWhiteSide, std::vector<std::uint8_t>(kWhiteSide * kWhiteSide * 4, 255)}, white->second, 0);
@@ -86,7 +86,7 @@ public:
     /// Every mipmap level of it, at the room's place.
     void upload(Bitmap image, int x, int y) {
         glBindTexture(GL_TEXTURE_2D, texture_.id());
-        upload_mipmaps(std::move(image), x, y, kPageSide);
+        upload_mipmaps(std::move(image), {kPageSide, kPageSide}, x, y);
         ++pictures_;
     }
 

@@ -49,23 +49,27 @@ Bitmap next_mipmap_level(const Bitmap& bitmap) {
     return next;
 }
 
-void upload_mipmaps(Bitmap bitmap, int x, int y, int side) {
+void define_mipmaps(Bitmap bitmap) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     for (int level = 0;; ++level) {
-        if (side == 0) {
-            glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                         bitmap.rgba.data());
-            if (bitmap.width == 1 && bitmap.height == 1) break;
-        } else {
-            const int level_side = std::max(side >> level, 1), left = x >> level, top = y >> level;
-            const Bitmap part = cropped(bitmap, level_side - left, level_side - top);
-            glTexSubImage2D(GL_TEXTURE_2D, level, left, top, part.width, part.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                            part.rgba.data());
-            if (level_side == 1) break;
-        }
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     bitmap.rgba.data());
+        if (bitmap.width == 1 && bitmap.height == 1) break;
         bitmap = next_mipmap_level(bitmap);
     }
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+}
+
+void upload_mipmaps(Bitmap bitmap, PixelSize texture, int x, int y) {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    for (int level = 0;; ++level) {
+        const PixelSize size{std::max(texture.width >> level, 1), std::max(texture.height >> level, 1)};
+        const int left = x >> level, top = y >> level;
+        const Bitmap part = cropped(bitmap, size.width - left, size.height - top);
+        glTexSubImage2D(GL_TEXTURE_2D, level, left, top, part.width, part.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        part.rgba.data());
+        if (size.width == 1 && size.height == 1) break;
+        bitmap = next_mipmap_level(bitmap);
+    }
 }
 
 }  // namespace kestrane::render

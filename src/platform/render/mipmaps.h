@@ -12,8 +12,10 @@ namespace kestrane::render {
 /// beneath it.
 Bitmap next_mipmap_level(const Bitmap& bitmap);
 
-/// Uploads every level of `bitmap` to the bound texture, the first at (x, y) of level 0 and each next one at half
-/// that place, cut to a texture `side` texels square; or, when `side` is 0, as the whole of each level.
-void upload_mipmaps(Bitmap bitmap, int x = 0, int y = 0, int side = 0);
+/// Gives the bound texture all its levels, made from `bitmap`.
+void define_mipmaps(Bitmap bitmap);
+/// Uploads every level of `bitmap` into the bound texture, of `texture` size and with all its levels defined: the
+/// first at (x, y) of level 0 and each next one at half that place, cut where the texture ends.
+void upload_mipmaps(Bitmap bitmap, PixelSize texture, int x, int y);
 
 }  // namespace kestrane::render

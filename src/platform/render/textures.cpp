@@ -28,13 +28,14 @@ bool has_mipmaps_at_any_size() {
 
 }  // namespace
 
-Texture::Texture(PixelSize size, GLenum format, const std::uint8_t* pixels) {
+Texture::Texture(PixelSize size, GLenum format, const std::uint8_t* pixels, bool mipmapped) {
     glGenTextures(1, &id_);
     glBindTexture(GL_TEXTURE_2D, id_);
+    // Set before the first level, the filter tells the driver to make room for the others.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), size.width, size.height, 0, format, GL_UNSIGNED_BYTE,
                  pixels);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -64,9 +65,10 @@ PictureTextures::Entry& PictureTextures::find_or_make(const Picture& picture, bo
         entry.placement = entry.slot->placement();
         return entry;
     }
+    const PixelSize size{bitmap.width, bitmap.height};
     const bool mipmapped = has_mipmaps_at_any_size();
-    entry.texture.emplace(PixelSize{bitmap.width, bitmap.height}, GL_RGBA, mipmapped ? nullptr : bitmap.rgba.data());
-    if (mipmapped) upload_mipmaps(bitmap);
+    entry.texture.emplace(size, GL_RGBA, mipmapped ? nullptr : bitmap.rgba.data(), mipmapped);
+    if (mipmapped) define_mipmaps(bitmap);
     entry.placement = {entry.texture->id()};
     return entry;
 }

@@ -15,8 +15,9 @@ namespace kestrane::render {
 
 class Texture {
 public:
-    /// Without pixels, its content is undefined.
-    Texture(PixelSize size, GLenum format, const std::uint8_t* pixels);
+    /// Without pixels, its content is undefined. A mipmapped one has room for all its levels from the start, so that
+    /// the driver need not copy it when they arrive.
+    Texture(PixelSize size, GLenum format, const std::uint8_t* pixels, bool mipmapped = false);
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
     ~Texture();
