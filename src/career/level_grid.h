@@ -14,7 +14,6 @@ public:
     explicit LevelGrid(Game& game);
 
 private:
-    /// Also counts the level's medal into `progress_`.
     void add_tile(int number);
     bool is_locked(int number) const { return number > progress_.OpenLev + 1; }
     void open(int number);

@@ -1,5 +1,9 @@
 #include "career/progress/medal.h"
 
+#include "editor/level_file/level_file.h"
+#include "platform/files/files.h"
+#include "shell/store/level_record.h"
+
 namespace kestrane::career {
 namespace {
 
@@ -14,6 +18,24 @@ Medal medal_for(double best, const Thresholds& thresholds) {
     if (reaches(thresholds.gold)) return Medal::gold;
     if (reaches(thresholds.silver)) return Medal::silver;
     return reaches(thresholds.bronze) ? Medal::bronze : Medal::none;
+}
+
+Medal career_medal(const Folders& folders, std::string_view title) {
+    const double best = CareerBest::load(folders, title).best;
+    if (best == 0) return Medal::none;
+    const auto thresholds = parse_thresholds(read_file(career_level_file(folders, title)).value_or(""));
+    return thresholds ? medal_for(best, *thresholds) : Medal::none;
+}
+
+MedalFile count_medals(const Folders& folders, const CareerWorld& world) {
+    MedalFile counts{.OpenLev = MedalFile::load(folders, world.number).OpenLev};
+    for (const CareerLevel& level : world.levels) {
+        const Medal medal = career_medal(folders, level.title);
+        if (medal == Medal::gold) ++counts.medal1;
+        if (medal == Medal::silver) ++counts.medal2;
+        if (medal == Medal::bronze) ++counts.medal3;
+    }
+    return counts;
 }
 
 }  // namespace kestrane::career

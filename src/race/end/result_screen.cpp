@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "career/progress/medal.h"
 #include "collection/catalogue/catalogue.h"
 #include "platform/files/number_text.h"
 #include "platform/runtime/platform.h"
@@ -86,7 +87,12 @@ void ResultScreen::finish_line() {
     // The ride has saved the best by now; the visit's best is what this run is measured against.
     sav_best_ = ride_.best.sav_best();
     visit_best_ = gWS.best;
-    if (kind_.career() && !gWS.replay) raise_open_level(game.folders, gWS.NomerWorld, gWS.NomerLevel, gWS.kolvoLevel);
+    if (kind_.career() && !gWS.replay) {
+        raise_open_level(game.folders, gWS.NomerWorld, gWS.NomerLevel, gWS.kolvoLevel);
+        // The world's medal counts open the next worlds, also after a restart before its level grid is seen again.
+        if (const CareerWorld* world = career_world(gWS.NomerWorld))
+            career::count_medals(game.folders, *world).save(game.folders, world->number);
+    }
     game.platform.audio.fade(channel::kRideMusic, kMusicDim, kMusicDimTime);
     game.sounds.play_event(game.sounds.fin_sound);
     // Next frame, when the finish's own events have all been heard.
