@@ -52,13 +52,15 @@ void show_as_locked(const LevelTile& tile) {
 LevelGrid::LevelGrid(Game& game)
     : Scene(game),
       world_(chosen_world(gWS)),
-      progress_(count_medals(game.folders, world_)),
+      OpenLev_(MedalFile::load(game.folders, world_.number).OpenLev),
       frame_(*this, world_.name),
       pages_(*this, frame_.content(), {.on_open = [this](int number) { open(number); }}) {
     pages_.set_tile_count(world_.level_count());
     for (int number = 1; number <= world_.level_count(); ++number) add_tile(number);
     // A name from elsewhere, such as an older cup's, must not rewrite the counts of the world shown in its place.
-    if (gWS.NameWorld.empty() || career_world_named(gWS.NameWorld)) progress_.save(game.folders, world_.number);
+    if (gWS.NameWorld.empty() || career_world_named(gWS.NameWorld)) {
+        recount_medals(game.folders, world_).save(game.folders, world_.number);
+    }
     game.hud.get_med();
 
     frame_.add_back([this] {
@@ -84,7 +86,7 @@ void LevelGrid::add_tile(int number) {
     if (best == 0) return;
 
     tile.add_best(best);
-    add_medals(tile, career_medal(game_.folders, level.title));
+    add_medals(tile, medal_of_level(game_.folders, level.title));
 }
 
 void LevelGrid::open(int number) {

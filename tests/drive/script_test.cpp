@@ -14,9 +14,11 @@ TEST(Script, AnswersQuestionsAndRefusesBadCommands) {
     EXPECT_EQ(run_command(driver, "  where  # a comment"), R"("logo")");
     EXPECT_EQ(run_command(driver, "texts"), R"([{"text":"say \"hi\"","x":52,"y":30}])");
     EXPECT_EQ(run_command(driver, "set nLevel Tutorial 2"), "");
+    EXPECT_EQ(run_command(driver, "key space"), "");
     EXPECT_EQ(driver.gWS().nLevel, "Tutorial 2");
-    for (const char* bad : {"jump", "frames", "frames -1", "frames 1 2", "tap 1 x", "touch 1 hover 2 3",
-                            "scene nowhere", "set nothing 1", "mouse 1 2 middle", "shot /no/such/folder/a.png"}) {
+    for (const char* bad :
+         {"jump", "frames", "frames -1", "frames 1 2", "tap 1 x", "touch 1 hover 2 3", "scene nowhere", "set nothing 1",
+          "mouse 1 2 middle", "shot /no/such/folder/a.png", "key jump", "keydown Up"}) {
         EXPECT_THROW(run_command(driver, bad), std::invalid_argument) << bad;
     }
 }

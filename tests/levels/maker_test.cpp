@@ -54,7 +54,8 @@ TEST(Recipe, WalksThePenAlongTheGround) {
 TEST(Proof, IsADriverScriptThatReadsBack) {
     const Proof proof{{{1, 0, 30}, {1, 1, 6}, {-1, -1, 12}, {0, 1, 8}, {0, 0, 40}, {1, 0, 7}}};
     const std::string script = format_proof(proof, "Hill", {true, 12.5, 103});
-    EXPECT_EQ(script.substr(0, script.find('\n')), "# Hill: won in 12.5 with these keys. Made by kestrane-levels solve.");
+    EXPECT_EQ(script.substr(0, script.find('\n')),
+              "# Hill: won in 12.5 with these keys. Made by kestrane-levels solve.");
     EXPECT_NE(script.find("keyup up\nkeydown down\nkeyup right\nkeydown left\nframes 12\n"), std::string::npos);
     EXPECT_EQ(parse_proof(script).holds, proof.holds);
     EXPECT_THROW(parse_proof("frames 60\nkey space\n"), std::invalid_argument);

@@ -7,6 +7,7 @@
 #include "drive/words.h"
 #include "platform/files/json.h"
 #include "platform/files/number_text.h"
+#include "platform/window/known_keys.h"
 #include "shell/state/set_field.h"
 
 namespace kestrane {
@@ -61,6 +62,13 @@ struct Action {
     void (*run)(Driver&, Words&);
 };
 
+/// The next word, which must name a key.
+std::string key_word(Words& words) {
+    std::string name(words.word());
+    if (!is_key_name(name)) throw std::invalid_argument("no such key: " + name);
+    return name;
+}
+
 struct Question {
     std::string_view name;
     Json (*answer)(Driver&);
@@ -69,12 +77,12 @@ struct Question {
 constexpr Action kActions[] = {
     {"frames", [](Driver& driver, Words& words) { driver.frames(words.count()); }},
     {"wait", [](Driver& driver, Words& words) { driver.wait(words.count()); }},
-    {"keydown", [](Driver& driver, Words& words) { driver.key_down(words.word()); }},
-    {"keyup", [](Driver& driver, Words& words) { driver.key_up(words.word()); }},
+    {"keydown", [](Driver& driver, Words& words) { driver.key_down(key_word(words)); }},
+    {"keyup", [](Driver& driver, Words& words) { driver.key_up(key_word(words)); }},
     {"touch", touch},
     {"mouse", mouse},
     {"wheel", [](Driver& driver, Words& words) { driver.wheel(words.number()); }},
-    {"key", [](Driver& driver, Words& words) { driver.key(words.word()); }},
+    {"key", [](Driver& driver, Words& words) { driver.key(key_word(words)); }},
     {"type", [](Driver& driver, Words& words) { driver.type(words.rest()); }},
     {"tap", [](Driver& driver, Words& words) { driver.tap(words.point()); }},
     {"drag", drag},

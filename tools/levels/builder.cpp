@@ -29,7 +29,7 @@ constexpr double kTrickGoldFloor = 1500;
 
 /// Where an object sits above the pen when the recipe gives no height: on the ground, or where a rider meets it.
 const std::map<std::string, double> kRestingHeight{
-    {"bomb", 22}, {"mine", 14}, {"saw", 30},      {"star", 45},    {"checkpoint", 45},
+    {"bomb", 22},  {"mine", 14},    {"saw", 30},     {"star", 45},    {"checkpoint", 45},
     {"boost", 40}, {"lowgrav", 60}, {"gravity", 60}, {"changer", 60},
 };
 
@@ -54,7 +54,7 @@ public:
         level_.background = pen_.look().sky;
         level_.view = LevelView{{200, 200}, {1, 1}};
         level_.version = "9.9";
-        return {recipe_.title, world_.tier, level_, gold_slack_};
+        return {recipe_.title, world_.tier, level_, pen_.ceilings(), gold_slack_};
     }
 
 private:
@@ -172,22 +172,25 @@ private:
              [](Builder& b, const Command& c) {
                  const int count = static_cast<int>(c.number(0));
                  const double height = c.number(2);
-                 b.pen_.ground_along(c.number(1) * count, [=](double t) { return height * std::sin(2 * kPi * count * t); });
+                 b.pen_.ground_along(c.number(1) * count,
+                                     [=](double t) { return height * std::sin(2 * kPi * count * t); });
              }},
             {"kicker",
              [](Builder& b, const Command& c) {
                  const double rise = c.number(1);
-                 b.pen_.ground_along(c.number(0), [rise](double t) { return rise * t * t; }, 25);
+                 b.pen_.ground_along(
+                     c.number(0), [rise](double t) { return rise * t * t; }, 25);
              }},
             {"landing",
              [](Builder& b, const Command& c) {
                  const double fall = c.number(1);
-                 b.pen_.ground_along(c.number(0), [fall](double t) { return -fall * (1 - (1 - t) * (1 - t)); }, 30);
+                 b.pen_.ground_along(
+                     c.number(0), [fall](double t) { return -fall * (1 - (1 - t) * (1 - t)); }, 30);
              }},
             {"gap", [](Builder& b, const Command& c) { b.gap(c.number(0), c.number(1, 0), c.number(2, kPitDepth)); }},
-            {"drop",
-             [](Builder& b, const Command& c) { b.pen_.jump_to(b.pen_.spot(c.number(1, 0), -c.number(0))); }},
-            {"step", [](Builder& b, const Command& c) { b.pen_.ground_to(b.pen_.spot(c.number(0) * 0.2, c.number(0))); }},
+            {"drop", [](Builder& b, const Command& c) { b.pen_.jump_to(b.pen_.spot(c.number(1, 0), -c.number(0))); }},
+            {"step",
+             [](Builder& b, const Command& c) { b.pen_.ground_to(b.pen_.spot(c.number(0) * 0.2, c.number(0))); }},
             {"wall", [](Builder& b, const Command& c) { b.pen_.ground_to(b.pen_.spot(0.5, c.number(0))); }},
             {"stairs",
              [](Builder& b, const Command& c) {
@@ -252,7 +255,7 @@ private:
 
     void stair(double tread, double rise) {
         if (rise > 0) {
-            pen_.ground_to(pen_.spot(std::min(rise * 0.4, tread / 3), rise));
+            pen_.ground_to(pen_.spot(std::min(rise * 1.2, tread / 2), rise));
             pen_.ground_to(pen_.spot(tread, 0));
         } else {
             pen_.ground_to(pen_.spot(tread, 0));
@@ -260,10 +263,14 @@ private:
         }
     }
 
+    /// Smooth sides, so that the rider rolls in and out rather than hitting a corner.
     void pit(double width, double depth) {
-        slope(width / 4, -depth);
-        pen_.ground_to(pen_.spot(width / 2, 0));
-        slope(width / 4, depth);
+        const auto side = [&](double rise) {
+            pen_.ground_along(width * 0.35, [rise](double t) { return rise * (1 - std::cos(kPi * t)) / 2; });
+        };
+        side(-depth);
+        pen_.ground_to(pen_.spot(width * 0.3, 0));
+        side(depth);
     }
 
     /// A hole between two edges, with a floor far below that it is no use landing on.
@@ -292,7 +299,8 @@ private:
         pen_.look().ground = pen_.look().accent;
         pen_.look().thickness = 6;
         const Vec2 from = pen_.at();
-        pen_.ground_along(length, [sag](double t) { return -sag * 4 * t * (1 - t); }, 30);
+        pen_.ground_along(
+            length, [sag](double t) { return -sag * 4 * t * (1 - t); }, 30);
         pen_.look() = saved;
         for (const double x : {from.x, from.x + length}) {
             pen_.scenery({x, from.y + 80}, {x, from.y - 70}, saved.accent, 8);
@@ -319,9 +327,13 @@ private:
             pen_.solid(previous, next, ring);
             previous = next;
         }
-        pen_.ground_to(pen_.spot(radius + 420, 0));
+        // Out of the portal the rider flies on to the right, nose down, over a slope that falls away beneath him.
+        pen_.ground_to(pen_.spot(radius + 160, 0));
+        const Vec2 exit = pen_.spot(40, 130);
+        pen_.ground_along(
+            600, [](double t) { return -150 * (1 - (1 - t) * (1 - t)); }, 30);
         const Vec2 entry = centre + Vec2{-radius + 45, 30};
-        level_.portals.push_back({{entry, 180}, {pen_.spot(-200, 60), 90}, true});
+        level_.portals.push_back({{entry, 180}, {exit, 0}, true});
     }
 
     // Objects, `ahead` of the pen and `up` above its height.
@@ -365,7 +377,8 @@ private:
     /// `shuttle KIND AHEAD UP DISTANCE [TURN]`: goes to and fro between its place and DISTANCE along TURN.
     void shuttle(const Command& c) {
         const std::string& kind = c.args.at(0);
-        if (kind != "saw" && kind != "mine" && kind != "bomb") throw std::invalid_argument("only saws, mines and bombs shuttle");
+        if (kind != "saw" && kind != "mine" && kind != "bomb")
+            throw std::invalid_argument("only saws, mines and bombs shuttle");
         Command object{kind, {c.args.begin() + 1, c.args.end()}, c.line};
         const Vec2 at = pen_.spot(object.number(0), object.number(1));
         const double turn = object.number(3, 0);
@@ -403,7 +416,8 @@ BuiltLevel build_level(const WorldRecipe& world, const LevelRecipe& recipe) {
 Thresholds thresholds_for(const BuiltLevel& built, double proof_result) {
     if (built.level.mode == LevelMode::trick) {
         const double gold = std::floor(proof_result * (built.gold_slack > 0 ? built.gold_slack : kTrickSlack.gold));
-        if (gold <= kTrickGoldFloor) throw std::runtime_error(built.title + ": the proof scores too few points for a trick level");
+        if (gold <= kTrickGoldFloor)
+            throw std::runtime_error(built.title + ": the proof scores too few points for a trick level");
         return {gold, std::floor(gold * kTrickSlack.silver / kTrickSlack.gold),
                 std::floor(gold * kTrickSlack.bronze / kTrickSlack.gold)};
     }

@@ -66,10 +66,14 @@ int solve_world(const std::vector<std::string>& args) {
     bool all = false;
     std::vector<std::string> titles;
     for (std::size_t i = 2; i < args.size(); ++i) {
-        if (args[i] == "--all") all = true;
-        else if (args[i] == "--budget" && i + 1 < args.size()) options.budget = std::stod(args[++i]);
-        else if (args[i] == "--seed" && i + 1 < args.size()) options.seed = static_cast<unsigned>(std::stoul(args[++i]));
-        else titles.push_back(args[i]);
+        if (args[i] == "--all")
+            all = true;
+        else if (args[i] == "--budget" && i + 1 < args.size())
+            options.budget = std::stod(args[++i]);
+        else if (args[i] == "--seed" && i + 1 < args.size())
+            options.seed = static_cast<unsigned>(std::stoul(args[++i]));
+        else
+            titles.push_back(args[i]);
     }
     int unsolved = 0;
     for (const LevelRecipe& recipe : world.levels) {
@@ -79,9 +83,11 @@ int solve_world(const std::vector<std::string>& args) {
         if (!all && !named && !needs_proof(built, proofs)) continue;
         std::fprintf(stderr, "%s: solving\n", recipe.title.c_str());
         options.progress = {};
+        std::string note;
+        options.progress = [&note](const std::string& said) { note = said; };
         const std::optional<Proof> proof = solve(built.level, options);
         if (!proof) {
-            std::printf("%s: NOT SOLVED\n", recipe.title.c_str());
+            std::printf("%s: NOT SOLVED, %s\n", recipe.title.c_str(), note.c_str());
             ++unsolved;
             continue;
         }
@@ -102,7 +108,8 @@ int check(const std::vector<std::string>& args) {
         const std::optional<std::string> script = read_text(proof_file(args[1], recipe.title));
         const Outcome proof = script ? ride_proof(built.level, parse_proof(*script)) : Outcome{};
         const Outcome alone = ride_proof(built.level, throttle_alone());
-        std::string line = fmt::format("{:<14} proof {:>8}", recipe.title, proof.finished ? fmt::format("{:.2f}", proof.result) : "-");
+        std::string line =
+            fmt::format("{:<14} proof {:>8}", recipe.title, proof.finished ? fmt::format("{:.2f}", proof.result) : "-");
         if (proof.finished) {
             const Thresholds t = thresholds_for(built, proof.result);
             const bool trick = built.level.mode == LevelMode::trick;
@@ -142,9 +149,9 @@ int sheet(const std::vector<std::string>& args) {
     const WorldRecipe world = read_recipe(args[0]);
     std::vector<Bitmap> pictures;
     for (const LevelRecipe& recipe : world.levels) {
-        const Level level = build_level(world, recipe).level;
-        pictures.push_back(draw_track(level));
-        pictures.push_back(draw_thumbnail(level));
+        const BuiltLevel built = build_level(world, recipe);
+        pictures.push_back(draw_track(built.level, built.ceilings));
+        pictures.push_back(draw_thumbnail(built.level, built.ceilings));
     }
     write_bytes(args[1], encode_png(contact_sheet(pictures, 4)));
     return 0;

@@ -71,11 +71,16 @@ Proof parse_proof(std::string_view script) {
             proof.holds.push_back({throttle, lean, ticks});
         } else if (word == "keydown" || word == "keyup") {
             const int pressed = word == "keydown" ? 1 : 0;
-            if (value == kThrottleKey) throttle = pressed;
-            else if (value == kBrakeKey) throttle = -pressed;
-            else if (value == kForwardKey) lean = pressed;
-            else if (value == kBackKey) lean = -pressed;
-            else throw std::invalid_argument("a proof presses only the ride's four keys");
+            if (value == kThrottleKey)
+                throttle = pressed;
+            else if (value == kBrakeKey)
+                throttle = -pressed;
+            else if (value == kForwardKey)
+                lean = pressed;
+            else if (value == kBackKey)
+                lean = -pressed;
+            else
+                throw std::invalid_argument("a proof presses only the ride's four keys");
         } else {
             throw std::invalid_argument("a proof holds only keys and frames: " + word);
         }

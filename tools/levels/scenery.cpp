@@ -62,7 +62,8 @@ const std::map<std::string_view, Drawing>& drawings() {
          [](const Sketch& s) {
              s.line(0, 0, 8, 60, kTrunk, 9);
              s.line(8, 60, 14, 120, kTrunk, 8);
-             for (const double dx : {-50.0, -25.0, 25.0, 50.0}) s.line(14, 120, 14 + dx, 95 + std::abs(dx) * 0.1, s.pen.look().paint, 7);
+             for (const double dx : {-50.0, -25.0, 25.0, 50.0})
+                 s.line(14, 120, 14 + dx, 95 + std::abs(dx) * 0.1, s.pen.look().paint, 7);
          }},
         {"cactus",
          [](const Sketch& s) {
@@ -73,7 +74,8 @@ const std::map<std::string_view, Drawing>& drawings() {
              s.line(22, 50, 22, 78, green, 10);
              s.line(22, 50, 0, 50, green, 10);
          }},
-        {"bush", [](const Sketch& s) { s.blob(-14, 14, 18, s.pen.look().paint), s.blob(12, 16, 20, s.pen.look().paint); }},
+        {"bush",
+         [](const Sketch& s) { s.blob(-14, 14, 18, s.pen.look().paint), s.blob(12, 16, 20, s.pen.look().paint); }},
         {"flower",
          [](const Sketch& s) {
              s.line(0, 0, 0, 26, Color{0.3, 0.6, 0.25}, 3);
@@ -99,7 +101,8 @@ const std::map<std::string_view, Drawing>& drawings() {
         {"sign",
          [](const Sketch& s) {
              s.line(0, 0, 0, 60, kTrunk, 6);
-             s.pen.outline({s.p(-10, 50), s.p(30, 50), s.p(40, 60), s.p(30, 70), s.p(-10, 70)}, s.pen.look().accent, 5, true);
+             s.pen.outline({s.p(-10, 50), s.p(30, 50), s.p(40, 60), s.p(30, 70), s.p(-10, 70)}, s.pen.look().accent, 5,
+                           true);
          }},
         {"lamp",
          [](const Sketch& s) {
@@ -112,11 +115,18 @@ const std::map<std::string_view, Drawing>& drawings() {
              const Color white = Color{1, 1, 1};
              s.blob(-40, 10, 26, white), s.blob(0, 22, 34, white), s.blob(42, 8, 24, white);
          }},
-        {"sun", [](const Sketch& s) { s.ring(0, 0, 40, Color{1, 0.85, 0.2}, 14, 12); }},
-        {"moon", [](const Sketch& s) { s.ring(0, 0, 36, Color{0.95, 0.95, 0.8}, 12, 12); }},
+        {"sun",
+         [](const Sketch& s) {
+             s.ring(0, 0, 40, Color{1, 0.85, 0.2}, 14, 12);
+         }},
+        {"moon",
+         [](const Sketch& s) {
+             s.ring(0, 0, 36, Color{0.95, 0.95, 0.8}, 12, 12);
+         }},
         {"mountain",
          [](const Sketch& s) {
-             s.pen.outline({s.p(-260, 0), s.p(-60, 260), s.p(0, 300), s.p(70, 240), s.p(280, 0)}, s.pen.look().paint, 10 * s.size);
+             s.pen.outline({s.p(-260, 0), s.p(-60, 260), s.p(0, 300), s.p(70, 240), s.p(280, 0)}, s.pen.look().paint,
+                           10 * s.size);
              s.pen.outline({s.p(-90, 225), s.p(0, 300), s.p(85, 228)}, kSnow, 10 * s.size);
          }},
         {"pyramid",
@@ -145,10 +155,12 @@ const std::map<std::string_view, Drawing>& drawings() {
          }},
         {"ufo",
          [](const Sketch& s) {
-             s.pen.outline({s.p(-90, 0), s.p(-40, 24), s.p(40, 24), s.p(90, 0), s.p(40, -18), s.p(-40, -18)}, kSteel, 9 * s.size, true);
+             s.pen.outline({s.p(-90, 0), s.p(-40, 24), s.p(40, 24), s.p(90, 0), s.p(40, -18), s.p(-40, -18)}, kSteel,
+                           9 * s.size, true);
              s.ring(0, 36, 26, Color{0.5, 0.9, 0.9}, 6, 10);
              for (const double dx : {-50.0, 0.0, 50.0}) s.blob(dx, -4, 6, Color{1, 0.9, 0.2});
-             s.line(-30, -20, -70, -160, Color{0.7, 1, 0.6, 0.5}, 6), s.line(30, -20, 70, -160, Color{0.7, 1, 0.6, 0.5}, 6);
+             s.line(-30, -20, -70, -160, Color{0.7, 1, 0.6, 0.5}, 6),
+                 s.line(30, -20, 70, -160, Color{0.7, 1, 0.6, 0.5}, 6);
          }},
         {"snowman",
          [](const Sketch& s) {
@@ -157,7 +169,8 @@ const std::map<std::string_view, Drawing>& drawings() {
          }},
         {"iceberg",
          [](const Sketch& s) {
-             s.pen.outline({s.p(-120, 0), s.p(-70, 90), s.p(-20, 70), s.p(20, 150), s.p(80, 60), s.p(130, 0)}, Color{0.8, 0.92, 1}, 10 * s.size);
+             s.pen.outline({s.p(-120, 0), s.p(-70, 90), s.p(-20, 70), s.p(20, 150), s.p(80, 60), s.p(130, 0)},
+                           Color{0.8, 0.92, 1}, 10 * s.size);
          }},
         {"crystal",
          [](const Sketch& s) {
@@ -216,12 +229,15 @@ const std::map<std::string_view, Drawing>& drawings() {
         {"thorn",
          [](const Sketch& s) {
              const Color spike = s.pen.look().accent;
-             for (int i = 0; i < 4; ++i) s.pen.outline({s.p(-40 + i * 24, 0), s.p(-28 + i * 24, 46), s.p(-16 + i * 24, 0)}, spike, 5 * s.size);
+             for (int i = 0; i < 4; ++i)
+                 s.pen.outline({s.p(-40 + i * 24, 0), s.p(-28 + i * 24, 46), s.p(-16 + i * 24, 0)}, spike, 5 * s.size);
          }},
         {"wave",
          [](const Sketch& s) {
              const Color water{0.25, 0.5, 0.85};
-             for (int i = 0; i < 6; ++i) s.line(i * 40 - 120, 0, i * 40 - 100, 12, water, 6), s.line(i * 40 - 100, 12, i * 40 - 80, 0, water, 6);
+             for (int i = 0; i < 6; ++i)
+                 s.line(i * 40 - 120, 0, i * 40 - 100, 12, water, 6),
+                     s.line(i * 40 - 100, 12, i * 40 - 80, 0, water, 6);
          }},
         {"twinkle",
          [](const Sketch& s) {

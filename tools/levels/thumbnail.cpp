@@ -36,14 +36,19 @@ public:
         }
     }
 
-    /// Everything below the segment, down to the bottom of the picture.
-    void fill_below(Vec2 a, Vec2 b, Color color) {
+    /// Everything below the segment, down to the bottom of the picture; or above it, up to the top.
+    void fill_below(Vec2 a, Vec2 b, Color color, bool above = false) {
         if (a.x > b.x) std::swap(a, b);
-        const int left = std::max(0, static_cast<int>(std::ceil(a.x))), right = std::min(bitmap_.width - 1, static_cast<int>(std::floor(b.x)));
+        const int left = std::max(0, static_cast<int>(std::ceil(a.x))),
+                  right = std::min(bitmap_.width - 1, static_cast<int>(std::floor(b.x)));
         for (int x = left; x <= right; ++x) {
             const double t = b.x - a.x < 1e-9 ? 0 : (x + 0.5 - a.x) / (b.x - a.x);
             const int top = std::max(0, static_cast<int>(std::ceil(a.y + (b.y - a.y) * std::clamp(t, 0.0, 1.0))));
-            for (int y = top; y < bitmap_.height; ++y) put(x, y, color, 1);
+            if (above) {
+                for (int y = 0; y < std::min(top, bitmap_.height); ++y) put(x, y, color, 1);
+            } else {
+                for (int y = top; y < bitmap_.height; ++y) put(x, y, color, 1);
+            }
         }
     }
 
@@ -64,7 +69,8 @@ private:
     void put(int x, int y, Color color, double alpha) {
         std::uint8_t* pixel = &bitmap_.rgba[static_cast<std::size_t>((y * bitmap_.width + x) * 4)];
         const auto mix = [alpha](std::uint8_t old, double fresh) {
-            return static_cast<std::uint8_t>(std::lround(old * (1 - alpha) + std::clamp(fresh, 0.0, 1.0) * 255 * alpha));
+            return static_cast<std::uint8_t>(
+                std::lround(old * (1 - alpha) + std::clamp(fresh, 0.0, 1.0) * 255 * alpha));
         };
         pixel[0] = mix(pixel[0], color.r);
         pixel[1] = mix(pixel[1], color.g);
@@ -86,16 +92,22 @@ Color ground_color(const Level& level) {
     std::vector<std::pair<Color, double>> lengths;
     for (const LevelLine& line : level.track) {
         const Color color = line.color.value_or(kDefaultTrackColor);
-        auto found = std::find_if(lengths.begin(), lengths.end(), [&](const auto& entry) { return entry.first == color; });
+        auto found =
+            std::find_if(lengths.begin(), lengths.end(), [&](const auto& entry) { return entry.first == color; });
         if (found == lengths.end()) found = lengths.insert(lengths.end(), {color, 0.0});
-        found->second += distance(line.start, line.end);
+        found->second += std::abs(line.end.x - line.start.x);
     }
     if (lengths.empty()) return kDefaultTrackColor;
-    return std::max_element(lengths.begin(), lengths.end(), [](const auto& a, const auto& b) { return a.second < b.second; })->first;
+    return std::max_element(lengths.begin(), lengths.end(),
+                            [](const auto& a, const auto& b) { return a.second < b.second; })
+        ->first;
 }
 
-Color darker(Color color, double share) {
-    return {color.r * share, color.g * share, color.b * share};
+/// The earth under the ground line: darker, but a snowfield stays light.
+Color earth_below(Color ground) {
+    const double light = 0.3 * ground.r + 0.59 * ground.g + 0.11 * ground.b;
+    const double share = 0.55 + 0.3 * light;
+    return {ground.r * share, ground.g * share, ground.b * share};
 }
 
 /// Points of the track in view in a tile's picture, at the least.
@@ -122,11 +134,13 @@ Box busiest_window(const Level& level, PixelSize size) {
         }
     }
     const double height = width * aspect;
-    const double middle = top > bottom ? whole.centre().y : std::clamp((top + bottom) / 2 - height * 0.1, bottom - height * 0.75, top + height * 0.6);
+    const double middle =
+        top > bottom ? whole.centre().y
+                     : std::clamp((top + bottom) / 2 - height * 0.1, bottom - height * 0.75, top + height * 0.6);
     return {best_left, middle - height / 2, best_left + width, middle + height / 2};
 }
 
-Bitmap draw(const Level& level, PixelSize size, const Box& box) {
+Bitmap draw(const Level& level, const std::vector<LevelLine>& ceilings, PixelSize size, const Box& box) {
     const double scale = std::min((size.width - 2 * kMargin) / box.width(), (size.height - 2 * kMargin) / box.height());
     const Vec2 offset = Vec2{size.width / 2.0, size.height / 2.0} - box.centre() * scale;
     const auto at = [&](Vec2 p) { return p * scale + offset; };
@@ -135,22 +149,29 @@ Bitmap draw(const Level& level, PixelSize size, const Box& box) {
     Canvas canvas(size, level.background.value_or(kWhite));
     const Color earth = ground_color(level);
     for (const LevelLine& line : level.track) {
-        if (line.color.value_or(kDefaultTrackColor) == earth) canvas.fill_below(at(line.start), at(line.end), darker(earth, 0.55));
+        if (line.color.value_or(kDefaultTrackColor) == earth)
+            canvas.fill_below(at(line.start), at(line.end), earth_below(earth));
+    }
+    for (const LevelLine& line : ceilings) {
+        canvas.fill_below(at(line.start), at(line.end), earth_below(line.color.value_or(kDefaultTrackColor)), true);
     }
     for (const LevelLine& line : level.scenery) {
-        canvas.capsule(at(line.start), at(line.end), stroke(line.thickness, 0.8), line.color.value_or(kDefaultSceneryColor));
+        canvas.capsule(at(line.start), at(line.end), stroke(line.thickness, 0.8),
+                       line.color.value_or(kDefaultSceneryColor));
     }
     for (const Vec2 zone : level.low_gravity) canvas.disc(at(zone), std::max(3.0, 60 * scale), {0.4, 0.6, 1, 0.35});
     for (const Vec2 zone : level.normal_gravity) canvas.disc(at(zone), std::max(3.0, 60 * scale), {1, 0.6, 0.3, 0.35});
     for (const LevelLine& line : level.track) {
-        canvas.capsule(at(line.start), at(line.end), stroke(line.thickness, 1.6), line.color.value_or(kDefaultTrackColor));
+        canvas.capsule(at(line.start), at(line.end), stroke(line.thickness, 1.6),
+                       line.color.value_or(kDefaultTrackColor));
     }
     const double small = std::max(2.2, 18 * scale);
     for (const Placement& boost : level.boosts) canvas.disc(at(boost.position), small, {1, 0.55, 0.1});
     for (const Vec2 bomb : level.bombs) canvas.disc(at(bomb), small, Color::grey(0.1));
     for (const Placement& mine : level.mines) canvas.disc(at(mine.position), small * 0.8, {0.85, 0.1, 0.1});
     for (const Placement& saw : level.saws) canvas.ring(at(saw.position), small * 1.2, Color::grey(0.25), 2);
-    for (const Placement& changer : level.gravity_changers) canvas.ring(at(changer.position), small, {0.5, 0.2, 0.8}, 2);
+    for (const Placement& changer : level.gravity_changers)
+        canvas.ring(at(changer.position), small, {0.5, 0.2, 0.8}, 2);
     for (const Vec2 star : level.stars) canvas.disc(at(star), small, {1, 0.85, 0.1});
     for (const Vec2 flag : level.checkpoints) canvas.disc(at(flag), small * 0.8, {0.1, 0.6, 0.9});
     for (const LevelPortal& portal : level.portals) {
@@ -164,12 +185,12 @@ Bitmap draw(const Level& level, PixelSize size, const Box& box) {
 
 }  // namespace
 
-Bitmap draw_track(const Level& level, PixelSize size) {
-    return draw(level, size, bounds_of(level));
+Bitmap draw_track(const Level& level, const std::vector<LevelLine>& ceilings, PixelSize size) {
+    return draw(level, ceilings, size, bounds_of(level));
 }
 
-Bitmap draw_thumbnail(const Level& level, PixelSize size) {
-    return draw(level, size, busiest_window(level, size));
+Bitmap draw_thumbnail(const Level& level, const std::vector<LevelLine>& ceilings, PixelSize size) {
+    return draw(level, ceilings, size, busiest_window(level, size));
 }
 
 Bitmap contact_sheet(const std::vector<Bitmap>& pictures, int columns) {

@@ -20,22 +20,22 @@ Medal medal_for(double best, const Thresholds& thresholds) {
     return reaches(thresholds.bronze) ? Medal::bronze : Medal::none;
 }
 
-Medal career_medal(const Folders& folders, std::string_view title) {
+Medal medal_of_level(const Folders& folders, std::string_view title) {
     const double best = CareerBest::load(folders, title).best;
     if (best == 0) return Medal::none;
     const auto thresholds = parse_thresholds(read_file(career_level_file(folders, title)).value_or(""));
     return thresholds ? medal_for(best, *thresholds) : Medal::none;
 }
 
-MedalFile count_medals(const Folders& folders, const CareerWorld& world) {
-    MedalFile counts{.OpenLev = MedalFile::load(folders, world.number).OpenLev};
+MedalFile recount_medals(const Folders& folders, const CareerWorld& world) {
+    MedalFile medals{.OpenLev = MedalFile::load(folders, world.number).OpenLev};
     for (const CareerLevel& level : world.levels) {
-        const Medal medal = career_medal(folders, level.title);
-        if (medal == Medal::gold) ++counts.medal1;
-        if (medal == Medal::silver) ++counts.medal2;
-        if (medal == Medal::bronze) ++counts.medal3;
+        const Medal medal = medal_of_level(folders, level.title);
+        if (medal == Medal::gold) ++medals.medal1;
+        if (medal == Medal::silver) ++medals.medal2;
+        if (medal == Medal::bronze) ++medals.medal3;
     }
-    return counts;
+    return medals;
 }
 
 }  // namespace kestrane::career

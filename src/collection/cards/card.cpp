@@ -8,8 +8,8 @@ namespace {
 
 constexpr Vec2 kFrameCentre{0, -6}, kFrameSize{89, 110};
 constexpr Vec2 kSquareCentre{0, 4}, kSquareSize{85, 85};
-constexpr Vec2 kNameCentre{0, -50};
-constexpr double kNameSize = 12;
+constexpr Vec2 kNameCentre{0, -52};
+constexpr double kNameSize = 11;
 constexpr double kWidestText = 82;
 
 constexpr Color kSkinYellow{1, 1, 0.45};

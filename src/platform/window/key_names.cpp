@@ -1,5 +1,7 @@
 #include "platform/window/key_names.h"
 
+#include "platform/window/known_keys.h"
+
 #include <cctype>
 #include <utility>
 
@@ -59,6 +61,18 @@ std::string_view key_name(SDL_GameControllerAxis axis, bool positive) {
         case SDL_CONTROLLER_AXIS_TRIGGERLEFT: return positive ? "down" : "";
         default: return {};
     }
+}
+
+bool is_key_name(std::string_view name) {
+    if (name.empty()) return false;
+    for (int key = 0; key < SDL_NUM_SCANCODES; ++key)
+        if (key_name(static_cast<SDL_Scancode>(key)) == name) return true;
+    for (int button = 0; button < SDL_CONTROLLER_BUTTON_MAX; ++button)
+        if (key_name(static_cast<SDL_GameControllerButton>(button)) == name) return true;
+    for (int axis = 0; axis < SDL_CONTROLLER_AXIS_MAX; ++axis)
+        for (const bool positive : {false, true})
+            if (key_name(static_cast<SDL_GameControllerAxis>(axis), positive) == name) return true;
+    return false;
 }
 
 }  // namespace kestrane

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "career/progress/medal.h"
 #include "collection/catalogue/catalogue.h"
 #include "platform/files/number_text.h"
 #include "platform/runtime/platform.h"
@@ -66,18 +65,14 @@ constexpr double kCoinTextSize = 25;
 
 }  // namespace
 
-ResultScreen::ResultScreen(ride::Ride& ride, EndMenus& menus, std::function<bool()> upload)
+ResultScreen::ResultScreen(ride::Ride& ride, EndMenus& menus, RankPanel& ranks)
     : ride_(ride),
       menus_(menus),
-      upload_(std::move(upload)),
+      ranks_(ranks),
       kind_(RideKind::of(ride.game.gWS)),
       block_(ride.layers.resultGroup->add_group()),
       box_(ride.game) {
     ride.on<ride::event::Finished>([this](const auto&) { finish_line(); });
-}
-
-Vec2 ResultScreen::rank_panel_place() const {
-    return kRankPanelPlace;
 }
 
 void ResultScreen::finish_line() {
@@ -87,12 +82,7 @@ void ResultScreen::finish_line() {
     // The ride has saved the best by now; the visit's best is what this run is measured against.
     sav_best_ = ride_.best.sav_best();
     visit_best_ = gWS.best;
-    if (kind_.career() && !gWS.replay) {
-        raise_open_level(game.folders, gWS.NomerWorld, gWS.NomerLevel, gWS.kolvoLevel);
-        // The world's medal counts open the next worlds, also after a restart before its level grid is seen again.
-        if (const CareerWorld* world = career_world(gWS.NomerWorld))
-            career::count_medals(game.folders, *world).save(game.folders, world->number);
-    }
+    if (kind_.career() && !gWS.replay) raise_open_level(game.folders, gWS.NomerWorld, gWS.NomerLevel, gWS.kolvoLevel);
     game.platform.audio.fade(channel::kRideMusic, kMusicDim, kMusicDimTime);
     game.sounds.play_event(game.sounds.fin_sound);
     // Next frame, when the finish's own events have all been heard.
@@ -122,7 +112,7 @@ void ResultScreen::finish_menu() {
 
 /// Without a rank panel under it, the block moves down into the room.
 void ResultScreen::upload() {
-    if (upload_ && upload_()) return;
+    if (ranks_.record_save(kRankPanelPlace)) return;
     block_->position.y += kUnrankedOffset;
 }
 
@@ -259,6 +249,7 @@ void ResultScreen::medal_menu_end_show() {
     menus_.endfinal = end.endfinal;
     ride_.open_menu(end.menu);
     raise_icons();
+    ranks_.reveal();
 }
 
 void ResultScreen::raise_icons() {

@@ -79,8 +79,8 @@ void CupScreen::add_cup(std::size_t index, const ExtraCounts& extra) {
         double x = -kFrameSize.x / 2 + 12;
         for (const MedalMark& mark : kMarks) {
             page->add_image(mark.picture, {x, strip_y}, Vec2{18, 18});
-            const Text count = add_text(page, fmt::format("x{}", medals.*mark.count), {x + 12, strip_y}, 16, kWhite,
-                                        Align::left);
+            const Text count =
+                add_text(page, fmt::format("x{}", medals.*mark.count), {x + 12, strip_y}, 16, kWhite, Align::left);
             x = right_edge(count) + 18;
         }
     }
@@ -91,19 +91,19 @@ void CupScreen::add_cup(std::size_t index, const ExtraCounts& extra) {
 void CupScreen::add_exits() {
     const Layout layout(game_);
     const Vec2 size = tablet_ ? kTabletButton : kPhoneButton;
-    const auto leave = [this](std::string_view scene) {
-        return [this, scene] { change_scene(scene); };
-    };
-    const Image back =
-        view()->add_image("button/back_r.png", layout.bottom_left({size.x / 2, kButtonY}), size);
+    const auto leave = [this](std::string_view scene) { return [this, scene] { change_scene(scene); }; };
+    const Image back = view()->add_image("button/back_r.png", layout.bottom_left({size.x / 2, kButtonY}), size);
     Button(back, leave("selectlevelWorld"), [back](bool pressed) { back->color = pressed ? kPink : kWhite; });
     const Image garage =
         view()->add_image("button/customize.png", layout.bottom_right({kContentSize.x - size.x / 2, kButtonY}), size);
-    Button(garage, [this] {
-        gWS.perexod = Perexod::selectworld;
-        gWS.selectSlideX = strip_->position.x;
-        change_scene("customize");
-    }, [garage](bool pressed) { garage->color = pressed ? kPink : kWhite; });
+    Button(
+        garage,
+        [this] {
+            gWS.perexod = Perexod::selectworld;
+            gWS.selectSlideX = strip_->position.x;
+            change_scene("customize");
+        },
+        [garage](bool pressed) { garage->color = pressed ? kPink : kWhite; });
 }
 
 void CupScreen::on_touch(const TouchEvent& touch) {

@@ -1,16 +1,29 @@
 #include "platform/files/files.h"
 
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <random>
+#include <thread>
 
 #include "platform/core/console.h"
 #include "platform/files/settings.h"
 #include "platform/files/system.h"
+#include "tests/support/full_disk.h"
 #include "tests/support/temp_folders.h"
 
 namespace kestrane {
 namespace {
 
 namespace fs = std::filesystem;
+
+/// Every name in the folder, unfinished files included.
+std::vector<std::string> all_names(const Path& folder) {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
+    return names;
+}
 
 TEST(Files, AFailedWriteKeepsTheOldFile) {
     const test::TempFolders folders;
@@ -23,6 +36,56 @@ TEST(Files, AFailedWriteKeepsTheOldFile) {
     EXPECT_EQ(read_file(file), old);
     EXPECT_FALSE(write_file(folders.documents / "missing" / "file", "text"));
     EXPECT_EQ(read_file(folders.documents), std::nullopt);
+}
+
+TEST(Files, AWriteThatTheDiskCutsShortKeepsTheOldFileAndSaysSo) {
+    const test::TempFolders folders;
+    const Path file = folders.documents / "progress";
+    ASSERT_TRUE(write_file(file, "old\n"));
+
+    bool written[2];
+    std::string printed;
+    {
+        // What the test itself prints on a full disk can be lost, so it checks only afterwards.
+        test::FullDisk full(64);
+        written[0] = write_file(file, std::string(1000, 'n'));
+        written[1] = write_file(folders.documents / "other", std::string(65, 'n'));
+        printed = full.printed();
+    }
+    EXPECT_THAT(written, testing::Each(false));
+    EXPECT_THAT(printed, testing::HasSubstr("Cannot write " + file.string()));
+    EXPECT_EQ(read_file(file), "old\n");
+    EXPECT_THAT(all_names(folders.documents), testing::ElementsAre("progress"));
+    EXPECT_TRUE(write_file(file, std::string(1000, 'n')));
+}
+
+TEST(Files, AKillInMidWriteLeavesTheOldFileOrTheNewWhole) {
+    const test::TempFolders folders;
+    const Path file = folders.documents / "progress";
+    // Large enough that a kill often lands inside a write.
+    const std::string versions[] = {std::string(1 << 20, 'a'), std::string((1 << 20) + 7, 'b')};
+    ASSERT_TRUE(write_file(file, versions[0]));
+    std::mt19937 random(16);
+    for (int round = 0; round < 40; ++round) {
+        const pid_t writer = fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) {
+            for (std::size_t count = 0;; ++count) write_file(file, versions[count % 2]);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution(0, 3000)(random)));
+        kill(writer, SIGKILL);
+        int status = 0;
+        waitpid(writer, &status, 0);
+
+        const std::optional<std::string> left = read_file(file);
+        ASSERT_TRUE(left == versions[0] || left == versions[1])
+            << "round " << round << ": " << (left ? left->size() : 0) << " bytes";
+        EXPECT_THAT(list_folder(folders.documents), testing::ElementsAre("progress"));
+    }
+    // The next save also clears what a kill left unfinished.
+    ASSERT_TRUE(write_file(file, "after"));
+    EXPECT_EQ(read_file(file), "after");
+    EXPECT_THAT(all_names(folders.documents), testing::ElementsAre("progress"));
 }
 
 TEST(Files, ListingsAreSortedAndHoldOnlyFinishedFiles) {

@@ -41,8 +41,8 @@ TEST(CupRules, ADragOfMoreThanFiftyPointsTurnsThePageWithinTheStrip) {
     const struct {
         double grabbed_at, x, drag, target;
     } cases[] = {
-        {0, -50, -50, 0},          {0, -51, -51, -400},     {-400, -300, 51, 0},
-        {-2400, -2460, -60, -2400}, {0, 60, 60, 0},          {-390, -420, -30, -400},
+        {0, -50, -50, 0},           {0, -51, -51, -400}, {-400, -300, 51, 0},
+        {-2400, -2460, -60, -2400}, {0, 60, 60, 0},      {-390, -420, -30, -400},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(page_after_drag(c.grabbed_at, c.x, c.drag, page, last), c.target) << c.grabbed_at << " " << c.drag;
