@@ -31,15 +31,6 @@ void scroll_to(Player& player, const std::string& card) {
     for (int drag = 0; drag < 30 && !player.sees(card); ++drag) player->drag({700, 340}, {300, 340});
 }
 
-/// A level's tile opens by its picture, which stands under its title.
-void tap_tile(Player& player, std::string_view title) {
-    constexpr double kPictureBelowTitle = 60;
-    for (const VisibleText& text : player->texts()) {
-        if (text.text == title) return player->tap(text.centre + Vec2{0, kPictureBelowTitle});
-    }
-    ADD_FAILURE() << "No tile " << title << ": " << player.sees(title).message();
-}
-
 // Only a phone has the shop.
 TEST(ChestJourney, CoinsBuyAChestWhoseCardIsPutOnInTheGarageAndShowsInTheNextRide) {
     TestServer server;
@@ -84,7 +75,7 @@ TEST(ChestJourney, CoinsBuyAChestWhoseCardIsPutOnInTheGarageAndShowsInTheNextRid
     ASSERT_EQ(player->where(), "selectlevelWorld");
     player.tap_text("0/18");
     player->wait(1000);
-    tap_tile(player, "Tutorial 1");
+    player.tap_tile("Tutorial 1");
     player->wait(1500);
     ASSERT_EQ(player->where(), "game");
     EXPECT_TRUE(player.sees_picture("customize/head_" + item->piece.id() + ".png")) << card;

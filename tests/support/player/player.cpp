@@ -9,6 +9,8 @@ namespace {
 
 constexpr int kLogoFrames = 181;
 constexpr int kFadeFrames = 20;
+/// From a tile's title down to the middle of its picture, in points.
+constexpr double kTilePictureBelowTitle = 60;
 
 void collect_pictures(const Node& node, const Picture& picture, Box in_view, std::vector<Vec2>& centres) {
     if (!node->visible || node->alpha <= 0) return;
@@ -62,9 +64,12 @@ void Player::tap_text(std::string_view text) {
     (*this)->tap(found->centre);
 }
 
-}  // namespace kestrane::test
-
-namespace kestrane::test {
+void Player::tap_tile(std::string_view title) {
+    const auto texts = (*this)->texts();
+    const auto found = std::ranges::find(texts, title, &VisibleText::text);
+    ASSERT_NE(found, texts.end()) << "No tile \"" << title << "\" to tap: " << sees(title).message();
+    (*this)->tap(found->centre + Vec2{0, kTilePictureBelowTitle});
+}
 
 std::vector<Vec2> Player::pictures(std::string_view name) {
     Stage& stage = (*this)->platform().stage;

@@ -42,6 +42,8 @@ public:
     testing::AssertionResult sees(std::string_view part);
     /// Taps the topmost visible text that equals `text`.
     void tap_text(std::string_view text);
+    /// Taps a level's tile, in a grid or a browser, on its picture, which stands under its title.
+    void tap_tile(std::string_view title);
 
     /// The centres of the shown copies of a picture of the resource folder, from the bottom up. Buttons and icons
     /// with no words are found by what they show.
