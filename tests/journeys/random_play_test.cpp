@@ -82,8 +82,8 @@ constexpr std::string_view kWayBackWords[] = {"save_changes_b1", "okay", "cancel
 /// The on-screen keyboard's own key, which has no translation.
 constexpr std::string_view kKeyboardOk = "OK";
 
-/// What a player could press to get out of the screen, topmost first: the shown buttons that close, cancel, lead
-/// back or exit, then Escape or, on a phone, its back key.
+/// What a player could press to get out of the screen: the answers to a question, the shown buttons that close,
+/// cancel, lead back or exit, and last Escape or, on a phone, its back key.
 std::vector<std::function<void()>> ways_out(Player& player, bool phone) {
     std::vector<std::function<void()>> ways;
     const Texts& language = player->game().language;
@@ -138,8 +138,8 @@ TEST_P(RandomPlayTest, EveryScreenLeadsBackToTheMainMenu) {
         }
         const std::string reached = player->where();
         const bool back = find_way_back(player, play.device == "phone", 20);
-        EXPECT_TRUE(back) << "No way back from " << reached << " (opened as " << scene
-                          << "): " << player.sees("\x01").message();
+        EXPECT_TRUE(back) << "No way back from " << reached << " (opened as " << scene << ") to the menu: at "
+                          << screen_of(player);
         if (player->has_quit()) player.start();
     }
 }
