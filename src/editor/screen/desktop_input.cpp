@@ -52,7 +52,7 @@ bool is_control(std::string_view key) {
 
 }  // namespace
 
-DesktopInput::DesktopInput(Game& game, Lifetime scene, Parts parts) : game_(game), parts_(parts) {
+DesktopInput::DesktopInput(Game& game, const Lifetime& scene, Parts parts) : game_(game), parts_(parts) {
     Input& input = game.platform.input;
     input.key.connect(scene, [this](const KeyEvent& key) { on_key(key); });
     if (game.gWS.load_pc) input.mouse.connect(scene, [this](const MouseEvent& mouse) { on_mouse(mouse); });
