@@ -47,6 +47,7 @@ const Documents& played_documents() {
             {"R.dat", "1"},
             {"my_favorites", R"(["ann","bob"])"},
             {"c.json", R"(["s1","w2"])"},
+            {"l1.json", R"([2,3,{"name":"Hill","name_f":"Hill=ann=","user":"ann","like":0}])"},
             {"customize_temp", "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n1\n1\n1\n1\n0\n"},
             {"Game_new/Tutorial 1", "12.500\n"},
             {"records/Hill=ann=_2", "30.250\n1\n"},
