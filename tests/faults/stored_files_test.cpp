@@ -27,7 +27,9 @@ Documents read_documents(const Path& folder) {
 
 void lay_out(const Path& folder, const Documents& files) {
     for (const auto& [name, bytes] : files) {
-        make_folder((folder / name).parent_path());
+        const Path parent = (folder / name).parent_path();
+        if (file_exists(parent)) remove_file(parent);  // What the player's fixture wrote, where a folder goes.
+        make_folder(parent);
         ASSERT_TRUE(write_file(folder / name, bytes)) << name;
     }
 }
@@ -68,6 +70,9 @@ Documents start_on(const Documents& files) {
     return read_documents(player.folders().documents);
 }
 
+/// A folder that holds one file stands in for the file: it can be neither read nor replaced.
+constexpr std::string_view kFolderInPlace = "/in a folder";
+
 struct Damage {
     const char* name;
     /// Nothing for a missing file.
@@ -78,24 +83,29 @@ const Damage kDamages[] = {
     {"missing", std::nullopt},
     {"empty", ""},
     {"garbled", std::string("\xff\0{[\"\n-1e999\nnan\n../..\n]", 22)},
+    {"a folder", std::string(kFolderInPlace)},
 };
 
-TEST(StoredFiles, EachFileMissingEmptyOrGarbledLeavesTheOthersAlone) {
+/// The files of `documents` but `name`, and but what a folder in its place holds.
+Documents all_but(Documents documents, const std::string& name) {
+    std::erase_if(documents,
+                  [&](const auto& file) { return file.first == name || file.first.starts_with(name + "/"); });
+    return documents;
+}
+
+TEST(StoredFiles, EachFileMissingEmptyGarbledOrAFolderLeavesTheOthersAlone) {
     const Documents healthy = start_on(played_documents());
     for (const auto& [name, bytes] : played_documents()) {
         if (name == "kestrane.json") continue;  // The settings file has tests of its own, and holds the offline server.
         for (const Damage& damage : kDamages) {
             Documents files = played_documents();
-            if (damage.bytes) {
+            files.erase(name);
+            if (damage.bytes == kFolderInPlace) {
+                files[name + std::string(kFolderInPlace)] = "";
+            } else if (damage.bytes) {
                 files[name] = *damage.bytes;
-            } else {
-                files.erase(name);
             }
-            Documents after = start_on(files);
-            Documents expected = healthy;
-            after.erase(name);
-            expected.erase(name);
-            EXPECT_EQ(after, expected) << name << " " << damage.name;
+            EXPECT_EQ(all_but(start_on(files), name), all_but(healthy, name)) << name << " " << damage.name;
         }
     }
 }

@@ -1,6 +1,6 @@
 // A long run of seeded random taps, drags and keys across the live screens, on desktop and phone, offline and
-// against the real game server: nothing may crash or meet an unhandled error. `./check` plays a short one; `--frames=1000000` plays as long as asked, and is
-// meant for the sanitizers' build:
+// against the real game server: nothing may crash or meet an unhandled error. `./check` plays a short one;
+// `--frames=1000000` plays as long as asked, and is meant for the sanitizers' build:
 //
 //     build-sanitizers/bin/long_play_tests --frames=1000000 --seed=7
 #include <gtest/gtest.h>
@@ -110,7 +110,8 @@ TEST_P(LongPlayTest, NeverCrashesNorMeetsAnUnhandledError) {
     player.start();
     Monkey monkey(player, long_play.seed);
     monkey.play(long_play.frames / static_cast<long>(std::size(kSettings)));
-    for (const auto& [scene, frames] : monkey.frames_by_scene()) std::printf("%8ld frames in %s\n", frames, scene.c_str());
+    for (const auto& [scene, frames] : monkey.frames_by_scene())
+        std::printf("%8ld frames in %s\n", frames, scene.c_str());
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, LongPlayTest, testing::ValuesIn(kSettings), [](const auto& info) {
