@@ -8,6 +8,7 @@
 #include "platform/files/files.h"
 #include "tests/support/full_disk.h"
 #include "tests/support/player/player.h"
+#include "tests/support/server/test_client.h"
 
 namespace kestrane::test {
 namespace {
@@ -54,6 +55,7 @@ const Documents& played_documents() {
             {"Game_new/Tutorial 1", "12.500\n"},
             {"records/Hill=ann=_2", "30.250\n1\n"},
             {"userlevels/Hill", "0\n1\n0\n0\n100\n400\n100\n350\n50\n200\n194\n1\n1\n0\n0\n0\n"},
+            {"userlevels/Hill.jpg", grey_picture()},
         };
         for (const auto& [name, bytes] : later_play) files[name] = bytes;
         return files;
@@ -120,6 +122,7 @@ TEST(StoredFiles, AFullDiskLosesNoFileAndTheGameRunsOn) {
 
     std::string printed;
     double died = 0;
+    testing::AssertionResult told = testing::AssertionFailure();
     {
         // What the test itself prints on a full disk can be lost, so it checks only afterwards.
         FullDisk full;
@@ -131,12 +134,24 @@ TEST(StoredFiles, AFullDiskLosesNoFileAndTheGameRunsOn) {
         // The played files bind the throttle to w.
         player.run("ride career Tutorial 1\nframes 300\nkeydown w\nframes 600\nkeyup w\nframes 120");
         died = player->gWS().died;
+        // An edit of the player's own level, saved with Ctrl+S.
+        player->scene("selectlevelEdit");
+        player->frames(30);
+        player->tap({400, 170});
+        player->frames(30);
+        player->drag({300, 300}, {400, 250});
+        player->key_down("leftControl");
+        player->key("s");
+        player->key_up("leftControl");
+        player->frames(30);
+        told = player.sees("Could not save! The old file is unchanged.");
         player->scene("menu");
         player->frames(30);
         printed = full.printed();
     }
     EXPECT_EQ(died, 13) << "The ride must end in a fall, which counts and saves a death.";
-    for (const char* name : {"setting", "control.json", "died"})
+    EXPECT_TRUE(told);
+    for (const char* name : {"setting", "control.json", "died", "userlevels/Hill"})
         EXPECT_THAT(printed, testing::HasSubstr("Cannot write " + (player.folders().documents / name).string()));
     EXPECT_EQ(read_documents(player.folders().documents), before);
 
