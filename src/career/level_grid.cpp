@@ -3,8 +3,6 @@
 #include <fmt/format.h>
 
 #include "career/progress/medal.h"
-#include "editor/level_file/level_file.h"
-#include "platform/files/files.h"
 #include "shell/career_hand_over.h"
 #include "shell/hud.h"
 #include "shell/store/level_record.h"
@@ -28,11 +26,6 @@ const CareerWorld& chosen_world(const GameState& gWS) {
     const CareerWorld* world = career_world_named(gWS.NameWorld);
     if (!world) world = career_world(gWS.NomerWorld);
     return world ? *world : career_worlds().front();
-}
-
-Medal medal_of(const Path& level_file, double best) {
-    const auto thresholds = parse_thresholds(read_file(level_file).value_or(""));
-    return thresholds ? medal_for(best, *thresholds) : Medal::none;
 }
 
 /// A medal includes the lesser ones.
@@ -59,13 +52,15 @@ void show_as_locked(const LevelTile& tile) {
 LevelGrid::LevelGrid(Game& game)
     : Scene(game),
       world_(chosen_world(gWS)),
-      progress_{.OpenLev = MedalFile::load(game.folders, world_.number).OpenLev},
+      OpenLev_(MedalFile::load(game.folders, world_.number).OpenLev),
       frame_(*this, world_.name),
       pages_(*this, frame_.content(), {.on_open = [this](int number) { open(number); }}) {
     pages_.set_tile_count(world_.level_count());
     for (int number = 1; number <= world_.level_count(); ++number) add_tile(number);
     // A name from elsewhere, such as an older cup's, must not rewrite the counts of the world shown in its place.
-    if (gWS.NameWorld.empty() || career_world_named(gWS.NameWorld)) progress_.save(game.folders, world_.number);
+    if (gWS.NameWorld.empty() || career_world_named(gWS.NameWorld)) {
+        recount_medals(game.folders, world_).save(game.folders, world_.number);
+    }
     game.hud.get_med();
 
     frame_.add_back([this] {
@@ -90,12 +85,8 @@ void LevelGrid::add_tile(int number) {
     tile.add_vehicle_badge(level.vehicle_icon);
     if (best == 0) return;
 
-    const Medal medal = medal_of(file, best);
     tile.add_best(best);
-    add_medals(tile, medal);
-    if (medal == Medal::gold) ++progress_.medal1;
-    if (medal == Medal::silver) ++progress_.medal2;
-    if (medal == Medal::bronze) ++progress_.medal3;
+    add_medals(tile, medal_of_level(game_.folders, level.title));
 }
 
 void LevelGrid::open(int number) {

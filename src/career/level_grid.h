@@ -5,7 +5,6 @@
 #include "shell/furniture/tile_pages.h"
 #include "shell/scene.h"
 #include "shell/state/career_table.h"
-#include "shell/store/medal_file.h"
 
 namespace kestrane::career {
 
@@ -14,13 +13,13 @@ public:
     explicit LevelGrid(Game& game);
 
 private:
-    /// Also counts the level's medal into `progress_`.
     void add_tile(int number);
-    bool is_locked(int number) const { return number > progress_.OpenLev + 1; }
+    bool is_locked(int number) const { return number > OpenLev_ + 1; }
     void open(int number);
 
     const CareerWorld& world_;
-    MedalFile progress_;
+    /// The highest level finished, counted within the world.
+    int OpenLev_;
     MenuFrame frame_;
     TilePages pages_;
 };

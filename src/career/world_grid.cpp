@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
+#include "career/progress/medal.h"
 #include "platform/runtime/platform.h"
 #include "shell/hud.h"
 #include "shell/sounds.h"
@@ -62,11 +65,14 @@ WorldGrid::WorldGrid(Game& game)
       frame_(*this, game.language.get_text("CAREER MODE")),
       strip_(game.platform.clock, frame_.content(), kStripCentre, {game.platform.stage.view().width(), kStripHeight}),
       medal_points_(game.hud.medal_points()) {
+    bring_up_to_date(career_world(gWS.NomerWorld));
+    game.hud.get_med();
+    medal_points_ = std::max(medal_points_, game.hud.medal_points());
+
     for (int page = 0; const Tier& tier : kTiers) add_tier_panel(strip_.content(), tier, kPageWidth * page++);
     for (const CareerWorld& world : career_worlds()) add_tile(world);
     strip_.set_content_width(kContentWidth);
     strip_.scroll_to(gWS.selectWorldSlideX);
-    game.hud.get_med();
 
     frame_.add_back([this] { leave_for("menu"); });
     frame_.add_shortcuts(Perexod::career, [this](std::string_view scene) {
@@ -96,6 +102,13 @@ void WorldGrid::add_tile(const CareerWorld& world) {
         add_medal_stack(group, {-40, 45}, 16);
         add_text(group, fmt::format("{}/{}", points, most_points), {53, 46}, 16, kWhite, Align::right);
     }
+}
+
+/// Next takes a player from level to level without passing the world's level grid, where its medal file is recounted.
+/// Riding a world to its end therefore brings them here with a file that does not know the medals just won, and the
+/// points summed from it would lock again what they have opened.
+void WorldGrid::bring_up_to_date(const CareerWorld* last_played) const {
+    if (last_played) recount_medals(game_.folders, *last_played).save(game_.folders, last_played->number);
 }
 
 bool WorldGrid::is_locked(const CareerWorld& world) const {

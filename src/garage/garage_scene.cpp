@@ -6,6 +6,7 @@
 #include "garage/lock_notes.h"
 #include "menus/tutorial/tutorial.h"
 #include "shell/hud.h"
+#include "shell/ui/dialog.h"
 #include "shell/ui/toast.h"
 
 namespace kestrane::garage {
@@ -19,8 +20,9 @@ constexpr Vec2 kLockInfoBelowSwatch{0, 50};
 
 }  // namespace
 
-GarageScene::GarageScene(Game& game)
+GarageScene::GarageScene(Game& game, const GarageRules* rules)
     : Scene(game),
+      rules_(*rules),
       frame_(*this, {.open_tab = [this](const Tab& tab) { open_tab(tab); },
                      .switch_mode = [this] { switch_mode(); },
                      .change_vehicle = [this](int step) { change_vehicle(step); },
@@ -65,7 +67,8 @@ void GarageScene::open_tab(const Tab& tab) {
 std::vector<Entry> GarageScene::collect_entries() {
     standing_.medal_points = game_.hud.medal_points();
     standing_.player_level = game_.hud.player_level();
-    std::vector<Entry> entries = list_entries(tab().category, gWS.veh, OwnedCards::load(game_.folders), standing_);
+    std::vector<Entry> entries =
+        list_entries(tab().category, gWS.veh, OwnedCards::load(game_.folders), standing_, rules_.listing);
     OwnedCards::record(game_.folders, collected_names(entries));
     return entries;
 }
@@ -88,17 +91,44 @@ void GarageScene::change_vehicle(int step) {
 
 void GarageScene::choose(int position) {
     const Entry& entry = *strip_.entry(position);
+    if (entry.lock && !rules_.tries_on_locked) {
+        game_.dialog.show_alert(scope(), lock_notice(game_.language, *entry.lock), {game_.language.get_text("okay")});
+        return;
+    }
+    if (entry.price > 0) return offer(position);
     if (entry.lock) {
         tried_on_ = entry.piece;
         shown().save(game_.folders, LookCopy::try_on);
         show_lock_info(lock_info_, *entry.lock);
     } else {
-        tried_on_.reset();
-        outfit_ = outfit_.with(entry.piece);
-        outfit_.save(game_.folders);
+        select(position);
     }
     strip_.mark(position);
     show_outfit();
+}
+
+void GarageScene::offer(int position) {
+    const Entry entry = *strip_.entry(position);
+    const Texts& texts = game_.language;
+    const std::string question = texts.get_text("want_to_buy") + std::string(entry.name) + "?";
+    game_.dialog.show_alert(scope(), question, {texts.get_text("buy_store_b1"), texts.get_text("store_editor_b3")},
+                            [this, entry, position](int button) {
+                                if (button != 2) return;
+                                if (gWS.money < entry.price) {
+                                    scope().after(20, [this] { game_.toast.say("not_enough_money"); });
+                                    return;
+                                }
+                                game_.hud.add_money(-entry.price);
+                                OwnedCards::record(game_.folders, {entry.name});
+                                select(position);
+                                open_tab(tab());
+                            });
+}
+
+void GarageScene::select(int position) {
+    tried_on_.reset();
+    outfit_ = outfit_.with(strip_.entry(position)->piece);
+    outfit_.save(game_.folders);
 }
 
 void GarageScene::show_outfit() {

@@ -8,10 +8,19 @@
 
 namespace kestrane::garage {
 
+/// What sets one garage apart from another.
+struct GarageRules {
+    ListingRules listing;
+    /// A tap tries a locked item on; otherwise it only says what unlocks it.
+    bool tries_on_locked = true;
+};
+
+inline constexpr GarageRules kUsualGarage{};
+
 /// Every choice is saved as it is made.
 class GarageScene : public Scene {
 public:
-    explicit GarageScene(Game& game);
+    explicit GarageScene(Game& game, const GarageRules* rules = &kUsualGarage);
 
 private:
     void open_tab(const Tab& tab);
@@ -20,6 +29,9 @@ private:
     void change_vehicle(int step);
 
     void choose(int position);
+    /// An unlocked item with a price is bought before it is worn.
+    void offer(int position);
+    void select(int position);
     void show_outfit();
     void recolor(Color color);
 
@@ -31,6 +43,7 @@ private:
     /// What the preview wears.
     collection::Outfit shown() const { return tried_on_ ? outfit_.with(*tried_on_) : outfit_; }
 
+    const GarageRules& rules_;
     GarageFrame frame_;
     CardStrip strip_;
     ColorSwatch swatch_;

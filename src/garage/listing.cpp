@@ -26,13 +26,17 @@ struct Lister {
     int vehicle;
     const collection::OwnedCards& owned;
     const collection::Standing& standing;
+    const ListingRules& rules;
     std::vector<Entry> entries;
 
     void add_items(std::span<const Item> items) {
         for (const Item& item : items) {
-            if (owned.contains(item.name) || standing.meets(item.unlock)) {
+            const bool owned_already = owned.contains(item.name);
+            if (!rules.collects_what_is_met && !owned_already && standing.meets(item.unlock)) {
+                entries.push_back({item.name, item.piece, std::nullopt, false, item.price});
+            } else if (owned_already || standing.meets(item.unlock)) {
                 entries.push_back({item.name, item.piece, std::nullopt, true});
-            } else if (!item.unlock.by_medals()) {
+            } else if (!item.unlock.by_medals() || !rules.hides_medal_locks) {
                 entries.push_back({item.name, item.piece, item.unlock});
             }
         }
@@ -76,8 +80,8 @@ struct Lister {
 }  // namespace
 
 std::vector<Entry> list_entries(Category category, int vehicle, const collection::OwnedCards& owned,
-                                const collection::Standing& standing) {
-    Lister lister{category, vehicle, owned, standing, {}};
+                                const collection::Standing& standing, const ListingRules& rules) {
+    Lister lister{category, vehicle, owned, standing, rules, {}};
     switch (category) {
         case Category::skin: lister.add_rider_skins(); break;
         case Category::head:

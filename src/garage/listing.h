@@ -17,11 +17,21 @@ struct Entry {
     std::optional<collection::Unlock> lock;
     /// Being listed makes the card of this name the player's.
     bool collected = false;
+    /// Coins that an unlocked item costs before it can be worn, where items are bought.
+    int price = 0;
+};
+
+/// How a list treats the items that the player has not collected.
+struct ListingRules {
+    /// Items that medal points unlock stay a secret until reached; otherwise they show as locked.
+    bool hides_medal_locks = true;
+    /// An item whose lock is met becomes the player's by being listed; otherwise one with a price is bought.
+    bool collects_what_is_met = true;
 };
 
 /// An item that medal points unlock stays a secret until it is reached or owned; the others show as locked.
 std::vector<Entry> list_entries(collection::Category category, int vehicle, const collection::OwnedCards& owned,
-                                const collection::Standing& standing);
+                                const collection::Standing& standing, const ListingRules& rules = {});
 
 std::vector<std::string_view> collected_names(const std::vector<Entry>& entries);
 

@@ -20,7 +20,9 @@ TEST(WorldGrid, AWorldOpensAtExactlyItsMedalPoints) {
     test::Player player({.device = "phone"});
     const Vec2 novice_cup{350, 155};
     MedalFile{.medal1 = 1, .medal2 = 1}.save(player.folders(), 1);
-    player.start()->scene("selectlevelWorld");
+    // Kept as it is: the world grid recounts only the world last ridden, from its bests.
+    player.start()->gWS().NomerWorld = 0;
+    player->scene("selectlevelWorld");
     player->wait(200);
     EXPECT_TRUE(player.sees("5/18"));
     player->tap(novice_cup);
@@ -39,7 +41,7 @@ TEST(WorldGrid, AWorldOpensAtExactlyItsMedalPoints) {
 
 TEST(WorldGrid, KeysReachTheLastWorldAndFindItAgainAfterEveryDetour) {
     test::Player player;
-    for (int world = 1; world <= 7; ++world) MedalFile{.medal1 = 24}.save(player.folders(), world);
+    for (int world = 2; world <= 8; ++world) MedalFile{.medal1 = 24}.save(player.folders(), world);
     player.start()->scene("selectlevelWorld");
     for (int column = 1; column <= 13; ++column) press(player, {"right"});
     press(player, {"down", "down"});
@@ -60,7 +62,7 @@ protected:
     /// Puts levels of the test's own in place of the shipped ones. The second world's fourth has no file.
     LevelGridTest() {
         player.start();
-        folders().resources = folders().temporary;
+        use_test_levels();
         make_folder(folders().resources / "Game");
         Level level = ride::flat_level();
         level.thresholds = {10, 15, 20};
@@ -72,6 +74,8 @@ protected:
     }
 
     Folders& folders() { return player->platform().folders; }
+    /// Again after every start.
+    void use_test_levels() { folders().resources = folders().temporary; }
 
     test::Player player;
 };
@@ -102,6 +106,32 @@ TEST_F(LevelGridTest, OpensNoFurtherThanTheLevelAfterTheLastOneFinished) {
     EXPECT_EQ(player->gWS().NomerLevel, 7);
     EXPECT_EQ(player->gWS().kolvoLevel, 12);
     EXPECT_EQ(player->gWS().pathLevel, folders().resources / "Game/Quadri");
+}
+
+TEST_F(LevelGridTest, AWorldRiddenToItsEndWithNextOpensTheNextOnesForGood) {
+    // Two golds of the Tutorial were counted when its grid was last shown.
+    const std::string level = read_file(folders().resources / "Game/Africa").value();
+    for (const char* title : {"Tutorial 1", "Tutorial 2"}) write_file(folders().resources / "Game" / title, level);
+    MedalFile{.OpenLev = 2, .medal1 = 2}.save(folders(), 1);
+    // Then the rides raised the Novice Cup's progress but, without its level grid, counted nothing.
+    MedalFile{.OpenLev = 12}.save(folders(), 2);
+    for (const char* title : {"Tutorial 1", "Tutorial 2", "Africa", "Stairs", "Antarctica", "Schemix", "Quadri"}) {
+        CareerBest{9.5}.save(folders(), title, BestFormat::clock);
+    }
+
+    player->scene("selectlevelWorld");
+    EXPECT_EQ(read_file(folders().documents / "complete2"), "12\n5\n0\n0\n");
+    for (const bool restarted : {false, true}) {
+        SCOPED_TRACE(restarted ? "after a restart" : "coming from the ride");
+        if (restarted) {
+            player.start();
+            use_test_levels();
+            player->scene("selectlevelWorld");
+        }
+        EXPECT_EQ(player->game().hud.medal_points(), 21);
+        EXPECT_TRUE(player.sees("15/36"));
+        EXPECT_TRUE(player.sees("0/18")) << "Moto Trial opens at 20 points";
+    }
 }
 
 TEST(Credits, CannotBeSkippedAndEndOnTheWorldGrid) {

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "community/scenes.h"
+#include "ride/ride.h"
 #include "shell/store/account_file.h"
 #include "shell/store/subscriptions.h"
 #include "tests/support/player/player.h"
@@ -60,6 +61,57 @@ TEST(CommunityJourney, APlayerFindsRidesLikesAndFollowsAnotherPlayersLevelWhichO
     EXPECT_EQ(ann->where(), kBrowserScene);
     EXPECT_TRUE(ann.sees(ann->game().language.get_text("no levels")));
     EXPECT_EQ(server.visitor().get("lev/Big_Hill=ann=_1").status, 404);
+}
+
+/// Signed in, on the time-attack screen.
+class Racer {
+public:
+    Racer(const test::TestServer& server, const std::string& nick) : player_({.server = server.address()}) {
+        AccountFile{nick, test::kTestPassword}.save(player_.start().folders());
+        player_.start()->wait(1500);
+        player_.run("scene selectOnlineLevel\nwait 500");
+    }
+
+    test::Player& operator*() { return player_; }
+    test::Player* operator->() { return &player_; }
+
+    void join() {
+        player_.run("key space\nwait 1500\nkeydown up\nwait 500");
+        ASSERT_EQ(player_->where(), "game");
+    }
+
+    void finish() {
+        player_.run("wait 6500\nkeyup up\nwait 1000");
+        EXPECT_TRUE(ride::Ride::current(player_->game())->state().runEnded());
+    }
+
+private:
+    test::Player player_;
+};
+
+TEST(RaceJourney, TwoRacersMeetAsGhostsAndInTheResults) {
+    test::TestServer server;
+    server.set_time(test::TestServer::kStartTime + 5);  // 175 s left in the round
+    server.player("ann");
+    server.player("bob");
+
+    Racer ann(server, "ann");
+    ann.join();
+    EXPECT_FALSE((*ann).sees("bob"));
+    ann.finish();
+    Racer bob(server, "bob");
+    bob.join();
+    EXPECT_TRUE((*bob).sees("ann"));  // the name over her ghost
+    bob.finish();
+
+    // The two clocks run on to the round's end.
+    (*ann)->wait(160'000);
+    (*bob)->wait(160'000);
+    for (Racer* racer : {&ann, &bob}) {
+        EXPECT_TRUE((**racer).sees("You finished #"));
+        EXPECT_TRUE((**racer).sees("ann"));
+        EXPECT_TRUE((**racer).sees("bob"));
+    }
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ public:
         level_.background = pen_.look().sky;
         level_.view = LevelView{{200, 200}, {1, 1}};
         level_.version = "9.9";
-        return {recipe_.title, world_.tier, level_, gold_slack_};
+        return {recipe_.title, world_.tier, level_, pen_.ceilings(), gold_slack_};
     }
 
 private:
@@ -255,7 +255,7 @@ private:
 
     void stair(double tread, double rise) {
         if (rise > 0) {
-            pen_.ground_to(pen_.spot(std::min(rise * 0.4, tread / 3), rise));
+            pen_.ground_to(pen_.spot(std::min(rise * 1.2, tread / 2), rise));
             pen_.ground_to(pen_.spot(tread, 0));
         } else {
             pen_.ground_to(pen_.spot(tread, 0));
@@ -263,10 +263,14 @@ private:
         }
     }
 
+    /// Smooth sides, so that the rider rolls in and out rather than hitting a corner.
     void pit(double width, double depth) {
-        slope(width / 4, -depth);
-        pen_.ground_to(pen_.spot(width / 2, 0));
-        slope(width / 4, depth);
+        const auto side = [&](double rise) {
+            pen_.ground_along(width * 0.35, [rise](double t) { return rise * (1 - std::cos(kPi * t)) / 2; });
+        };
+        side(-depth);
+        pen_.ground_to(pen_.spot(width * 0.3, 0));
+        side(depth);
     }
 
     /// A hole between two edges, with a floor far below that it is no use landing on.
@@ -323,9 +327,13 @@ private:
             pen_.solid(previous, next, ring);
             previous = next;
         }
-        pen_.ground_to(pen_.spot(radius + 420, 0));
+        // Out of the portal the rider flies on to the right, nose down, over a slope that falls away beneath him.
+        pen_.ground_to(pen_.spot(radius + 160, 0));
+        const Vec2 exit = pen_.spot(40, 130);
+        pen_.ground_along(
+            600, [](double t) { return -150 * (1 - (1 - t) * (1 - t)); }, 30);
         const Vec2 entry = centre + Vec2{-radius + 45, 30};
-        level_.portals.push_back({{entry, 180}, {pen_.spot(-200, 60), 90}, true});
+        level_.portals.push_back({{entry, 180}, {exit, 0}, true});
     }
 
     // Objects, `ahead` of the pen and `up` above its height.

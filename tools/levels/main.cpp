@@ -83,9 +83,11 @@ int solve_world(const std::vector<std::string>& args) {
         if (!all && !named && !needs_proof(built, proofs)) continue;
         std::fprintf(stderr, "%s: solving\n", recipe.title.c_str());
         options.progress = {};
+        std::string note;
+        options.progress = [&note](const std::string& said) { note = said; };
         const std::optional<Proof> proof = solve(built.level, options);
         if (!proof) {
-            std::printf("%s: NOT SOLVED\n", recipe.title.c_str());
+            std::printf("%s: NOT SOLVED, %s\n", recipe.title.c_str(), note.c_str());
             ++unsolved;
             continue;
         }
@@ -147,9 +149,9 @@ int sheet(const std::vector<std::string>& args) {
     const WorldRecipe world = read_recipe(args[0]);
     std::vector<Bitmap> pictures;
     for (const LevelRecipe& recipe : world.levels) {
-        const Level level = build_level(world, recipe).level;
-        pictures.push_back(draw_track(level));
-        pictures.push_back(draw_thumbnail(level));
+        const BuiltLevel built = build_level(world, recipe);
+        pictures.push_back(draw_track(built.level, built.ceilings));
+        pictures.push_back(draw_thumbnail(built.level, built.ceilings));
     }
     write_bytes(args[1], encode_png(contact_sheet(pictures, 4)));
     return 0;

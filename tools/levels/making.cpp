@@ -47,7 +47,8 @@ std::vector<Path> make_world(const WorldRecipe& world, const Path& resources, co
         }
         built.level.thresholds = thresholds_for(built, outcome.result);
         write_bytes(resources / "Game" / recipe.title, format_level(built.level, LevelForm::career));
-        write_bytes(resources / "Game" / (recipe.title + ".jpg"), encode_jpeg(draw_thumbnail(built.level)));
+        write_bytes(resources / "Game" / (recipe.title + ".jpg"),
+                    encode_jpeg(draw_thumbnail(built.level, built.ceilings)));
     }
     return read;
 }

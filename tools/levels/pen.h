@@ -45,6 +45,9 @@ public:
     /// A closed or open scenery outline through the points.
     void outline(std::initializer_list<Vec2> points, Color color, double thickness = 4, bool closed = false);
 
+    /// The ceilings drawn so far, for the pictures, which fill the rock above them.
+    const std::vector<LevelLine>& ceilings() const { return ceilings_; }
+
     void roof(double height) { roof_ = height; }
     void open() { roof_ = 0; }
     bool under_roof() const { return roof_ > 0; }
@@ -57,6 +60,7 @@ private:
     Look look_;
     Vec2 at_{0, 0};
     double roof_ = 0;
+    std::vector<LevelLine> ceilings_;
 };
 
 }  // namespace kestrane::levels

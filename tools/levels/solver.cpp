@@ -64,7 +64,11 @@ public:
         const auto began = std::chrono::steady_clock::now();
         while (true) {
             const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-            if (spent > options_.budget) return std::nullopt;
+            if (spent > options_.budget) {
+                if (options_.progress)
+                    options_.progress("got no further than x " + std::to_string(static_cast<int>(furthest_)));
+                return std::nullopt;
+            }
             if (won()) return plan_;
             decide();
         }
@@ -114,6 +118,7 @@ private:
             sim.step();
             ++ticks_;
             const double now = progress(sim);
+            furthest_ = std::max(furthest_, body(sim).position().x);
             if (now > best_progress_ + 5) best_progress_ = now, best_at_ = ticks_;
             if (sim.state().runEnded() || fallen(sim)) return true;
         }
@@ -241,6 +246,7 @@ private:
     double best_progress_ = 0;
     int best_at_ = 0;
     int failures_ = 0;
+    double furthest_ = -1e9;
 };
 
 }  // namespace

@@ -36,15 +36,19 @@ public:
         }
     }
 
-    /// Everything below the segment, down to the bottom of the picture.
-    void fill_below(Vec2 a, Vec2 b, Color color) {
+    /// Everything below the segment, down to the bottom of the picture; or above it, up to the top.
+    void fill_below(Vec2 a, Vec2 b, Color color, bool above = false) {
         if (a.x > b.x) std::swap(a, b);
         const int left = std::max(0, static_cast<int>(std::ceil(a.x))),
                   right = std::min(bitmap_.width - 1, static_cast<int>(std::floor(b.x)));
         for (int x = left; x <= right; ++x) {
             const double t = b.x - a.x < 1e-9 ? 0 : (x + 0.5 - a.x) / (b.x - a.x);
             const int top = std::max(0, static_cast<int>(std::ceil(a.y + (b.y - a.y) * std::clamp(t, 0.0, 1.0))));
-            for (int y = top; y < bitmap_.height; ++y) put(x, y, color, 1);
+            if (above) {
+                for (int y = 0; y < std::min(top, bitmap_.height); ++y) put(x, y, color, 1);
+            } else {
+                for (int y = top; y < bitmap_.height; ++y) put(x, y, color, 1);
+            }
         }
     }
 
@@ -91,7 +95,7 @@ Color ground_color(const Level& level) {
         auto found =
             std::find_if(lengths.begin(), lengths.end(), [&](const auto& entry) { return entry.first == color; });
         if (found == lengths.end()) found = lengths.insert(lengths.end(), {color, 0.0});
-        found->second += distance(line.start, line.end);
+        found->second += std::abs(line.end.x - line.start.x);
     }
     if (lengths.empty()) return kDefaultTrackColor;
     return std::max_element(lengths.begin(), lengths.end(),
@@ -99,8 +103,11 @@ Color ground_color(const Level& level) {
         ->first;
 }
 
-Color darker(Color color, double share) {
-    return {color.r * share, color.g * share, color.b * share};
+/// The earth under the ground line: darker, but a snowfield stays light.
+Color earth_below(Color ground) {
+    const double light = 0.3 * ground.r + 0.59 * ground.g + 0.11 * ground.b;
+    const double share = 0.55 + 0.3 * light;
+    return {ground.r * share, ground.g * share, ground.b * share};
 }
 
 /// Points of the track in view in a tile's picture, at the least.
@@ -133,7 +140,7 @@ Box busiest_window(const Level& level, PixelSize size) {
     return {best_left, middle - height / 2, best_left + width, middle + height / 2};
 }
 
-Bitmap draw(const Level& level, PixelSize size, const Box& box) {
+Bitmap draw(const Level& level, const std::vector<LevelLine>& ceilings, PixelSize size, const Box& box) {
     const double scale = std::min((size.width - 2 * kMargin) / box.width(), (size.height - 2 * kMargin) / box.height());
     const Vec2 offset = Vec2{size.width / 2.0, size.height / 2.0} - box.centre() * scale;
     const auto at = [&](Vec2 p) { return p * scale + offset; };
@@ -143,7 +150,10 @@ Bitmap draw(const Level& level, PixelSize size, const Box& box) {
     const Color earth = ground_color(level);
     for (const LevelLine& line : level.track) {
         if (line.color.value_or(kDefaultTrackColor) == earth)
-            canvas.fill_below(at(line.start), at(line.end), darker(earth, 0.55));
+            canvas.fill_below(at(line.start), at(line.end), earth_below(earth));
+    }
+    for (const LevelLine& line : ceilings) {
+        canvas.fill_below(at(line.start), at(line.end), earth_below(line.color.value_or(kDefaultTrackColor)), true);
     }
     for (const LevelLine& line : level.scenery) {
         canvas.capsule(at(line.start), at(line.end), stroke(line.thickness, 0.8),
@@ -175,12 +185,12 @@ Bitmap draw(const Level& level, PixelSize size, const Box& box) {
 
 }  // namespace
 
-Bitmap draw_track(const Level& level, PixelSize size) {
-    return draw(level, size, bounds_of(level));
+Bitmap draw_track(const Level& level, const std::vector<LevelLine>& ceilings, PixelSize size) {
+    return draw(level, ceilings, size, bounds_of(level));
 }
 
-Bitmap draw_thumbnail(const Level& level, PixelSize size) {
-    return draw(level, size, busiest_window(level, size));
+Bitmap draw_thumbnail(const Level& level, const std::vector<LevelLine>& ceilings, PixelSize size) {
+    return draw(level, ceilings, size, busiest_window(level, size));
 }
 
 Bitmap contact_sheet(const std::vector<Bitmap>& pictures, int columns) {

@@ -109,18 +109,23 @@ private:
     Vec2 row_;
 };
 
-void draw_touch_sheet(const Texts& language, const Group& sheet) {
+void draw_touch_sheet(const Texts& language, const Group& sheet, bool for_object) {
     Vec2 row{50, 50};
-    for (const ButtonHelp& button : {kGrid, kVehicle, kUpload, kCamera, kRun, kSave}) {
+    // An object has only these three of the buttons.
+    const auto buttons =
+        for_object ? std::vector{kCamera, kSave, kGrid} : std::vector{kGrid, kVehicle, kUpload, kCamera, kRun, kSave};
+    for (const ButtonHelp& button : buttons) {
         sheet->add_image(button.icon, row, Vec2{70, 70});
         const double size = button.icon == kVehicle.icon ? 22 : 28;
-        add_text(sheet, language.get_text(button.text_key), row + Vec2{48, 0}, size, kWhite, Align::left)->fit_width =
-            400;
+        const bool reworded = for_object && !button.for_object.empty();
+        const std::string words = reworded ? std::string(button.for_object) : language.get_text(button.text_key);
+        add_text(sheet, words, row + Vec2{48, 0}, size, kWhite, Align::left)->fit_width = 400;
         row.y += 76;
     }
     Vec2 hint{520, 50};
     for (const std::string_view key : {"Hold the button on the screen\n to save custom colors",
-                                       "Double click on start or finish\n moves the camera to them"}) {
+                                       for_object ? "Double click on centr\n moves the camera to him"
+                                                  : "Double click on start or finish\n moves the camera to them"}) {
         add_text(sheet, language.get_text(key), hint, 15, kWhite, Align::left)->fit_width = 270;
         hint.y += 76;
     }
@@ -144,7 +149,7 @@ HelpOverlay::HelpOverlay(Game& game, const Group& parent, bool for_object)
         const double scale = game.gWS.ipad ? 0.8 : 1;
         sheet->set_scale(scale);
         sheet->position = kScreenCentre * (1 - scale);
-        draw_touch_sheet(game.language, sheet);
+        draw_touch_sheet(game.language, sheet, for_object);
     }
     view_->alpha = 0;
 }

@@ -19,10 +19,23 @@ Vertex::Vertex(Vec2 position, Color color, Vec2 uv, double texel_zoom)
       u(narrow(uv.x)),
       v(narrow(uv.y)),
       zoom(narrow(texel_zoom)),
+      offset_x(0),
+      offset_y(0),
+      core_x(0),
+      core_y(0),
+      reach(1),
       r(to_byte(color.r * color.a)),
       g(to_byte(color.g * color.a)),
       b(to_byte(color.b * color.a)),
       a(to_byte(color.a)) {}
+
+Vertex::Vertex(Vec2 position, Color color, const Rounding& rounding) : Vertex(position, color) {
+    offset_x = narrow(rounding.offset.x);
+    offset_y = narrow(rounding.offset.y);
+    core_x = narrow(rounding.core.x);
+    core_y = narrow(rounding.core.y);
+    reach = narrow(rounding.reach);
+}
 
 void Batch::set_target(const Target& target) {
     flush();
@@ -65,11 +78,16 @@ void Batch::flush() {
     const Vertex& first = vertices_.front();
     glVertexAttribPointer(kPositionAttribute, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.x);
     glVertexAttribPointer(kTextureAttribute, 3, GL_FLOAT, GL_FALSE, sizeof first, &first.u);
+    glVertexAttribPointer(kOffsetAttribute, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.offset_x);
+    glVertexAttribPointer(kRoundingAttribute, 3, GL_FLOAT, GL_FALSE, sizeof first, &first.core_x);
     glVertexAttribPointer(kColorAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof first, &first.r);
-    for (const GLuint attribute : {kPositionAttribute, kTextureAttribute, kColorAttribute}) {
+    for (const GLuint attribute :
+         {kPositionAttribute, kTextureAttribute, kOffsetAttribute, kRoundingAttribute, kColorAttribute}) {
         glEnableVertexAttribArray(attribute);
     }
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+    ++counts_.draws;
+    counts_.triangles += static_cast<int>(vertices_.size() / 3);
     vertices_.clear();
 }
 

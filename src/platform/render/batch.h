@@ -5,21 +5,36 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/render/programs.h"
 
 namespace kestrane::render {
 
+/// Lets two triangles draw a smooth rounded box, a circle or a round-ended line: each pixel is covered by how far
+/// it lies inside the box, over one pixel at its edge. All in pixels, along the box's own sides.
+struct Rounding {
+    /// Of the vertex from the box's centre.
+    Vec2 offset;
+    /// Half the size of the box less its corners' radius.
+    Vec2 core;
+    /// The corners' radius and half a pixel. The default one covers every pixel whole.
+    double reach = 1;
+};
+
 struct Vertex {
     /// Pixels of the target, from its top left corner.
     float x, y;
     /// For glyphs, u and v are in texels and `zoom` is pixels a texel.
     float u, v, zoom;
+    /// See `Rounding`.
+    float offset_x, offset_y, core_x, core_y, reach;
     /// Premultiplied.
     std::uint8_t r, g, b, a;
 
     Vertex(Vec2 position, Color color, Vec2 uv = {}, double texel_zoom = 1);
+    Vertex(Vec2 position, Color color, const Rounding& rounding);
 };
 
 struct MaskStyle {
@@ -63,6 +78,12 @@ public:
     void add_quad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d);
     void flush();
 
+    /// Draw calls and triangles since the last call.
+    struct Counts {
+        int draws = 0, triangles = 0;
+    };
+    Counts take_counts() { return std::exchange(counts_, {}); }
+
 private:
     void set_uniforms(const Program& program) const;
     void set_clip() const;
@@ -71,6 +92,7 @@ private:
     Target target_;
     Style style_;
     std::vector<Vertex> vertices_;
+    Counts counts_;
 };
 
 }  // namespace kestrane::render

@@ -4,6 +4,8 @@ namespace kestrane::render {
 namespace {
 
 constexpr int kMostStepsPerCorner = 24;
+/// How far, in pixels, the two triangles of a smooth box reach past its edge, where it fades out.
+constexpr double kSmoothMargin = 1;
 
 /// A rounded box in an object's coordinates, from which rings of vertices are taken at any distance.
 struct Outline {
@@ -68,6 +70,27 @@ void add_stroke(Batch& batch, const Outline& outline, double width, Color color)
     add_band(batch, outer, outline.ring(drawn_width / 2, 0.5, plain(kTransparent)));
 }
 
+/// Whether it scales equally in every direction, so that a circle stays one.
+bool keeps_shapes(const Transform& transform) {
+    const double x = transform.x_axis.length(), y = transform.y_axis.length();
+    const double dot = transform.x_axis.x * transform.y_axis.x + transform.x_axis.y * transform.y_axis.y;
+    return x > 0 && std::abs(x - y) <= 1e-9 * x && std::abs(dot) <= 1e-9 * x * y;
+}
+
+/// A filled box with round corners as two triangles, whose pixels the shaders cover (see `Rounding`). Far cheaper
+/// than a fan and a rim of many small triangles, and the curve is exact. `to_pixels` must keep shapes.
+void add_smooth_box(Batch& batch, const Box& box, double radius, const Transform& to_pixels, Color color) {
+    const double scale = to_pixels.x_axis.length();
+    const Vec2 half = box.size() * (scale / 2);
+    const Vec2 core = half - Vec2{radius, radius} * scale;
+    const Vec2 reach = half + Vec2{kSmoothMargin, kSmoothMargin};
+    const auto corner = [&](double x, double y) {
+        const Vec2 offset{x * reach.x, y * reach.y};
+        return Vertex(to_pixels(box.centre() + offset / scale), color, Rounding{offset, core, radius * scale + 0.5});
+    };
+    batch.add_quad(corner(-1, -1), corner(1, -1), corner(1, 1), corner(-1, 1));
+}
+
 /// Moves the edges onto whole pixels, so that they need no rim and neighbours meet without a seam.
 Box snapped(const Box& box, const Transform& to_pixels) {
     const Box exact = to_pixels(box);
@@ -100,7 +123,10 @@ void add_shape(Batch& batch, const ShapeNode& shape, const Transform& to_pixels,
     if (on_pixels) box = snapped(box.grown(shape.stroke_width / 2), to_pixels).grown(-shape.stroke_width / 2);
     const Outline outline{box, radius, to_pixels};
 
-    if ((shape.color.a > 0 || shape.gradient) && box.width() > 0 && box.height() > 0) {
+    const bool has_fill = (shape.color.a > 0 || shape.gradient) && box.width() > 0 && box.height() > 0;
+    if (has_fill && !on_pixels && !shape.gradient && keeps_shapes(to_pixels)) {
+        add_smooth_box(batch, box, radius, to_pixels, shape.color.with_alpha(shape.color.a * alpha));
+    } else if (has_fill) {
         add_fill(batch, outline, !on_pixels, [&](Vec2 point) {
             const Color fill = fill_at(shape, box, point);
             return fill.with_alpha(fill.a * alpha);
@@ -122,7 +148,7 @@ void add_segment(Batch& batch, const Segment& segment, const Transform& to_pixel
 
     if (segment.round_ends && width > 2) {
         const Box capsule{-half, -half, distance(from, to) + half, half};
-        return add_fill(batch, {capsule, half, {along, across, from}}, true, plain(color));
+        return add_smooth_box(batch, capsule, half, {along, across, from}, color);
     }
     // The ends get no rim, so that the pieces of a curve join without a seam.
     const auto add_strip = [&](double near, Color near_color, double far, Color far_color) {

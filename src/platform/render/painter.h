@@ -16,6 +16,7 @@ public:
     /// Clears the target to black and draws `area` (screen points) of the object onto all of it.
     void paint(const DisplayNode& node, const Box& area, GLuint framebuffer, PixelSize size);
     void age_textures() { pictures_.age(); }
+    Batch::Counts take_counts() { return batch_.take_counts(); }
 
 private:
     /// What an object inherits from its parents.

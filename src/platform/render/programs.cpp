@@ -11,14 +11,20 @@ constexpr const char* kVertexShader = R"(
 attribute vec2 position;
 attribute vec3 texture_place;
 attribute vec4 color;
+attribute vec2 offset;
+attribute vec3 rounding;
 uniform vec2 target_size;
 uniform vec3 mask_rows[2];
 varying vec3 v_texture_place;
 varying vec4 v_color;
 varying vec2 v_mask_place;
+varying vec2 v_offset;
+varying vec3 v_rounding;
 void main() {
     v_texture_place = texture_place;
     v_color = color;
+    v_offset = offset;
+    v_rounding = rounding;
     v_mask_place = vec2(dot(mask_rows[0], vec3(position, 1.0)), dot(mask_rows[1], vec3(position, 1.0)));
     gl_Position = vec4((position / target_size * 2.0 - 1.0) * vec2(1.0, -1.0), 0.0, 1.0);
 })";
@@ -37,6 +43,8 @@ uniform float points_per_pixel;
 varying vec3 v_texture_place;
 varying vec4 v_color;
 varying vec2 v_mask_place;
+varying vec2 v_offset;
+varying vec3 v_rounding;
 )";
 
 constexpr const char* kNoFilter = "vec4 shade(vec4 texel, vec4 tint) { return texel * tint; }";
@@ -54,7 +62,9 @@ void main() {
 #else
     vec4 texel = vec4(1.0);
 #endif
-    gl_FragColor = shade(texel, v_color);
+    vec2 beyond_core = abs(v_offset) - v_rounding.xy;
+    float from_core = length(max(beyond_core, 0.0)) + min(max(beyond_core.x, beyond_core.y), 0.0);
+    gl_FragColor = shade(texel, v_color * clamp(v_rounding.z - from_core, 0.0, 1.0));
 #ifdef MASKED
     vec2 within = step(abs(v_mask_place - 0.5), vec2(0.5));
     gl_FragColor *= abs(mask_inverted - texture2D(mask, v_mask_place).g * within.x * within.y);
@@ -90,6 +100,8 @@ GLuint link(const Program& wanted, std::string_view filter_source) {
     glBindAttribLocation(id, kPositionAttribute, "position");
     glBindAttribLocation(id, kTextureAttribute, "texture_place");
     glBindAttribLocation(id, kColorAttribute, "color");
+    glBindAttribLocation(id, kOffsetAttribute, "offset");
+    glBindAttribLocation(id, kRoundingAttribute, "rounding");
     glLinkProgram(id);
     GLint linked = GL_FALSE;
     glGetProgramiv(id, GL_LINK_STATUS, &linked);

@@ -13,7 +13,8 @@ namespace kestrane::render {
 
 enum class Paint { solid, picture, glyphs };
 
-inline constexpr GLuint kPositionAttribute = 0, kTextureAttribute = 1, kColorAttribute = 2;
+inline constexpr GLuint kPositionAttribute = 0, kTextureAttribute = 1, kColorAttribute = 2, kOffsetAttribute = 3,
+                        kRoundingAttribute = 4;
 inline constexpr GLint kMaskUnit = 1;
 inline constexpr int kGlyphAtlasSide = 512;
 

@@ -19,6 +19,11 @@ public:
 
     /// The whole view, onto the window.
     void draw_frame();
+    /// What drawing the last frame asked of OpenGL: the benchmarks show it.
+    struct Work {
+        int draws = 0, triangles = 0;
+    };
+    Work last_frame() const { return last_frame_; }
     /// Waits until all that was drawn is done.
     void finish();
     /// See `Stage::Rasteriser`.
@@ -27,6 +32,7 @@ public:
 private:
     const Stage& stage_;
     std::unique_ptr<render::Painter> painter_;
+    Work last_frame_;
 };
 
 }  // namespace kestrane

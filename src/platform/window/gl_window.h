@@ -24,6 +24,7 @@ public:
     /// Draws the stage and shows it.
     void present();
     Bitmap capture(const DisplayNode& node, const Box& area, PixelSize size);
+    const Renderer& renderer() const { return *renderer_; }
 
 private:
     GlWindow() = default;

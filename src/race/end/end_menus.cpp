@@ -2,7 +2,6 @@
 
 #include "platform/runtime/platform.h"
 #include "shell/game.h"
-#include "shell/hud.h"
 #include "shell/sounds.h"
 #include "shell/ui/dialog.h"
 #include "shell/ui/key_hints.h"
@@ -46,6 +45,17 @@ constexpr double kNickMargin = 14;
 constexpr int kEditKeyFrames = 10;
 
 constexpr std::string_view kReplayKey = "p";
+
+Element element_of(race::Entry entry) {
+    switch (entry) {
+        case race::Entry::resume: return Element::resume;
+        case race::Entry::restart: return Element::restart;
+        case race::Entry::next: return Element::next;
+        case race::Entry::third: return Element::third;
+        case race::Entry::quit: return Element::quit;
+    }
+    return Element::quit;
+}
 
 const IconRowLook& icon_look(const Game& game) {
     return game.gWS.load_pc ? kDesktopIcons : kPhoneIcons;
@@ -155,28 +165,35 @@ Vec2 EndMenus::beside(const Image& icon) const {
 void EndMenus::add_key_hints() {
     if (!ride_.game.gWS.load_pc) return;
     const Texts& language = ride_.game.language;
-    const bool online = kind_.perexod == Perexod::online;
-    const auto add_row = [this](const Group& layer, const std::vector<KeyHint>& hints) {
-        double x = kHintsLeft;
-        for (const KeyHint& hint : hints) {
-            const KeyChip chip = add_key_chip(layer, Layout(ride_.game).bottom_left({x, kHintsY}), hint, kWhite);
-            chip.group->position.x += chip.cap->size.x / 2;
-            x += chip.cap->size.x / 2 + right_edge(chip.txt) + kHintGap;
-        }
-    };
     std::vector<KeyHint> pause{{keys::yes, language.get_text("select")}, {keys::pause, language.get_text("back")}};
     if (kind_.ranked() && !kind_.race()) pause.push_back({keys::camera, language.get_text("comments")});
-    if (online) pause.push_back({keys::f, language.get_text("subscribed")});
-    add_row(pause_hints_, pause);
+    if (kind_.perexod == Perexod::online) pause.push_back({keys::f, language.get_text("subscribed")});
+    lay_hints(pause_hints_, pause);
+}
 
+/// Only the keys of what the end menu shows.
+void EndMenus::show_end_hints() {
+    if (!ride_.game.gWS.load_pc) return;
+    const Texts& language = ride_.game.language;
+    const auto shown = [](const Image& icon) { return icon && icon->visible; };
     std::vector<KeyHint> end;
-    if (!kind_.race()) end.push_back({kReplayKey, language.get_text("replay")});
-    if (kind_.ranked()) end.push_back({keys::camera, language.get_text("comments")});
-    if (online) end.push_back({keys::f, language.get_text("subscribed")});
-    if (online || kind_.race()) end.push_back({keys::l, language.get_text("i like")});
+    if (shown(replay_)) end.push_back({kReplayKey, language.get_text("replay")});
+    if (shown(leaderboard_)) end.push_back({keys::camera, language.get_text("comments")});
+    if (shown(subscribe_)) end.push_back({keys::f, language.get_text("subscribed")});
+    if (shown(like_)) end.push_back({keys::l, language.get_text("i like")});
     end.push_back({keys::yes, language.get_text("select")});
     if (!kind_.published()) end.push_back({ride_.game.control_dat.rest, language.get_text("restart")});
-    add_row(end_hints_, end);
+    end_hints_->clear();
+    lay_hints(end_hints_, end);
+}
+
+void EndMenus::lay_hints(const Group& layer, const std::vector<KeyHint>& hints) const {
+    double x = kHintsLeft;
+    for (const KeyHint& hint : hints) {
+        const KeyChip chip = add_key_chip(layer, Layout(ride_.game).bottom_left({x, kHintsY}), hint, kWhite);
+        chip.group->position.x += chip.cap->size.x / 2;
+        x += chip.cap->size.x / 2 + right_edge(chip.txt) + kHintGap;
+    }
 }
 
 void EndMenus::place_column(Menu menu) {
@@ -215,11 +232,7 @@ void EndMenus::on_menu(Menu menu) {
         if (!node) return;
         if (const std::optional<bool> shown = shows(element, menu, kind_, endfinal)) node->visible = *shown;
     };
-    for (const Entry& entry : entries_) {
-        static constexpr std::array kElements{Element::resume, Element::restart, Element::next, Element::third,
-                                              Element::quit};
-        apply(entry.node, kElements[static_cast<int>(entry.entry)]);
-    }
+    for (const Entry& entry : entries_) apply(entry.node, element_of(entry.entry));
     apply(leaderboard_, Element::leaderboard);
     apply(replay_, Element::replay);
     apply(subscribe_, Element::subscribe);
@@ -228,8 +241,11 @@ void EndMenus::on_menu(Menu menu) {
     apply(pause_hints_, Element::pause_hints);
     apply(end_hints_, Element::end_hints);
 
+    // The coins and medal points stand where the thresholds are while the game is paused.
+    if (menu == Menu::none || menu == Menu::pause) ride_.layers.medalLineGroup->visible = menu == Menu::none;
     place_column(menu);
     place_icons();
+    if (menu == Menu::finished || menu == Menu::ended || menu == Menu::race_over) show_end_hints();
     if (menu == Menu::none || menu == Menu::pause || menu == Menu::finished || menu == Menu::ended) {
         highlight_first();
     }

@@ -12,7 +12,8 @@
 
 namespace kestrane {
 struct KeyEvent;
-}
+struct KeyHint;
+}  // namespace kestrane
 
 namespace kestrane::race {
 
@@ -54,6 +55,8 @@ private:
     void add_third();
     void add_icons();
     void add_key_hints();
+    void show_end_hints();
+    void lay_hints(const Group& layer, const std::vector<KeyHint>& hints) const;
     Image add_icon(std::string_view picture, const std::function<void()>& action);
     void add_entry(race::Entry entry, std::string_view picture, std::function<void()> action);
     void place_column(ride::Menu menu);

@@ -17,7 +17,7 @@ RaceEnd::RaceEnd(ride::Ride& ride, std::function<std::string()> ghost)
       menus_(ride, actions()),
       like_(ride, menus_),
       subscribe_(ride, menus_),
-      result_(ride, menus_, [this] { return ranks_.record_save(result_.rank_panel_place()); }) {}
+      result_(ride, menus_, ranks_) {}
 
 MenuActions RaceEnd::actions() {
     return {.next = [this] { NEXT(); },

@@ -40,6 +40,8 @@ constexpr double kPhoneLineWidth = 270, kTabletLineWidth = 370;
 constexpr std::string_view kUnknownSummary = "#* of *****";
 
 constexpr Vec2 kExperienceStripOffset{130, 0};
+/// The panel rises from this far below its place, in so many milliseconds.
+constexpr double kRiseFrom = 160, kRiseTime = 1300;
 
 /// The granted experience is counted up on the player panel in this many steps, this many milliseconds apart.
 constexpr int kCountUpSteps = 10;
@@ -83,6 +85,7 @@ void RankPanel::build(Vec2 at) {
     // Right of the result card; a race earns no experience, and has its ranking up there.
     if (!kind_.race()) game.hud.show_experience_at(kExperienceStripOffset);
     panel_ = ride_.layers.resultGroup->add_group(at);
+    panel_->visible = false;
     mine_highscore_ =
         add_text(panel_, kUnknownSummary, {-kRankColumn, -kSummaryAbove}, kSummarySize, kGold, Align::left);
     table_.emplace(game, panel_, Vec2{0, 0}, kRankStyle);
@@ -93,6 +96,14 @@ void RankPanel::build(Vec2 at) {
         add_text(panel_, "", {-kRankColumn, kExperienceBelow}, kExperienceSize, Color::grey(0.8), Align::left);
     experience_line_->fit_width = Layout(game).tablet ? kTabletLineWidth : kPhoneLineWidth;
     experience_amount_ = add_text(panel_, "", {}, kAmountSize, kPink, Align::left);
+}
+
+void RankPanel::reveal() {
+    if (!panel_ || panel_->visible) return;
+    panel_->visible = true;
+    const double y = panel_->position.y;
+    panel_->position.y += kRiseFrom;
+    ride_.scene.scope().tween(panel_, {.time = kRiseTime, .y = y, .easing = Easing::out_expo});
 }
 
 void RankPanel::set_dataF() {

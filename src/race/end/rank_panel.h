@@ -25,8 +25,10 @@ public:
 
     /// Whether this finish goes to the server at all.
     bool uploads() const;
-    /// Builds the panel at `at`, and sends the result, if this finish goes to the server.
+    /// Builds the panel at `at`, hidden, and sends the result, if this finish goes to the server.
     bool record_save(Vec2 at);
+    /// Raises the panel into its place, with the end menu.
+    void reveal();
 
 private:
     void build(Vec2 at);

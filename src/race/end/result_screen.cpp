@@ -65,18 +65,14 @@ constexpr double kCoinTextSize = 25;
 
 }  // namespace
 
-ResultScreen::ResultScreen(ride::Ride& ride, EndMenus& menus, std::function<bool()> upload)
+ResultScreen::ResultScreen(ride::Ride& ride, EndMenus& menus, RankPanel& ranks)
     : ride_(ride),
       menus_(menus),
-      upload_(std::move(upload)),
+      ranks_(ranks),
       kind_(RideKind::of(ride.game.gWS)),
       block_(ride.layers.resultGroup->add_group()),
       box_(ride.game) {
     ride.on<ride::event::Finished>([this](const auto&) { finish_line(); });
-}
-
-Vec2 ResultScreen::rank_panel_place() const {
-    return kRankPanelPlace;
 }
 
 void ResultScreen::finish_line() {
@@ -116,7 +112,7 @@ void ResultScreen::finish_menu() {
 
 /// Without a rank panel under it, the block moves down into the room.
 void ResultScreen::upload() {
-    if (upload_ && upload_()) return;
+    if (ranks_.record_save(kRankPanelPlace)) return;
     block_->position.y += kUnrankedOffset;
 }
 
@@ -253,6 +249,7 @@ void ResultScreen::medal_menu_end_show() {
     menus_.endfinal = end.endfinal;
     ride_.open_menu(end.menu);
     raise_icons();
+    ranks_.reveal();
 }
 
 void ResultScreen::raise_icons() {

@@ -2,11 +2,10 @@
 // medals that light up one by one with their coins, the cards they unlock in the reward box, and then the end menu.
 #pragma once
 
-#include <functional>
-
 #include "collection/rewards/reward_box.h"
 #include "platform/display/group.h"
 #include "race/end/end_menus.h"
+#include "race/end/rank_panel.h"
 #include "race/end/rules.h"
 #include "ride/ride.h"
 
@@ -14,13 +13,10 @@ namespace kestrane::race {
 
 class ResultScreen {
 public:
-    /// `upload` is called once the result stands, and says whether it has put a rank panel under it.
-    ResultScreen(ride::Ride& ride, EndMenus& menus, std::function<bool()> upload);
+    /// Sends the result to `ranks` once it stands, and shows them with the end menu.
+    ResultScreen(ride::Ride& ride, EndMenus& menus, RankPanel& ranks);
     ResultScreen(const ResultScreen&) = delete;
     ResultScreen& operator=(const ResultScreen&) = delete;
-
-    /// Where the rank panel goes, under the result.
-    Vec2 rank_panel_place() const;
 
 private:
     void finish_line();
@@ -38,7 +34,7 @@ private:
 
     ride::Ride& ride_;
     EndMenus& menus_;
-    std::function<bool()> upload_;
+    RankPanel& ranks_;
     RideKind kind_;
     bool accepted_ = false;
     /// The stored best before this run's best was saved, and the visit's best before this run.

@@ -8,6 +8,7 @@
 #include "platform/files/json.h"
 #include "platform/files/number_text.h"
 #include "shell/ui/look.h"
+#include "shell/way_back.h"
 
 namespace kestrane::race {
 namespace {
@@ -118,14 +119,12 @@ bool next_acts(Menu menu, RideKind kind, EndFinal endfinal) {
 }
 
 std::string_view quit_scene(RideKind kind) {
+    if (kind.challenge) return "selectChallenge";
     switch (kind.perexod) {
-        case Perexod::playlevels: return "selectlevelGame";
         case Perexod::userlevels: return "selectlevelEdit";
-        case Perexod::online: return kind.challenge ? "selectChallenge" : "selectlevelInet";
         case Perexod::my: return "selectlevelInet";
         case Perexod::multiplayer: return "selectOnlineLevel";
-        case Perexod::favorites: return "selectlevelUser";
-        default: return "menu";
+        default: return scene_before(kind.perexod);
     }
 }
 

@@ -290,6 +290,15 @@ constexpr TextEntry kTexts[] = {
 
     // The older screens.
     {"list_view", "LEVELS BY CUP", "УРОВНИ ПО КУБКАМ"},
+    {"Double click on centr\n moves the camera to him", "Double-tap the centre\nto move the camera to it",
+     "Двойной тап по центру\nпереносит к нему камеру"},
+    {"my levels", "my levels", "мои уровни"},
+    {"all levels", "all levels", "все уровни"},
+    {"Character", "Character", "Персонаж"},
+    {"skin:", "skin:", "облик:"},
+    {"color:", "color:", "цвет:"},
+    {"head:", "head:", "голова:"},
+    {"vehicle:", "vehicle:", "транспорт:"},
     {"success!", "success!", "успех!"},
     {"try again!", "try again!", "ещё раз!"},
     {"game menu", "game menu", "меню игры"},

@@ -30,6 +30,8 @@ constexpr Place kCamera{Panel::right, {-2, 0}, {0, 10}};
 constexpr Place kSave{Panel::right, {-1, 0}, {0, 11}};
 
 constexpr double kPauseButtonSize = 78.8;
+/// Long enough for the saving text to show.
+constexpr double kTestRideDelayMs = 30;
 
 /// The object editor always works on an object, whatever the scene before it was doing.
 Game& on_objects(Game& game) {
@@ -141,6 +143,16 @@ void ObjectEditorScene::upload() {
     if (upload_.is_running() || !piece_.is_named() || !piece_.check_picture()) return;
     if (!gWS.login || gWS.nick == kNobody) return game_.toast.say("no_sign");
     game_.dialog.confirm(scope(), "upload object", [this] { start_upload(); });
+}
+
+void ObjectEditorScene::test_ride() {
+    if (!piece_.is_named() || !piece_.check_picture()) return;
+    status_.show(game_.language.get_text("saving, please wait..."));
+    scope().after(kTestRideDelayMs, [this] {
+        if (!piece_.save()) return status_.hide();
+        gWS.perexod = Perexod::editor;
+        change_scene("game");
+    });
 }
 
 void ObjectEditorScene::start_upload() {

@@ -29,8 +29,11 @@ public:
     editor::Document& document() { return piece_.document(); }
     const editor::Workpiece& piece() const { return piece_; }
 
-    /// No button leads here: the upload asks first, saves, and then sends the object.
+    // No button leads to these two.
+    /// Asks first, saves, and then sends the object.
     void upload();
+    /// Saves, and rides the object as a level.
+    void test_ride();
 
 private:
     editor::Photo::Hooks photo_hooks();

@@ -11,6 +11,7 @@
 #include "shell/ui/dialog.h"
 #include "shell/ui/keys.h"
 #include "shell/ui/look.h"
+#include "variants/older_look/theme_copies.h"
 #include "variants/older_menu/first_run.h"
 
 namespace kestrane::variants {
@@ -37,8 +38,6 @@ constexpr double kTitleSize = 78, kLogoShare = 0.2, kTabletTitleShare = 0.8;
 constexpr Vec2 kCreditsPlace{20, 469}, kVersionPlace{792, 468};
 constexpr std::string_view kOlderVersion = "v3.8";
 
-constexpr double kThemeShare = 0.6, kThemeAlpha = 0.4;
-
 }  // namespace
 
 OlderMenu::OlderMenu(Game& game)
@@ -56,9 +55,10 @@ OlderMenu::OlderMenu(Game& game)
 
     game.platform.input.key.connect(scope(), [this](const KeyEvent& key) {
         if (!key.pressed() || key.name != keys::back || game_.dialog.is_open()) return;
-        game_.dialog.show_alert(scope(), "Are you sure you want to go back to the real world?", {"yes", "no"},
-                                [this](int answer) {
-                                    if (answer == 1) game_.platform.system.quit_requested = true;
+        const Texts& texts = game_.language;
+        game_.dialog.show_alert(scope(), texts.get_text("Are you sure you want to go back to the real world?"),
+                                {texts.get_text("yes"), texts.get_text("no")}, [this](int answer) {
+                                    if (answer == 1) game_.platform.system.quit();
                                 });
     });
 }
@@ -76,14 +76,7 @@ void OlderMenu::add_title_and_footer() {
 }
 
 void OlderMenu::add_theme() {
-    if (gWS.theme == 0) return;
-    const std::string picture = fmt::format("theme/t_{}.jpg", gWS.theme);
-    for (const double x : {kScreenCentre.x / 2, kScreenCentre.x * 1.5}) {
-        const Image copy = themes_->add_image(picture);
-        copy->set_scale(kThemeShare);
-        copy->position = {x, copy->height() * kThemeShare / 2 + layout_.origin.y};
-        copy->alpha = kThemeAlpha;
-    }
+    add_theme_copies(themes_, gWS.theme, layout_.origin.y);
 }
 
 void OlderMenu::add_buttons() {

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "platform/files/files.h"
 #include "platform/window/gl_window.h"
 #include "tests/platform/runtime/running.h"
@@ -49,6 +51,12 @@ TEST_F(Drawing, EveryKindOfObjectAndFilterGivesItsColour) {
          },
          {-3, 0},
          kRed},
+        {"turned bar",
+         [&](auto& g) {
+             g->add_rect({}, {40, 2})->rotation = 30;
+         },
+         {},
+         kWhite},
         {"text", [&](auto& g) { g->add_text("█", {}, 32, kBlue); }, {}, kBlue},
         {"tint", [&](auto& g) { g->add_image(plain_picture(255, 0, 255), {}, size)->color = kRed; }, {}, kRed},
         {"invert", [&](auto& g) { g->add_rect({}, size, kRed)->filter = Filter::invert(); }, {}, kRed.inverted()},
@@ -90,6 +98,42 @@ TEST_F(Drawing, EveryKindOfObjectAndFilterGivesItsColour) {
         EXPECT_NEAR(drawn.g, c.expected.g, 0.03) << c.name;
         EXPECT_NEAR(drawn.b, c.expected.b, 0.03) << c.name;
         place.x += 60;
+    }
+}
+
+// Round edges fade out over one pixel: a pixel whose centre lies on the edge is half covered.
+TEST_F(Drawing, RoundEdgesAreSmoothOverOnePixelAtAnyTurn) {
+    draw_offscreen(platform.stage);
+    platform.stage.resize({800, 480});
+    struct Case {
+        const char* name;
+        std::function<void(const Group&)> build;
+    };
+    const Case cases[] = {
+        {"circle", [](auto& g) { g->add_circle({}, 8); }},
+        {"rounded box",
+         [](auto& g) {
+             g->add_rounded_rect({}, {16, 16}, 6)->rotation = 90;
+         }},
+        {"round end",
+         [](auto& g) {
+             g->add_segments()->segments = {{{0, -3}, {0, 3}, 16, kWhite, true}};
+         }},
+        {"turned round end",
+         [](auto& g) {
+             g->add_segments()->segments = {{{0, 0}, {0, 0}, 16, kWhite, true}};
+             g->rotation = 45;
+         }},
+    };
+    for (const Case& c : cases) {
+        const Group group = root->add_group({400.5, 240.5});
+        c.build(group);
+        std::vector<double> across;
+        for (int x = 390; x <= 410; x += 2) across.push_back(platform.stage.sample({x + 0.5, 240.5}).r);
+        EXPECT_THAT(across, testing::Pointwise(testing::DoubleNear(0.02),
+                                               std::vector{0.0, 0.5, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 0.5, 0.0}))
+            << c.name;
+        group->remove();
     }
 }
 

@@ -75,6 +75,25 @@ TEST_F(Flows, AChallengeGoesOnToItsEndOnlyFromItsLastLevel) {
     }
 }
 
+TEST_F(Flows, WhenAChallengesTrickLevelRunsOutOfTimeTheSelectKeyPassesNothing) {
+    Level level = short_level();
+    level.mode = LevelMode::trick;
+    level.countdown = 3;
+    const Path file = player.folders().documents / "userlevels" / "Tricks";
+    write_file(file, format_level(level));
+    enter_as(player, Perexod::online);
+    GameState& gWS = player->gWS();
+    gWS.Challenge = true;
+    gWS.pathLevel = file;
+    player->scene(ride::kGameScene);
+    player.run("frames 90\nkeydown up\nframes 5\nkeyup up\nwait 4000");
+    ASSERT_EQ(ride_of(player).menu(), Menu::ended);
+    player.run("key space\nframes 60");  // Restart, not Next.
+    EXPECT_EQ(player->where(), "game");
+    EXPECT_EQ(gWS.NomerLevel, 1);
+    EXPECT_EQ(ride_of(player).menu(), Menu::none);
+}
+
 TEST_F(Flows, AnAuthorIsFollowedAndLeftWithItsPictureAndAnOddNickNamesNoFile) {
     stub->answer("lev_im/Hills.jpg", "a picture");
     enter_as(player, Perexod::online);

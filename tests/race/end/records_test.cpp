@@ -71,7 +71,13 @@ TEST_F(StubbedRecords, TheLeaderboardBarsTheRestartKeyUntilItIsClosed) {
     stub->answer("get_highscores", R"([["bob", 2.5, "1"], ["ann", 3.287, "0"]])");
     enter_career(player);
     ride_to_finish(player);
-    player.run("wait 8000\nkey c\nframes 5");
+    stub->online = false;
+    player.run("wait 8000\nkey c\nframes 30");
+    EXPECT_FALSE(ride_of(player).menuBusy);
+    EXPECT_TRUE(player.sees("No connection"));
+
+    stub->online = true;
+    player.run("wait 3000\nkey c\nframes 5");
     ASSERT_TRUE(ride_of(player).menuBusy);
     EXPECT_TRUE(player.sees("bob"));
     EXPECT_THAT(stub->paths("get_highscores"),
@@ -93,7 +99,13 @@ TEST_F(StubbedRecords, ALikeIsShownAtOnceAndTakenBackWhenItCannotBeSent) {
     stub->fail("add_likes");
     enter_as(player, Perexod::online);
     ride_to_finish(player);
-    player.run("wait 3000\nkey l\nframes 10");
+    player->gWS().login = false;
+    player.run("wait 3000\nkey l\nframes 30");
+    EXPECT_TRUE(player.sees("Sign in"));
+    EXPECT_THAT(stub->paths("add_likes"), IsEmpty());
+
+    player->gWS().login = true;
+    player.run("wait 2000\nkey l\nframes 10");
     EXPECT_TRUE(player.sees("12"));
     EXPECT_FALSE(LevelRecord::load(player.folders(), "Hills").liked);
     EXPECT_THAT(stub->paths("add_global_score"), IsEmpty());

@@ -140,6 +140,19 @@ TEST_F(ObjectEditor, UndoLeavesTheObjectUnsavedAndExitAsks) {
     EXPECT_EQ(player->where(), "editor_objects");
 }
 
+TEST_F(ObjectEditor, DecliningToReplaceAnotherObjectAsksForANameAgain) {
+    objects().save("hat", {.anchor = Vec2{50, 50}, .stars = {{5, 5}}});
+    const std::string before = read_file(objects().file("hat")).value_or("");
+    enter();
+    name_it("hat");
+    player.tap_text(player->game().language.get_text("overwrite_level_b1"));
+    player->wait(kFadeMs);
+    EXPECT_TRUE(player.sees(player->game().language.get_text("enter name:")));
+    EXPECT_TRUE(player.sees("hat")) << "with the name typed so far";
+    EXPECT_EQ(read_file(objects().file("hat")), before) << "the other object is untouched";
+    EXPECT_FALSE(scene().piece().is_named());
+}
+
 TEST_F(ObjectEditor, TheMenusOfferNoMinesPortalsOrWays) {
     enter();
     name_it("box");
@@ -204,6 +217,15 @@ TEST_F(ObjectUploading, FailsWithoutTellingTheServerUnlessBothFilesWentThrough) 
         stub->answer("/new_", "ok");
         player->wait(2000);
     }
+}
+
+TEST_F(ObjectUploading, ATestRideSavesAndRidesTheObject) {
+    scene().test_ride();
+    player->wait(300);
+    EXPECT_EQ(player->where(), "game");
+    EXPECT_EQ(player->gWS().perexod, Perexod::editor);
+    EXPECT_EQ(player->gWS().pathLevel, objects().file("kite"));
+    EXPECT_TRUE(stub->requests("level_f").empty()) << "a test ride uploads nothing";
 }
 
 TEST_F(ObjectUploading, LeavingEndsTheUploadAndItsPoll) {

@@ -107,6 +107,10 @@ TEST_F(SideScreens, TheMoreGamesTilesFadeOutOfStepAndBackLeavesForTheMenu) {
     drive().tap({182, 440});
     drive().wait(300);
     EXPECT_EQ(drive().where(), "menu");
+
+    drive().scene("more_app_apple");
+    drive().wait(300);
+    EXPECT_TRUE(player->sees("Dune Scramble")) << "the two-tile form names its games";
 }
 
 }  // namespace

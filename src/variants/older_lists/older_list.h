@@ -1,0 +1,49 @@
+// The two older level lists, saved levels and the player's published ones: six tiles a page, turned by arrows.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "platform/net/http.h"
+#include "shell/scene.h"
+#include "variants/older_lists/older_rows.h"
+
+namespace kestrane::variants {
+
+/// What tells the two lists apart.
+struct OlderListKind {
+    bool published;  ///< the player's own, from the server; else the saved ones
+    std::string_view third_label, third_scene;
+    std::string_view own_scene;
+};
+
+extern const OlderListKind kSavedList, kOwnList;
+
+class OlderList : public Scene {
+public:
+    OlderList(Game& game, const OlderListKind* kind);
+
+    bool page_complete() const { return page_complete_; }
+
+private:
+    void add_common();
+    void add_button(std::string_view label, Vec2 at, bool waits, std::function<void()> action);
+    void take_own_levels(const HttpReply& reply);
+    void load_page();
+    void draw_next_tile(const Path& picture);
+    void finish_page();
+    void open(int number);
+    void ride(int number, const Path& level_file);
+    void send_rating_request(const OlderRow& row);
+    const Texts& texts() const { return game_.language; }
+
+    const OlderListKind& kind_;
+    Group tiles_;
+    Text notice_, page_label_;
+    Image left_arrow_, right_arrow_;
+    std::vector<OlderRow> rows_;
+    int tiles_drawn_ = 0;
+    bool page_complete_ = false;
+};
+
+}  // namespace kestrane::variants

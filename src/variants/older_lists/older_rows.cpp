@@ -1,0 +1,47 @@
+#include "variants/older_lists/older_rows.h"
+
+#include <algorithm>
+
+#include "platform/files/number_text.h"
+
+namespace kestrane::variants {
+
+OlderRow row_of(std::string_view identifier) {
+    OlderRow row;
+    const std::size_t first = identifier.find('=');
+    const std::size_t second = first == identifier.npos ? identifier.npos : identifier.find('=', first + 1);
+    row.name = std::string(identifier.substr(0, first));
+    if (first != identifier.npos) row.author = std::string(identifier.substr(first + 1, second - first - 1));
+    std::string key(identifier.substr(0, second == identifier.npos ? identifier.size() : second + 1));
+    std::erase(key, '/');
+    const std::string_view rest = second == identifier.npos ? "" : identifier.substr(second + 1);
+    if (rest.size() >= 2 && rest.front() == '_') {
+        key += rest.substr(0, 2);
+        row.vehicle = whole_number(parse_number(rest.substr(1, 1))).value_or(0);
+    }
+    row.key = std::move(key);
+    return row;
+}
+
+OwnLevels parse_own_levels(std::string_view reply, bool signed_in) {
+    std::vector<std::string_view> lines;
+    while (!reply.empty()) {
+        const std::size_t end = std::min(reply.find('\n'), reply.size());
+        std::string_view line = reply.substr(0, end);
+        if (line.ends_with('\r')) line.remove_suffix(1);
+        if (!line.empty()) lines.push_back(line);
+        reply.remove_prefix(std::min(end + 1, reply.size()));
+    }
+    OwnLevels own;
+    if (lines.empty()) return own;
+    own.count = signed_in ? whole_number(parse_number(lines.front())).value_or(0) : 0;
+    for (std::size_t i = 1; i < lines.size() && static_cast<int>(own.rows.size()) < own.count; ++i) {
+        OlderRow row = row_of(lines[i].substr(1));
+        row.key = row_of(lines[i]).key;
+        own.rows.push_back(std::move(row));
+    }
+    own.count = static_cast<int>(own.rows.size());
+    return own;
+}
+
+}  // namespace kestrane::variants

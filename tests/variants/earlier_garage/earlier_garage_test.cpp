@@ -1,0 +1,96 @@
+#include <gmock/gmock.h>
+
+#include "collection/catalogue/owned_cards.h"
+#include "garage/listing.h"
+#include "garage/lock_notes.h"
+#include "platform/files/files.h"
+#include "platform/runtime/platform.h"
+#include "tests/support/player/player.h"
+
+namespace kestrane::variants {
+namespace {
+
+using collection::Category;
+
+const garage::ListingRules kRules{.hides_medal_locks = false, .collects_what_is_met = false};
+/// Six golds in the first world.
+constexpr int kMedalPoints = 18;
+
+/// The first head that the standing opens and that costs coins, or else the first locked one, with its place.
+std::pair<int, garage::Entry> first_head(bool buyable) {
+    const std::vector<garage::Entry> entries =
+        garage::list_entries(Category::head, 1, collection::OwnedCards{}, {.medal_points = kMedalPoints}, kRules);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (buyable ? entries[i].price > 0 && !entries[i].lock : entries[i].lock.has_value()) {
+            return {static_cast<int>(i) + 1, entries[i]};
+        }
+    }
+    return {0, {}};
+}
+
+class EarlierGarage : public testing::Test {
+protected:
+    EarlierGarage() {
+        write_file(player.folders().documents / "complete1", "6\n6\n0\n0\n");
+        player.start();
+        GameState& gWS = player->gWS();
+        gWS.gamepad = true;
+        gWS.customize = GarageMode::rider;
+        gWS.sel_vk = GarageTab::head;
+        gWS.perexod = Perexod::editor_obj;
+    }
+
+    void walk_to(int position) {
+        for (int i = 1; i < position; ++i) player->key("right");
+        player->key("space");
+        player->wait(500);
+    }
+
+    test::Player player;
+};
+
+TEST_F(EarlierGarage, ShowsEveryLockAndSellsForCoinsWhatTheStandingHasOpened) {
+    const auto [buyable, head] = first_head(true);
+    ASSERT_GT(buyable, 0);
+    player->gWS().money = 100000;
+    player->scene("customizeD");
+    player->wait(500);
+    walk_to(buyable);
+    player.tap_text(player->game().language.get_text("store_editor_b3"));
+    player->wait(300);
+    EXPECT_LT(player->gWS().money, 100000);
+    EXPECT_THAT(read_file(collection::OwnedCards::path(player.folders())).value_or(""),
+                testing::HasSubstr(std::string(head.name)));
+
+    player->key("escape");
+    player->wait(500);
+    EXPECT_EQ(player->where(), "selectobjectEdit") << "the object lobby leads back to itself";
+}
+
+TEST_F(EarlierGarage, ALockedCardOnlySaysWhatOpensIt) {
+    const auto [locked, head] = first_head(false);
+    ASSERT_GT(locked, 0);
+    player->scene("customizeD");
+    player->wait(500);
+    const std::string before = read_file(collection::OwnedCards::path(player.folders())).value_or("");
+    walk_to(locked);
+    EXPECT_TRUE(player.sees(garage::lock_notice(player->game().language, *head.lock).substr(0, 12)));
+    EXPECT_EQ(read_file(collection::OwnedCards::path(player.folders())).value_or(""), before);
+    EXPECT_FALSE(file_exists(player.folders().documents / "customize_temp")) << "nothing is tried on";
+}
+
+TEST_F(EarlierGarage, WithTooFewCoinsNothingIsBought) {
+    const int buyable = first_head(true).first;
+    player->gWS().money = 0;
+    player->scene("customizeD");
+    player->wait(500);
+    const std::string before = read_file(collection::OwnedCards::path(player.folders())).value_or("");
+    walk_to(buyable);
+    player.tap_text(player->game().language.get_text("store_editor_b3"));
+    player->wait(300);
+    EXPECT_EQ(read_file(collection::OwnedCards::path(player.folders())).value_or(""), before);
+    EXPECT_EQ(player->gWS().money, 0);
+}
+
+}  // namespace
+}  // namespace kestrane::variants
