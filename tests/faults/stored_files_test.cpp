@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "editor/level_file/level_file.h"
 #include "platform/files/files.h"
 #include "tests/support/full_disk.h"
 #include "tests/support/player/player.h"
@@ -54,8 +55,8 @@ const Documents& played_documents() {
             {"customize_temp", "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n1\n1\n1\n1\n0\n"},
             {"Game_new/Tutorial 1", "12.500\n"},
             {"records/Hill=ann=_2", "30.250\n1\n"},
-            {"userlevels/Hill", "0\n1\n0\n0\n100\n400\n100\n350\n50\n200\n194\n1\n1\n0\n0\n0\n"},
-            {"userlevels/Hill.jpg", grey_picture()},
+            {"userlevels/Flat", format_level(flat_level())},
+            {"userlevels/Flat.jpg", grey_picture()},
         };
         for (const auto& [name, bytes] : later_play) files[name] = bytes;
         return files;
@@ -121,7 +122,6 @@ TEST(StoredFiles, AFullDiskLosesNoFileAndTheGameRunsOn) {
     player->frames(30);
 
     std::string printed;
-    double died = 0;
     testing::AssertionResult told = testing::AssertionFailure();
     {
         // What the test itself prints on a full disk can be lost, so it checks only afterwards.
@@ -131,9 +131,8 @@ TEST(StoredFiles, AFullDiskLosesNoFileAndTheGameRunsOn) {
         player->key("f");
         player->key("escape");
         player->frames(30);
-        // The played files bind the throttle to w.
-        player.run("ride career Tutorial 1\nframes 300\nkeydown w\nframes 600\nkeyup w\nframes 120");
-        died = player->gWS().died;
+        // The ride keeps the level's record. The played files bind the throttle to w.
+        player.run("ride own Flat\nframes 300\nkeydown w\nframes 600\nkeyup w\nframes 120");
         // An edit of the player's own level, saved with Ctrl+S.
         player->scene("selectlevelEdit");
         player->frames(30);
@@ -149,9 +148,8 @@ TEST(StoredFiles, AFullDiskLosesNoFileAndTheGameRunsOn) {
         player->frames(30);
         printed = full.printed();
     }
-    EXPECT_EQ(died, 13) << "The ride must end in a fall, which counts and saves a death.";
     EXPECT_TRUE(told);
-    for (const char* name : {"setting", "control.json", "died", "userlevels/Hill"})
+    for (const char* name : {"setting", "control.json", "records/Flat", "userlevels/Flat"})
         EXPECT_THAT(printed, testing::HasSubstr("Cannot write " + (player.folders().documents / name).string()));
     EXPECT_EQ(read_documents(player.folders().documents), before);
 
