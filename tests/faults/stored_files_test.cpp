@@ -44,6 +44,7 @@ const Documents& played_documents() {
         Documents files = read_documents(player.folders().documents);
         const Documents later_play = {
             {"died", "12\n340\n"},
+            {"control", "700\n370\n590\n370\n80\n370\n210\n370\n0.6\n0.6\n0.6\n0.6\n0"},
             {"setting", "1\n0\n0\n2\n0.7\n0\n1\n1\n1\n0\n"},
             {"complete1", "9\n3\n2\n1\n"},
             {"control.json", R"({"ac":"w","br":"s","full":0})"},
@@ -96,6 +97,11 @@ Documents all_but(Documents documents, const std::string& name) {
     return documents;
 }
 
+/// Without the marker of the current touch layout, a start renews the layout on purpose, as after an older build.
+bool renews_on_purpose(const std::string& damaged, const Damage& damage, const std::string& other) {
+    return damaged == "C2.dat" && other == "control" && (!damage.bytes || damage.bytes == kFolderInPlace);
+}
+
 TEST(StoredFiles, EachFileMissingEmptyGarbledOrAFolderLeavesTheOthersAlone) {
     const Documents healthy = start_on(played_documents());
     for (const auto& [name, bytes] : played_documents()) {
@@ -108,7 +114,12 @@ TEST(StoredFiles, EachFileMissingEmptyGarbledOrAFolderLeavesTheOthersAlone) {
             } else if (damage.bytes) {
                 files[name] = *damage.bytes;
             }
-            EXPECT_EQ(all_but(start_on(files), name), all_but(healthy, name)) << name << " " << damage.name;
+            const Documents after = all_but(start_on(files), name);
+            for (const auto& [other, bytes_before] : all_but(healthy, name)) {
+                if (renews_on_purpose(name, damage, other)) continue;
+                EXPECT_EQ(after.contains(other) ? after.at(other) : "(gone)", bytes_before)
+                    << other << ", after " << name << " was " << damage.name;
+            }
         }
     }
 }
