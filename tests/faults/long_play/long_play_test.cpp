@@ -12,6 +12,9 @@
 #include <string>
 #include <string_view>
 
+#include "drive/riding.h"
+#include "platform/files/files.h"
+#include "shell/state/career_table.h"
 #include "tests/support/player/player.h"
 #include "tests/support/server/test_server.h"
 
@@ -38,6 +41,8 @@ constexpr std::string_view kLiveScenes[] = {
 
 /// Gestures on one screen before the next one is opened, whatever the gestures led to.
 constexpr int kGesturesPerScene = 300;
+/// One opening in so many is a ride on a career level instead, the way its grid starts one.
+constexpr int kRideOneIn = 3;
 
 class Monkey {
 public:
@@ -47,7 +52,7 @@ public:
     void play(long frames) {
         long played = 0;
         for (long gesture = 0; played < frames && !testing::Test::HasFatalFailure(); ++gesture) {
-            if (gesture % kGesturesPerScene == 0) player_->scene(kLiveScenes[pick(0, std::size(kLiveScenes) - 1)]);
+            if (gesture % kGesturesPerScene == 0) open_next();
             const std::int64_t before = player_->platform().clock.frame_number();
             play_one();
             const std::int64_t frames_played = player_->platform().clock.frame_number() - before;
@@ -62,15 +67,39 @@ public:
     const std::map<std::string, long>& frames_by_scene() const { return frames_by_scene_; }
 
 private:
+    void open_next() {
+        if (pick(1, kRideOneIn) > 1 || built_levels().empty()) {
+            return player_->scene(kLiveScenes[pick(0, std::size(kLiveScenes) - 1)]);
+        }
+        ride_career_level(*player_, built_levels()[pick(0, static_cast<int>(built_levels().size()) - 1)]);
+    }
+
+    /// The career's levels whose files the build has made.
+    const std::vector<std::string_view>& built_levels() {
+        if (built_levels_.empty()) {
+            for (const CareerLevel& level : all_title_level()) {
+                if (file_exists(player_.folders().resources / "Game" / level.title))
+                    built_levels_.push_back(level.title);
+            }
+        }
+        return built_levels_;
+    }
+
     void play_one() {
         Driver& driver = *player_;
+        const std::string_view key = kKeys[pick(0, std::size(kKeys) - 1)];
         const int kind = pick(0, 9);
-        if (kind < 5) {
+        if (kind < 4) {
             driver.tap(point());
-        } else if (kind < 6) {
+        } else if (kind < 5) {
             driver.drag(point(), point());
+        } else if (kind < 8) {
+            driver.key(key);
         } else {
-            driver.key(kKeys[pick(0, std::size(kKeys) - 1)]);
+            // Held, as a rider holds the throttle or a lean.
+            driver.key_down(key);
+            driver.frames(pick(10, 120));
+            driver.key_up(key);
         }
         driver.frames(pick(1, 20));
     }
@@ -86,6 +115,7 @@ private:
     Player& player_;
     std::mt19937 random_;
     std::map<std::string, long> frames_by_scene_;
+    std::vector<std::string_view> built_levels_;
 };
 
 struct Setting {
