@@ -117,8 +117,8 @@ TEST(StoredFiles, AFullDiskLosesNoFileAndTheGameRunsOn) {
         player->key("f");
         player->key("escape");
         player->frames(30);
-        // The played files bind the throttle to w.
-        player.run("ride career Tutorial 1\nframes 300\nkeydown w\nframes 600\nkeyup w\nframes 120");
+        // The played files bind the throttle to w; the throttle alone crashes on the lean lesson.
+        player.run("ride career Tutorial 3\nframes 300\nkeydown w\nframes 600\nkeyup w\nframes 120");
         died = player->gWS().died;
         player->scene("menu");
         player->frames(30);
