@@ -11,13 +11,17 @@ namespace kestrane::test {
 namespace {
 
 /// Every scene that can be changed to, the older screens included.
+// clang-format off
 constexpr std::string_view kScenes[] = {
-    "menu", "setting", "setup_control", "selectAccount", "ChallengeEnd", "GameEnd", "Store", "customize", "editor",
-    "editor_objects", "gameload", "hel_test", "help", "logo", "restart", "selectChallenge", "selectlevelCup",
-    "selectlevelGame", "selectlevelWorld", "tableView", "game_sig", "menu - копия", "customize - копия",
-    "selectlevelFavorites", "selectlevelMy", "customizeD", "more_app", "more_app_apple", "selectlevelInet",
-    "selectCommunity", "selectlevelUser", "selectOnlineLevel", "selectlevelEdit", "selectobjectEdit", "game",
+    "logo", "menu", "setting", "setup_control", "selectAccount", "help",
+    "game", "restart", "selectlevelWorld", "selectlevelGame", "selectChallenge", "ChallengeEnd", "GameEnd",
+    "customize", "customizeD", "Store",
+    "editor", "selectlevelEdit", "selectobjectEdit",
+    "selectCommunity", "selectlevelInet", "selectlevelUser", "selectOnlineLevel",
+    "menu - копия", "customize - копия", "selectlevelCup", "selectlevelFavorites", "selectlevelMy", "tableView",
+    "game_sig", "editor_objects", "gameload", "hel_test", "more_app", "more_app_apple",
 };
+// clang-format on
 
 struct Setting {
     const char* device;
