@@ -52,7 +52,7 @@ StampPicker::StampPicker(Game& game, const Group& parent)
     strip_ = view_->add_container({}, kWindowSize)->add_group();
     for (std::size_t i = 0; i < names_.size(); ++i) add_tile(i);
     if (names_.empty()) {
-        view_->add_text("no objects", {}, 36, kBlack);
+        view_->add_text(game.language.get_text("no objects"), {}, 36, kBlack);
     } else {
         page_label_ = view_->add_text("", {0, 140}, 26, kBlack);
         glide_to(std::clamp(game.gWS.sdv_sel_obj, 1, page_count()), 0);
