@@ -5,9 +5,11 @@
 #include <map>
 #include <string>
 
+#include "editor/level_file/level_file.h"
 #include "platform/files/files.h"
 #include "tests/support/full_disk.h"
 #include "tests/support/player/player.h"
+#include "tests/support/server/test_client.h"
 
 namespace kestrane::test {
 namespace {
@@ -27,7 +29,9 @@ Documents read_documents(const Path& folder) {
 
 void lay_out(const Path& folder, const Documents& files) {
     for (const auto& [name, bytes] : files) {
-        make_folder((folder / name).parent_path());
+        const Path parent = (folder / name).parent_path();
+        if (file_exists(parent)) remove_file(parent);  // What the player's fixture wrote, where a folder goes.
+        make_folder(parent);
         ASSERT_TRUE(write_file(folder / name, bytes)) << name;
     }
 }
@@ -40,6 +44,7 @@ const Documents& played_documents() {
         Documents files = read_documents(player.folders().documents);
         const Documents later_play = {
             {"died", "12\n340\n"},
+            {"control", "700\n370\n590\n370\n80\n370\n210\n370\n0.6\n0.6\n0.6\n0.6\n0"},
             {"setting", "1\n0\n0\n2\n0.7\n0\n1\n1\n1\n0\n"},
             {"complete1", "9\n3\n2\n1\n"},
             {"control.json", R"({"ac":"w","br":"s","full":0})"},
@@ -47,10 +52,12 @@ const Documents& played_documents() {
             {"R.dat", "1"},
             {"my_favorites", R"(["ann","bob"])"},
             {"c.json", R"(["s1","w2"])"},
+            {"l1.json", R"([2,3,{"name":"Hill","name_f":"Hill=ann=","user":"ann","like":0}])"},
             {"customize_temp", "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n1\n1\n1\n1\n0\n"},
             {"Game_new/Tutorial 1", "12.500\n"},
             {"records/Hill=ann=_2", "30.250\n1\n"},
-            {"userlevels/Hill", "0\n1\n0\n0\n100\n400\n100\n350\n50\n200\n194\n1\n1\n0\n0\n0\n"},
+            {"userlevels/Flat", format_level(flat_level())},
+            {"userlevels/Flat.jpg", grey_picture()},
         };
         for (const auto& [name, bytes] : later_play) files[name] = bytes;
         return files;
@@ -67,6 +74,9 @@ Documents start_on(const Documents& files) {
     return read_documents(player.folders().documents);
 }
 
+/// A folder that holds one file stands in for the file: it can be neither read nor replaced.
+constexpr std::string_view kFolderInPlace = "/in a folder";
+
 struct Damage {
     const char* name;
     /// Nothing for a missing file.
@@ -77,24 +87,39 @@ const Damage kDamages[] = {
     {"missing", std::nullopt},
     {"empty", ""},
     {"garbled", std::string("\xff\0{[\"\n-1e999\nnan\n../..\n]", 22)},
+    {"a folder", std::string(kFolderInPlace)},
 };
 
-TEST(StoredFiles, EachFileMissingEmptyOrGarbledLeavesTheOthersAlone) {
+/// The files of `documents` but `name`, and but what a folder in its place holds.
+Documents all_but(Documents documents, const std::string& name) {
+    std::erase_if(documents,
+                  [&](const auto& file) { return file.first == name || file.first.starts_with(name + "/"); });
+    return documents;
+}
+
+/// Without the marker of the current touch layout, a start renews the layout on purpose, as after an older build.
+bool renews_on_purpose(const std::string& damaged, const Damage& damage, const std::string& other) {
+    return damaged == "C2.dat" && other == "control" && (!damage.bytes || damage.bytes == kFolderInPlace);
+}
+
+TEST(StoredFiles, EachFileMissingEmptyGarbledOrAFolderLeavesTheOthersAlone) {
     const Documents healthy = start_on(played_documents());
     for (const auto& [name, bytes] : played_documents()) {
         if (name == "kestrane.json") continue;  // The settings file has tests of its own, and holds the offline server.
         for (const Damage& damage : kDamages) {
             Documents files = played_documents();
-            if (damage.bytes) {
+            files.erase(name);
+            if (damage.bytes == kFolderInPlace) {
+                files[name + std::string(kFolderInPlace)] = "";
+            } else if (damage.bytes) {
                 files[name] = *damage.bytes;
-            } else {
-                files.erase(name);
             }
-            Documents after = start_on(files);
-            Documents expected = healthy;
-            after.erase(name);
-            expected.erase(name);
-            EXPECT_EQ(after, expected) << name << " " << damage.name;
+            const Documents after = all_but(start_on(files), name);
+            for (const auto& [other, bytes_before] : all_but(healthy, name)) {
+                if (renews_on_purpose(name, damage, other)) continue;
+                EXPECT_EQ(after.contains(other) ? after.at(other) : "(gone)", bytes_before)
+                    << other << ", after " << name << " was " << damage.name;
+            }
         }
     }
 }
@@ -108,7 +133,7 @@ TEST(StoredFiles, AFullDiskLosesNoFileAndTheGameRunsOn) {
     player->frames(30);
 
     std::string printed;
-    double died = 0;
+    testing::AssertionResult told = testing::AssertionFailure();
     {
         // What the test itself prints on a full disk can be lost, so it checks only afterwards.
         FullDisk full;
@@ -117,15 +142,25 @@ TEST(StoredFiles, AFullDiskLosesNoFileAndTheGameRunsOn) {
         player->key("f");
         player->key("escape");
         player->frames(30);
-        // The played files bind the throttle to w; the throttle alone crashes on the lean lesson.
-        player.run("ride career Tutorial 3\nframes 300\nkeydown w\nframes 600\nkeyup w\nframes 120");
-        died = player->gWS().died;
+        // The ride keeps the level's record. The played files bind the throttle to w.
+        player.run("ride own Flat\nframes 300\nkeydown w\nframes 600\nkeyup w\nframes 120");
+        // An edit of the player's own level, saved with Ctrl+S.
+        player->scene("selectlevelEdit");
+        player->frames(30);
+        player->tap({400, 170});
+        player->frames(30);
+        player->drag({300, 300}, {400, 250});
+        player->key_down("leftControl");
+        player->key("s");
+        player->key_up("leftControl");
+        player->frames(30);
+        told = player.sees("Could not save! The old file is unchanged.");
         player->scene("menu");
         player->frames(30);
         printed = full.printed();
     }
-    EXPECT_EQ(died, 13) << "The ride must end in a fall, which counts and saves a death.";
-    for (const char* name : {"setting", "control.json", "died"})
+    EXPECT_TRUE(told);
+    for (const char* name : {"setting", "control.json", "records/Flat", "userlevels/Flat"})
         EXPECT_THAT(printed, testing::HasSubstr("Cannot write " + (player.folders().documents / name).string()));
     EXPECT_EQ(read_documents(player.folders().documents), before);
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "career/progress/challenge_run.h"
 #include "collection/catalogue/owned_cards.h"
 #include "platform/files/files.h"
 #include "shell/store/account_file.h"
@@ -27,7 +28,8 @@ using namespace kestrane;
 constexpr std::string_view kFiles[] = {
     "myname",  "died",         "st",        "R.dat",         "setting",        "config_h.json", "control.json",
     "control", "my_favorites", "c.json",    "customize_new", "customize_temp", "veh",           "veh1",
-    "veh5",    "veh9",         "complete1", "complete24",    "Game_new/Hills", "records/Hills", "C2.dat"};
+    "veh5",    "veh9",         "complete1", "complete24",    "Game_new/Hills", "records/Hills", "C2.dat",
+    "l1.json"};
 
 const Folders& folders() {
     static const Folders kFolders = [] {
@@ -61,5 +63,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const int vehicle : {1, 5, 9}) (void)VehicleLook::load(folders(), vehicle);
     (void)VehicleLook::load_current(folders());
     (void)collection::OwnedCards::load(folders());
+    (void)career::ChallengeRun::load(folders(), 1);
     return 0;
 }
