@@ -113,6 +113,7 @@ Response add_own_or_authors_experience(const Call& call) {
 Response top_players(const Call& call) {
     const std::vector<Player> players = call.service.store()->players.most_experienced(kTopPlayers);
     std::vector<std::string> rows;
+    rows.reserve(players.size());
     for (const Player& player : players) rows.push_back(fmt::format(R"(["{}",{}])", player.nick, player.experience));
     return array_reply(rows);
 }

@@ -26,7 +26,7 @@ public:
 
     void blend(int x, int y, Color color, double coverage) {
         if (x < 0 || y < 0 || x >= kThumbnailWidth || y >= kThumbnailHeight || coverage <= 0) return;
-        Color& pixel = pixels_[static_cast<std::size_t>(y * kThumbnailWidth + x)];
+        Color& pixel = pixels_[static_cast<std::size_t>(y) * kThumbnailWidth + x];
         const double a = std::min(1.0, coverage);
         pixel = {pixel.r + (color.r - pixel.r) * a, pixel.g + (color.g - pixel.g) * a,
                  pixel.b + (color.b - pixel.b) * a};

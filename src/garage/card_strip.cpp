@@ -38,8 +38,10 @@ void CardStrip::show(std::vector<Entry> entries, const collection::Outfit& outfi
     cards_.clear();
     for (int position = 1; position <= size(); ++position) {
         const Entry& listed = *entry(position);
+        const std::string label =
+            listed.name == kCustomName ? game_.language.get_text(kCustomName) : std::string(listed.name);
         const collection::Card& added = cards_.emplace_back(
-            collection::add_card(scroll_->content(), {x_of(position), kCardY}, listed.name, listed.piece, outfit));
+            collection::add_card(scroll_->content(), {x_of(position), kCardY}, label, listed.piece, outfit));
         if (listed.lock) collection::add_lock_mark(added, *listed.lock);
         Button(
             added.frame, [this, position] { on_tap_(position); }, [](bool) {});

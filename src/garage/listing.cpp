@@ -12,8 +12,6 @@ using collection::Item;
 using collection::items_of;
 using ride::Vehicle;
 
-constexpr std::string_view kCustomName = "Custom";
-
 using VehicleSkin = std::pair<Vehicle, int>;
 
 /// Skins that are all of a piece.

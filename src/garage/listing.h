@@ -10,6 +10,9 @@
 
 namespace kestrane::garage {
 
+/// The card of the player's own colouring, whose shown name goes through the texts.
+inline constexpr std::string_view kCustomName = "Custom";
+
 struct Entry {
     std::string_view name;
     collection::Piece piece;

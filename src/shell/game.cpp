@@ -28,7 +28,7 @@ GameState initial_state(const Platform& platform) {
 }
 
 Group add_layer(Platform& platform, double alpha) {
-    const Group layer = platform.stage.root()->add_group();
+    Group layer = platform.stage.root()->add_group();
     layer->alpha = alpha;
     return layer;
 }

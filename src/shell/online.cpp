@@ -30,10 +30,10 @@ AnswerHandler<double> score_handler(Game& game, int resends_left) {
 
 /// Keeps the old count unless a good one arrives.
 AnswerHandler<std::string> count_handler(std::string& count) {
-    return [&count](Answer<std::string> answer) { count = answer.value_or(count); };
+    return [&count](const Answer<std::string>& answer) { count = answer.value_or(count); };
 }
 
-void ask_server_clock(Game& game, std::function<void(const ServerClock&)> on_clock) {
+void ask_server_clock(Game& game, const std::function<void(const ServerClock&)>& on_clock) {
     game.server.clock_and_build(game.platform.scope, [&game, on_clock](Answer<ServerClock> clock) {
         if (clock) {
             game.gWS.GAME_TIME = clock->time;

@@ -60,6 +60,15 @@ TEST_F(Garage, ChosenLookIsSavedAndRidden) {
     EXPECT_TRUE(shows("wheel1_1.png"));
 }
 
+TEST_F(Garage, TheOwnColouringIsChosenByItsTranslatedName) {
+    enter({.device = "phone", .driver = {.locale = "ru-RU"}});
+    player->tap_text("Stickman");
+    EXPECT_NE(saved().rider.skin, kCustomRiderSkin);
+    player->tap_text("Свой");
+    EXPECT_FALSE(player->sees("Custom"));
+    EXPECT_EQ(saved().rider.skin, kCustomRiderSkin);
+}
+
 TEST_F(Garage, LockedItemIsTriedOnButNeverSavedNotEvenWithAColor) {
     enter();
     player->tap_text("Sheep");

@@ -1,9 +1,13 @@
-// A frame of the ride against its physics step, a long level against a short one, drawing, and a restart.
-// Each of the later benchmarks also shows, as a counter, its time over that of the one that it is measured against.
+// A frame of the ride against its physics step, a long level against a short one, drawing, and a restart; the first
+// and the last also on the heaviest level of the career. Each of the later benchmarks also shows, as a counter, its
+// time over that of the one that it is measured against.
 #include <benchmark/benchmark.h>
+
+#include <unistd.h>
 
 #include <chrono>
 #include <ctime>
+#include <fstream>
 #include <map>
 
 #include "drive/driver.h"
@@ -12,6 +16,7 @@
 #include "platform/files/files.h"
 #include "platform/window/gl_window.h"
 #include "ride/ride.h"
+#include "shell/state/career_table.h"
 #include "shell/store/documents.h"
 #include "tests/support/temp_folders.h"
 
@@ -19,6 +24,8 @@ namespace kestrane {
 namespace {
 
 constexpr int kLogoFrames = 220;
+/// Where the ride starts a level that names no start.
+constexpr Vec2 kDefaultStart{58.5, 32};
 /// Eight seconds at full throttle stay on the shortest level.
 constexpr int kRunFrames = 480;
 
@@ -30,18 +37,48 @@ Level level_of(int line_count) {
     return level;
 }
 
+struct CareerLevelFile {
+    std::string title;
+    Level level;
+};
+
+/// The career level with the most lines, track and scenery together; nothing while the career has none.
+const std::optional<CareerLevelFile>& heaviest_career_level() {
+    static const std::optional<CareerLevelFile> heaviest = [] {
+        const test::TempFolders folders;
+        std::optional<CareerLevelFile> found;
+        for (const CareerLevel& entry : all_title_level()) {
+            const auto text = read_file(career_level_file(folders, entry.title));
+            if (!text) continue;
+            Level level = parse_level(*text, LevelForm::career);
+            const auto lines = [](const Level& l) { return l.track.size() + l.scenery.size(); };
+            if (!found || lines(level) > lines(found->level)) found = {std::string(entry.title), std::move(level)};
+        }
+        return found;
+    }();
+    return heaviest;
+}
+
 class Bench {
 public:
-    explicit Bench(const Level& level) {
-        write_file(folders_.documents / "kestrane.json", R"({"server": "http://127.0.0.1:1/game/"})");
-        HelpFlags::all_seen().save(folders_);
-        driver_.emplace(folders_).frames(kLogoFrames);
+    /// One of the player's own levels.
+    explicit Bench(const Level& level) : career_title_() {
+        start();
         write_file(folders_.documents / folder::kOwnLevels / "bench", format_level(level));
+        enter();
+    }
+    /// The career's level of that title.
+    explicit Bench(std::string career_title) : career_title_(std::move(career_title)) {
+        start();
         enter();
     }
 
     void enter() {
-        ride_own_level(*driver_, "bench");
+        if (career_title_.empty()) {
+            ride_own_level(*driver_, "bench");
+        } else {
+            ride_career_level(*driver_, career_title_);
+        }
         driver_->key_down("up");
     }
 
@@ -49,6 +86,13 @@ public:
     ride::Ride& ride() { return *ride::Ride::current(driver_->game()); }
 
 private:
+    void start() {
+        write_file(folders_.documents / "kestrane.json", R"({"server": "http://127.0.0.1:1/game/"})");
+        HelpFlags::all_seen().save(folders_);
+        driver_.emplace(folders_).frames(kLogoFrames);
+    }
+
+    std::string career_title_;
     test::TempFolders folders_;
     std::optional<Driver> driver_;
 };
@@ -104,21 +148,25 @@ Stopwatch time_runs(benchmark::State& state, const std::function<void()>& enter,
     return stopwatch;
 }
 
-void RidePhysicsStep(benchmark::State& state) {
+/// Wheels driven on the level's track, with no game around them.
+Stopwatch time_physics_steps(benchmark::State& state, const Level& level) {
     std::optional<ride::Ground> ground;
     std::optional<ride::Rig> rig;
     std::optional<physics::World> world;
-    const Level level = level_of(100);
     const auto enter = [&] {
         world.emplace(ride::kNormalGravity);
         ground.emplace(*world, level.track);
         for (const LevelLine& line : level.track) ground->prepare_around(line.start);
-        rig.emplace(*world, ride::vehicle_par(ride::vehicle_of(level)), *level.start);
+        rig.emplace(*world, ride::vehicle_par(ride::vehicle_of(level)), level.start.value_or(kDefaultStart));
     };
-    time_runs(state, enter, [&] {
+    return time_runs(state, enter, [&] {
         ride::drive_wheels(*rig);
         world->step();
-    }).report(state, "step");
+    });
+}
+
+void RidePhysicsStep(benchmark::State& state) {
+    time_physics_steps(state, level_of(100)).report(state, "step");
 }
 BENCHMARK(RidePhysicsStep)->Unit(benchmark::kMicrosecond);
 
@@ -147,8 +195,7 @@ void RideBloodyFrame(benchmark::State& state) {
 BENCHMARK(RideBloodyFrame)->Unit(benchmark::kMicrosecond);
 
 /// Should take less than a frame, 1/60 s.
-void RideRestart(benchmark::State& state) {
-    Bench bench(level_of(2000));
+void time_restarts(benchmark::State& state, Bench& bench, const std::string& key) {
     Stopwatch stopwatch;
     for (auto _ : state) {
         stopwatch.start();
@@ -157,17 +204,21 @@ void RideRestart(benchmark::State& state) {
         stopwatch.stop();
     }
     measured()["one frame"] = 1.0 / 60;
-    stopwatch.report(state, "restart", "per_frame", "one frame");
+    stopwatch.report(state, key, "per_frame", "one frame");
+}
+
+void RideRestart(benchmark::State& state) {
+    Bench bench(level_of(2000));
+    time_restarts(state, bench, "restart");
 }
 BENCHMARK(RideRestart)->Unit(benchmark::kMicrosecond);
 
-/// With the argument 0 the stage is hidden, which leaves clearing and presenting. A drawn frame should cost at most
-/// 4 times that.
-void RideDrawing(benchmark::State& state) {
-    Bench bench(level_of(2000));
+/// With `shown` false the stage is hidden, which leaves clearing and presenting. A drawn frame should cost at most
+/// 4 times that. Keys start with `key`.
+void time_drawing(benchmark::State& state, Bench& bench, bool shown, const std::string& key) {
     bench->frames(kRunFrames / 2);
     Stage& stage = bench->platform().stage;
-    stage.root()->visible = state.range(0) != 0;
+    stage.root()->visible = shown;
     auto window = GlWindow::open(stage, GlWindow::Mode::offscreen);
     if (!window) return state.SkipWithError(window.error().message.c_str());
     (*window)->present();
@@ -177,13 +228,98 @@ void RideDrawing(benchmark::State& state) {
         (*window)->present();
         stopwatch.stop();
     }
-    if (state.range(0) == 0) {
-        stopwatch.report(state, "empty drawing");
+    const Renderer::Work work = (*window)->renderer().last_frame();
+    state.counters["draws"] = work.draws;
+    state.counters["triangles"] = work.triangles;
+    state.counters["atlas_pages"] = work.atlas_pages;
+    if (shown) {
+        stopwatch.report(state, key + " drawing", "per_empty", key + " empty drawing");
     } else {
-        stopwatch.report(state, "drawing", "per_empty", "empty drawing");
+        stopwatch.report(state, key + " empty drawing");
     }
 }
+
+void RideDrawing(benchmark::State& state) {
+    Bench bench(level_of(2000));
+    time_drawing(state, bench, state.range(0) != 0, "own");
+}
 BENCHMARK(RideDrawing)->ArgName("shown")->Arg(0)->Arg(1)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
+
+// The same ratios on the heaviest level of the career.
+
+void RideCareerPhysicsStep(benchmark::State& state) {
+    const auto& career = heaviest_career_level();
+    if (!career) return state.SkipWithError("the career has no levels");
+    state.SetLabel(career->title);
+    time_physics_steps(state, career->level).report(state, "career step");
+}
+BENCHMARK(RideCareerPhysicsStep)->Unit(benchmark::kMicrosecond);
+
+void RideCareerFrame(benchmark::State& state) {
+    const auto& career = heaviest_career_level();
+    if (!career) return state.SkipWithError("the career has no levels");
+    state.SetLabel(career->title);
+    Bench bench(career->title);
+    time_runs(
+        state, [&] { bench.enter(); }, [&] { bench->frames(1); })
+        .report(state, "career frame", "per_step", "career step");
+}
+BENCHMARK(RideCareerFrame)->Unit(benchmark::kMicrosecond);
+
+void RideCareerRestart(benchmark::State& state) {
+    const auto& career = heaviest_career_level();
+    if (!career) return state.SkipWithError("the career has no levels");
+    state.SetLabel(career->title);
+    Bench bench(career->title);
+    time_restarts(state, bench, "career restart");
+}
+BENCHMARK(RideCareerRestart)->Unit(benchmark::kMicrosecond);
+
+void RideCareerDrawing(benchmark::State& state) {
+    const auto& career = heaviest_career_level();
+    if (!career) return state.SkipWithError("the career has no levels");
+    state.SetLabel(career->title);
+    Bench bench(career->title);
+    time_drawing(state, bench, state.range(0) != 0, "career");
+}
+BENCHMARK(RideCareerDrawing)->ArgName("shown")->Arg(0)->Arg(1)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
+
+/// Bytes of memory that the program holds resident.
+double resident_bytes() {
+    std::ifstream statm("/proc/self/statm");
+    double total_pages = 0, resident_pages = 0;
+    statm >> total_pages >> resident_pages;
+    return resident_pages * static_cast<double>(sysconf(_SC_PAGESIZE));
+}
+
+/// Restarts and scene changes, each drawn, should grow memory by less than 5%: from after the first few, once the
+/// caches are warm, to the end.
+void RideMemory(benchmark::State& state) {
+    constexpr int kWarmUp = 20, kChanges = 500;
+    const auto& career = heaviest_career_level();
+    Bench bench = career ? Bench(career->title) : Bench(level_of(2000));
+    auto window = GlWindow::open(bench->platform().stage, GlWindow::Mode::offscreen);
+    if (!window) return state.SkipWithError(window.error().message.c_str());
+    const auto run = [&](int frames) {
+        bench->frames(frames);
+        (*window)->present();
+    };
+    double settled = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < kWarmUp + kChanges; ++i) {
+            if (i == kWarmUp) settled = resident_bytes();
+            bench.ride().restart();
+            run(3);
+            bench->scene("menu");
+            run(3);
+            bench.enter();
+            run(3);
+        }
+    }
+    state.counters["resident_mb"] = resident_bytes() / (1 << 20);
+    state.counters["growth_percent"] = 100 * (resident_bytes() / settled - 1);
+}
+BENCHMARK(RideMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kestrane

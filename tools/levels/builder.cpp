@@ -16,11 +16,15 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 /// Above the ground line: where a start or a finish stands, for the Monster and for every other vehicle.
 constexpr double kStartHeight = 41, kMonsterStartHeight = 66;
-constexpr int kMonster = 9;
+constexpr int kMonster = 9, kSled = 4;
+/// How far the sled's run-up falls over its length.
+constexpr double kSledRunUpFall = 90;
 /// The flat ground before the start and after the finish, and the walls that close them.
 constexpr double kRunUp = 260, kRunOut = 500, kEndWall = 160;
 /// How far a gap's pit reaches below the lower of its edges, unless the recipe says.
 constexpr double kPitDepth = 300;
+/// Between the zones of a gravity wall: less than a zone's size and a rider's height together.
+constexpr double kWallSpacing = 40;
 
 constexpr Slack kSlack[] = {{1.35, 1.7, 2.3}, {1.15, 1.4, 1.8}, {1.15, 1.4, 1.8}};
 /// A trick level's gold is this share of the proof's points.
@@ -48,7 +52,10 @@ public:
         for (const Command& command : world_.defaults) run(command);
         run_up();
         run_block(recipe_.commands, 0, recipe_.commands.size());
-        level_.start = Vec2{-kRunUp + 110, -start_height()};
+        for (const Deferred& placing : deferred_) {
+            placing.place({placing.x, pen_.ground_at(placing.x, placing.near) - placing.up});
+        }
+        level_.start->y -= start_height();
         if (!level_.finish) place_finish(150);
         run_out();
         level_.background = pen_.look().sky;
@@ -126,10 +133,23 @@ private:
 
     double start_height() const { return level_.vehicle == kMonster ? kMonsterStartHeight : kStartHeight; }
 
+    /// The vehicle that the level will have, before its lines are run.
+    int coming_vehicle() const {
+        int vehicle = level_.vehicle.value_or(1);
+        for (const Command& command : recipe_.commands) {
+            if (command.word == "vehicle") vehicle = static_cast<int>(command.number(0));
+        }
+        return vehicle;
+    }
+
+    /// A sled, which only the slope moves, starts on a slope.
     void run_up() {
-        pen_.solid({-kRunUp, -kEndWall}, {-kRunUp, 0});
-        pen_.jump_to({-kRunUp, 0});
+        const double top = coming_vehicle() == kSled ? kSledRunUpFall : 0;
+        pen_.solid({-kRunUp, -top - kEndWall}, {-kRunUp, -top});
+        pen_.jump_to({-kRunUp, -top});
         pen_.ground_to({0, 0});
+        const double x = -kRunUp + 110;
+        level_.start = Vec2{x, -top * (-x / kRunUp)};
     }
 
     void run_out() {
@@ -339,7 +359,8 @@ private:
     // Objects, `ahead` of the pen and `up` above its height.
     bool run_object(const Command& c) {
         const std::string& kind = c.word;
-        const bool known = kRestingHeight.contains(kind) || kind == "portal" || kind == "shuttle" || kind == "way";
+        const bool known = kRestingHeight.contains(kind) || kind == "portal" || kind == "shuttle" || kind == "way" ||
+                           kind == "gravitywall";
         if (!known) return false;
         if (kind == "portal") {
             level_.portals.push_back({{pen_.spot(c.number(0), c.number(1)), c.number(4, 0)},
@@ -351,14 +372,22 @@ private:
             shuttle(c);
             return true;
         }
+        if (kind == "gravitywall") {
+            // A column of zones that a weightless rider cannot sail past, at whatever height he comes.
+            const double top = c.number(1);
+            on_ground(c.number(0), 0, [this, top](Vec2 foot) {
+                for (double up = 30; up <= top; up += kWallSpacing) level_.normal_gravity.push_back(foot - Vec2{0, up});
+            });
+            return true;
+        }
         if (kind == "way") {
             const int type = static_cast<int>(c.number(3, 0));
             level_.ways.push_back({pen_.spot(c.number(0), c.number(1)), c.number(2, 0), static_cast<WayType>(type)});
             return true;
         }
-        const Vec2 at = pen_.spot(c.number(0, 0), c.number(1, kRestingHeight.at(kind)));
         const double turn = c.number(2, kind == "boost" ? 90 : 0);
-        place(kind, at, turn);
+        on_ground(c.number(0, 0), c.number(1, kRestingHeight.at(kind)),
+                  [this, kind, turn](Vec2 at) { place(kind, at, turn); });
         return true;
     }
 
@@ -380,11 +409,12 @@ private:
         if (kind != "saw" && kind != "mine" && kind != "bomb")
             throw std::invalid_argument("only saws, mines and bombs shuttle");
         Command object{kind, {c.args.begin() + 1, c.args.end()}, c.line};
-        const Vec2 at = pen_.spot(object.number(0), object.number(1));
-        const double turn = object.number(3, 0);
-        place(kind, at, 0);
-        level_.ways.push_back({at, turn, WayType::go});
-        level_.ways.push_back({at + pointing(turn) * object.number(2), 0, WayType::back});
+        const double turn = object.number(3, 0), distance = object.number(2);
+        on_ground(object.number(0), object.number(1), [this, kind, turn, distance](Vec2 at) {
+            place(kind, at, 0);
+            level_.ways.push_back({at, turn, WayType::go});
+            level_.ways.push_back({at + pointing(turn) * distance, 0, WayType::back});
+        });
     }
 
     static Vec2 pointing(double rotation) { return Vec2{0, -1}.rotated(rotation); }
@@ -392,8 +422,21 @@ private:
     /// `KIND [AHEAD] [UP] [SIZE]`: things of the sky float 260 points up unless the recipe says.
     bool run_picture(const Command& c) {
         static const std::set<std::string> kAloft{"cloud", "sun", "moon", "ufo", "twinkle"};
-        const double up = c.number(1, kAloft.contains(c.word) ? 260 : 0);
-        return draw_scenery(pen_, c.word, pen_.spot(c.number(0, 0), up), c.number(2, 1));
+        if (!is_scenery(c.word)) return false;
+        const double up = c.number(1, kAloft.contains(c.word) ? 260 : 0), size = c.number(2, 1);
+        on_ground(c.number(0, 0), up, [this, kind = c.word, size](Vec2 at) { draw_scenery(pen_, kind, at, size); });
+        return true;
+    }
+
+    /// Objects and pictures ahead of the pen stand on the ground that is drawn there later, so they are placed
+    /// once the whole track is down; over a gap they keep the pen's height.
+    struct Deferred {
+        double x, near, up;
+        std::function<void(Vec2)> place;
+    };
+
+    void on_ground(double ahead, double up, std::function<void(Vec2)> place) {
+        deferred_.push_back({pen_.at().x + ahead, pen_.at().y, up, std::move(place)});
     }
 
     const WorldRecipe& world_;
@@ -401,6 +444,7 @@ private:
     Level level_;
     Pen pen_;
     double gold_slack_ = 0;
+    std::vector<Deferred> deferred_;
 };
 
 }  // namespace

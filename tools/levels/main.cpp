@@ -139,7 +139,7 @@ int trace(const std::vector<std::string>& args) {
     for (const Hold& hold : proof.holds) {
         prefix.holds.push_back(hold);
         const TracePoint point = trace_proof(built.level, prefix);
-        std::printf("%d %.3f %.3f\n", prefix.ticks(), point.x, point.y);
+        std::printf("%d %.3f %.3f %d\n", prefix.ticks(), point.x, point.y, point.stars);
     }
     return 0;
 }

@@ -13,12 +13,23 @@ Vec2 safe(Vec2 point) {
 
 void Pen::ground_to(Vec2 to) {
     level_.track.push_back({safe(at_), to, look_.ground, look_.thickness, true});
+    ground_.emplace_back(at_, to);
     if (under_roof()) {
         const Vec2 up{0, -roof_};
         level_.track.push_back({safe(at_ + up), to + up, look_.rock, look_.thickness, true});
         ceilings_.push_back(level_.track.back());
     }
     at_ = to;
+}
+
+double Pen::ground_at(double x, double near) const {
+    double best = near, best_distance = 1e18;
+    for (const auto& [a, b] : ground_) {
+        if (x < a.x || x > b.x || b.x - a.x < 1e-6) continue;
+        const double y = a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
+        if (std::abs(y - near) < best_distance) best = y, best_distance = std::abs(y - near);
+    }
+    return best;
 }
 
 void Pen::solid(Vec2 from, Vec2 to, std::optional<Color> color, double thickness) {

@@ -45,6 +45,10 @@ public:
     /// A closed or open scenery outline through the points.
     void outline(std::initializer_list<Vec2> points, Color color, double thickness = 4, bool closed = false);
 
+    /// The height of the ground drawn so far at `x`, the one nearest `near` where the ground passes more than once;
+    /// `near` itself where there is none.
+    double ground_at(double x, double near) const;
+
     /// The ceilings drawn so far, for the pictures, which fill the rock above them.
     const std::vector<LevelLine>& ceilings() const { return ceilings_; }
 
@@ -61,6 +65,7 @@ private:
     Vec2 at_{0, 0};
     double roof_ = 0;
     std::vector<LevelLine> ceilings_;
+    std::vector<std::pair<Vec2, Vec2>> ground_;
 };
 
 }  // namespace kestrane::levels

@@ -122,7 +122,7 @@ TracePoint trace_proof(const Level& level, const Proof& proof) {
         }
     }
     const Vec2 at = run.rig().chassis.frameBox.position();
-    return {at.x, at.y};
+    return {at.x, at.y, run.state().starsTaken};
 }
 
 }  // namespace kestrane::levels

@@ -45,6 +45,7 @@ Proof parse_proof(std::string_view script);
 
 struct TracePoint {
     double x = 0, y = 0;
+    int stars = 0;
 };
 
 /// Where the vehicle stands once the whole proof has been ridden.

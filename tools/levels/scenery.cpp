@@ -256,6 +256,10 @@ const std::map<std::string_view, Drawing>& drawings() {
 
 }  // namespace
 
+bool is_scenery(std::string_view kind) {
+    return drawings().contains(kind);
+}
+
 bool draw_scenery(Pen& pen, std::string_view kind, Vec2 base, double size) {
     const auto found = drawings().find(kind);
     if (found == drawings().end()) return false;

@@ -7,6 +7,8 @@
 
 namespace kestrane::levels {
 
+bool is_scenery(std::string_view kind);
+
 /// False for a word that names no picture. `size` 1 is a picture's usual size; `base` is where it stands.
 bool draw_scenery(Pen& pen, std::string_view kind, Vec2 base, double size);
 

@@ -98,8 +98,14 @@ private:
         return sim.has_vehicle() ? sim.rig().chassis.frameBox : sim.rig().rider[ride::Part::torsoA];
     }
 
+    /// How far the run has come. Past a star that it has not taken, it has come no further than the star: a level
+    /// with stars is won only by taking them all.
     double progress(const ride::Simulation& sim) const {
-        double x = body(sim).position().x + 2000.0 * sim.state().starsTaken;
+        double x = body(sim).position().x;
+        for (const ride::TrackObject& object : sim.track().objects()) {
+            if (object.mark == ride::Mark::zvezd && object.body) x = std::min(x, object.placement.position.x + 150);
+        }
+        x += 2000.0 * sim.state().starsTaken;
         if (sim.is_trick_level()) x += 0.6 * std::min<double>(sim.result(), kTrickAim);
         return x;
     }

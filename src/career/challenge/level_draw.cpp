@@ -32,7 +32,7 @@ std::optional<LevelRow> decode_first_row(const std::string& reply) {
 void LevelDraw::start(int level_number) {
     level_number_ = level_number;
     scene_.game().server.ask<LevelRow>(scene_.scope(), random_level_request(level_number), decode_first_row,
-                                       [this](Answer<LevelRow> row) { on_row(row); });
+                                       [this](const Answer<LevelRow>& row) { on_row(row); });
 }
 
 void LevelDraw::on_row(const Answer<LevelRow>& row) {
@@ -45,7 +45,7 @@ void LevelDraw::on_row(const Answer<LevelRow>& row) {
     LevelRecord::create_if_missing(game.folders, *key);
     const ChallengeLevel level{row->name, *key, row->author, row->likes};
     game.server.level_text(scene_.scope(), *key, Freshness::fresh,
-                           [this, level](Answer<std::string> text) { on_text(level, text); });
+                           [this, level](const Answer<std::string>& text) { on_text(level, text); });
 }
 
 void LevelDraw::on_text(const ChallengeLevel& level, const Answer<std::string>& text) {

@@ -6,7 +6,6 @@
 #include "shell/game.h"
 #include "shell/ui/key_hints.h"
 #include "shell/ui/keys.h"
-#include "shell/ui/layout.h"
 
 namespace kestrane::collection {
 namespace {
@@ -19,7 +18,8 @@ constexpr double kSparkleIntervalMs = 100;
 constexpr int kSparklesAtOnce = 5;
 constexpr int kBurstSparkles = 30;
 
-/// The hint that tells how to close, below the prize.
+/// The hint that tells how to close, below the prize. The prize keeps its place on every screen shape, and so does
+/// the hint: one kept from the top edge would sit on the chest of a square screen.
 constexpr Vec2 kTapHint{400, 420};
 constexpr double kTapHintSize = 25;
 
@@ -114,8 +114,7 @@ void burst(Scope& scope, Random& random, const Group& layer, double end_scale) {
 }
 
 Text add_tap_hint(const Game& game, const Group& parent) {
-    Text hint = parent->add_text(game.language.get_text("tap to continue"), kTapHint + Vec2{0, Layout(game).origin.y},
-                                 kTapHintSize);
+    Text hint = parent->add_text(game.language.get_text("tap to continue"), kTapHint, kTapHintSize);
     hint->visible = !game.gWS.gamepad;
     return hint;
 }
@@ -126,7 +125,7 @@ void add_key_hint(const Game& game, const Group& parent) {
     // Centres the cap and its label together where the touch hint would stand.
     const double left = chip.cap->position.x - chip.cap->size.x / 2;
     const double right = chip.txt->position.x + chip.txt->width();
-    chip.group->position = kTapHint + Vec2{-(left + right) / 2, Layout(game).origin.y};
+    chip.group->position = kTapHint + Vec2{-(left + right) / 2, 0};
 }
 
 void take_input(Game& game, Lifetime owner, const Node& cover, const std::function<void()>& action) {

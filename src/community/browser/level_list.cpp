@@ -37,6 +37,7 @@ void LevelList::fetch(int anchor) {
     });
 }
 
+// Its rows are moved out. NOLINTNEXTLINE(performance-unnecessary-value-param)
 void LevelList::take(LevelPage page) {
     GameState& gWS = scene_.game().gWS;
     const bool is_signed_in = gWS.login && gWS.nick != kNobody;

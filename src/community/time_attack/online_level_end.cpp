@@ -100,8 +100,9 @@ void OnlineLevelEnd::show_award(int award) {
 }
 
 void OnlineLevelEnd::count_up(int award, double total) {
+    const int per_step = award / kCountSteps;  // whole points, as the counter shows them
     for (int step = 1; step <= kCountSteps; ++step) {
-        const double shown = step == kCountSteps ? total : total - award + step * (award / kCountSteps);
+        const double shown = step == kCountSteps ? total : total - award + step * per_step;
         scope_.after(step * kCountStepMs, [this, shown] { game_.hud.player_get_score_offline(shown); });
     }
 }

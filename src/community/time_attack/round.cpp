@@ -57,7 +57,7 @@ void log_failure(ServerError error) {
     console::print(error == ServerError::transport ? "Network error!" : "Network error! 404");
 }
 
-void download_race_level(Game& game, Lifetime owner, const LevelRow& level, std::function<void()> on_ready) {
+void download_race_level(Game& game, Lifetime owner, const LevelRow& level, const std::function<void()>& on_ready) {
     if (!level.key()) return game.toast.say("Level not found");
     fetch_level_text(game, std::move(owner), level, [&game, level, on_ready](Answer<std::string> text) {
         if (!text && is_missing(text.error())) return game.toast.say("Level not found");

@@ -38,6 +38,6 @@ void forget_round(GameState& gWS);
 void log_failure(ServerError error);
 
 /// Stores the level in the temporary folder and points the game state at it. A missing level gives a toast.
-void download_race_level(Game& game, Lifetime owner, const LevelRow& level, std::function<void()> on_ready = {});
+void download_race_level(Game& game, Lifetime owner, const LevelRow& level, const std::function<void()>& on_ready = {});
 
 }  // namespace kestrane::community

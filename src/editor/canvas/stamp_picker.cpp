@@ -52,7 +52,7 @@ StampPicker::StampPicker(Game& game, const Group& parent)
     strip_ = view_->add_container({}, kWindowSize)->add_group();
     for (std::size_t i = 0; i < names_.size(); ++i) add_tile(i);
     if (names_.empty()) {
-        view_->add_text("no objects", {}, 36, kBlack);
+        view_->add_text(game.language.get_text("no objects"), {}, 36, kBlack);
     } else {
         page_label_ = view_->add_text("", {0, 140}, 26, kBlack);
         glide_to(std::clamp(game.gWS.sdv_sel_obj, 1, page_count()), 0);
@@ -72,8 +72,9 @@ StampPicker::StampPicker(Game& game, const Group& parent)
 void StampPicker::add_tile(std::size_t index) {
     const std::string& name = names_[index];
     const std::size_t on_page = index % kTilesPerPage;
-    const Vec2 cell{static_cast<double>(on_page % kColumns), static_cast<double>(on_page / kColumns)};
-    const double page_x = kPageWidth * static_cast<double>(index / kTilesPerPage);
+    const std::size_t row = on_page / kColumns, page = index / kTilesPerPage;
+    const Vec2 cell{static_cast<double>(on_page % kColumns), static_cast<double>(row)};
+    const double page_x = kPageWidth * static_cast<double>(page);
     const Vec2 at = kFirstTile + Vec2{page_x + cell.x * kTileSpacing.x, cell.y * kTileSpacing.y};
 
     const Picture picture = open_picture(Shelf(game_.folders, LevelForm::object).picture(name));

@@ -17,7 +17,7 @@ ColorPicker::ColorPicker(Game& game, Group parent) : game_(game), parent_(std::m
 
 ColorPicker::~ColorPicker() = default;
 
-void ColorPicker::create(ColorRequest request) {
+void ColorPicker::create(const ColorRequest& request) {
     if (!toggle(Showing::color)) return;
     GameState& gWS = game_.gWS;
     const auto on_color = [request](Color color) {

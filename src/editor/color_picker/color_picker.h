@@ -35,7 +35,7 @@ public:
     ~ColorPicker();
 
     /// Opens the colour panel, or closes it when it is open.
-    void create(ColorRequest request);
+    void create(const ColorRequest& request);
     /// The same for the size panel, which writes `gWS.size` and `gWS.rounded` and then calls `on_change`.
     void createSize(const Node& icon, std::function<void()> on_change);
     void close();

@@ -36,19 +36,19 @@ void Panel::place_beside(const Box& swatch, const Box& view, double scale) {
 }
 
 Text Panel::add_label(std::string_view text, Vec2 left_end) {
-    const Text label = group_->add_text(text, left_end, kLabelSize, kBlack);
+    Text label = group_->add_text(text, left_end, kLabelSize, kBlack);
     label->anchor.x = 0;
     return label;
 }
 
 Shape Panel::add_box(Vec2 centre, Vec2 size, Color fill) {
-    const Shape box = group_->add_rect(centre, size, fill);
+    Shape box = group_->add_rect(centre, size, fill);
     box->set_stroke(kOutline, kBlack);
     return box;
 }
 
 Shape Panel::add_slider(double y, std::function<void(double)> on_slide) {
-    const Shape knob = group_->add_circle({0, y}, kKnobRadius);
+    Shape knob = group_->add_circle({0, y}, kKnobRadius);
     knob->set_stroke(kOutline, kBlack);
 
     // Wide enough to catch the whole knob at either end.

@@ -12,6 +12,9 @@ namespace {
 
 constexpr Vec2 kBoxSize{320, 162};
 constexpr double kBoxContentScale = 0.7;
+/// A phone's title and field, above the on-screen keyboard. The title stays clear of the editor's zoom readout,
+/// which shows through the dimmer along the top edge.
+constexpr Vec2 kPhoneTitle{400, 46}, kPhoneField{400, 100};
 
 }  // namespace
 
@@ -30,8 +33,8 @@ TextPrompt::TextPrompt(Game& game, const Group& parent, std::function<void()> on
         build_box();
         game.platform.input.key.connect(scope_, [this](const KeyEvent& key) { on_key(key); });
     } else {
-        title_ = add_text(view_, "", {400, 35}, 28);
-        field_ = add_text(view_, "", {400, 90}, 48);
+        title_ = add_text(view_, "", kPhoneTitle, 28);
+        field_ = add_text(view_, "", kPhoneField, 48);
         keyboard_.setListener([this](const KeyboardEvent& event) { on_keyboard(event); });
     }
 }

@@ -31,7 +31,7 @@ std::string code_to_store(std::string_view text) {
     return std::string(text);
 }
 
-CodeBox::CodeBox(Game& game, const Group& parent, Path file, std::function<void()> on_done)
+CodeBox::CodeBox(Game& game, const Group& parent, Path file, const std::function<void()>& on_done)
     : view_(parent->add_group()),
       dim_(add_cover(view_, kBlack.with_alpha(0.6))),
       box_(game.platform.clock, game.platform.input, view_, kTextArea, kTextSize,

@@ -21,7 +21,7 @@ std::string code_to_store(std::string_view text);
 class CodeBox {
 public:
     /// Covers the screen and takes the keys. `on_done` is to destroy the box.
-    CodeBox(Game& game, const Group& parent, Path file, std::function<void()> on_done);
+    CodeBox(Game& game, const Group& parent, Path file, const std::function<void()>& on_done);
     ~CodeBox();
     CodeBox(const CodeBox&) = delete;
     CodeBox& operator=(const CodeBox&) = delete;

@@ -52,7 +52,7 @@ bool is_control(std::string_view key) {
 
 }  // namespace
 
-DesktopInput::DesktopInput(Game& game, Lifetime scene, Parts parts) : game_(game), parts_(parts) {
+DesktopInput::DesktopInput(Game& game, const Lifetime& scene, Parts parts) : game_(game), parts_(parts) {
     Input& input = game.platform.input;
     input.key.connect(scene, [this](const KeyEvent& key) { on_key(key); });
     if (game.gWS.load_pc) input.mouse.connect(scene, [this](const MouseEvent& mouse) { on_mouse(mouse); });
@@ -124,11 +124,18 @@ void DesktopInput::on_command_key(std::string_view key) {
     if (key == "s" && control_held_) parts_.commands.save();
     if (key == "t") parts_.photo.press_shutter();
     if (key == "p" && !pause.is_open()) parts_.commands.test_ride();
-    if (key == "f1" && !pause.is_open()) parts_.help.toggle();
-    if (key == keys::pause && !parts_.help.is_shown()) {
-        pause.set_open(!pause.is_open());
+    // The help sheet and the pause menu each cover the canvas, so neither shares it with an open panel.
+    const auto close_panels = [this] {
         parts_.choice.close_color_panel();
         parts_.choice.close_stamp_picker();
+    };
+    if (key == "f1" && !pause.is_open()) {
+        close_panels();
+        parts_.help.toggle();
+    }
+    if (key == keys::pause && !parts_.help.is_shown()) {
+        pause.set_open(!pause.is_open());
+        close_panels();
     }
 }
 

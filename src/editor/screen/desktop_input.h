@@ -35,7 +35,7 @@ public:
         const Naming& naming;
     };
 
-    DesktopInput(Game& game, Lifetime scene, Parts parts);
+    DesktopInput(Game& game, const Lifetime& scene, Parts parts);
     DesktopInput(const DesktopInput&) = delete;
     DesktopInput& operator=(const DesktopInput&) = delete;
 

@@ -65,10 +65,10 @@ Group Panels::add_cell(const Place& place) const {
 
 Image Panels::add_button(const Place& place, std::string_view picture, ButtonActions actions) {
     const double size = (desktop_ ? kDesktop : kTouch).button;
-    const Image button = add_image_button(add_cell(place), {.picture = std::string(picture),
-                                                            .size = {size, size},
-                                                            .on_press = std::move(actions.on_press),
-                                                            .on_release = std::move(actions.on_release)});
+    Image button = add_image_button(add_cell(place), {.picture = std::string(picture),
+                                                      .size = {size, size},
+                                                      .on_press = std::move(actions.on_press),
+                                                      .on_release = std::move(actions.on_release)});
     guard(button);
     return button;
 }
@@ -79,7 +79,7 @@ Image Panels::add_overlay(const Image& button, std::string_view picture, double 
 
 Shape Panels::add_swatch(const Image& button) const {
     const double size = (desktop_ ? kDesktop : kTouch).swatch;
-    const Shape swatch = button->parent()->add_rect({}, {size, size});
+    Shape swatch = button->parent()->add_rect({}, {size, size});
     swatch->set_stroke(2, kBlack);
     return swatch;
 }

@@ -88,14 +88,14 @@ Image ToolButtons::add_button(const Place& place, std::string_view picture, std:
 }
 
 Image ToolButtons::add_tool(const Place& place, Tool tool, std::string_view stem) {
-    const Image button = add_button(place, look_of(stem, false), [this, tool] { choice_.choose(tool); });
+    Image button = add_button(place, look_of(stem, false), [this, tool] { choice_.choose(tool); });
     painters_.push_back([=, this] { button->set_picture(look_of(stem, choice_.tool() == tool)); });
     return button;
 }
 
 Image ToolButtons::add_line_tool(const Place& place, Tool tool, std::string_view stem, std::string_view scenery_stem,
                                  std::string_view icon_picture) {
-    const Image button = add_button(place, look_of(stem, false), [this, tool] { choice_.choose(tool); });
+    Image button = add_button(place, look_of(stem, false), [this, tool] { choice_.choose(tool); });
     const Image icon = panels_.add_overlay(button, icon_picture);
     painters_.push_back([=, this] {
         const bool scenery = draws_scenery(game_.gWS);
@@ -106,8 +106,8 @@ Image ToolButtons::add_line_tool(const Place& place, Tool tool, std::string_view
 }
 
 Image ToolButtons::add_switch(const Place& place, std::string_view off, std::string_view on, std::function<void()> flip,
-                              std::function<bool()> is_on) {
-    const Image button = add_button(place, off, std::move(flip));
+                              const std::function<bool()>& is_on) {
+    Image button = add_button(place, off, std::move(flip));
     painters_.push_back([=] { button->set_picture(is_on() ? on : off); });
     return button;
 }

@@ -33,7 +33,7 @@ private:
     Image add_line_tool(const Place& place, Tool tool, std::string_view stem, std::string_view scenery_stem,
                         std::string_view icon);
     Image add_switch(const Place& place, std::string_view off, std::string_view on, std::function<void()> flip,
-                     std::function<bool()> is_on);
+                     const std::function<bool()>& is_on);
     void add_menu(const Place& place, ToolMenu menu);
     void add_color_swatch();
     void add_size_swatch();

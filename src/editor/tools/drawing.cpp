@@ -69,6 +69,7 @@ private:
     std::vector<Item> segments(const Pen& pen) const {
         const auto at = [&](double step) { return bezier(curve_.start, *control_, curve_.end, step / kCurveSegments); };
         std::vector<Item> lines;
+        lines.reserve(kCurveSegments);
         for (int i = 0; i < kCurveSegments; ++i)
             lines.push_back(Item::line(*kind_made_by(tool_), at(i), at(i + 1), pen));
         return lines;

@@ -124,7 +124,7 @@ void AccountPanel::sign_inbFlogin() {
     });
 }
 
-void AccountPanel::send_sign_in(const AccountFile& account, VerdictHandler on_verdict) {
+void AccountPanel::send_sign_in(const AccountFile& account, const VerdictHandler& on_verdict) {
     const Lifetime screen = scene_.scope();
     const auto on_reply = [this, &game = game_, screen, on_verdict](Verdict verdict) {
         if (verdict == Verdict::accepted) {

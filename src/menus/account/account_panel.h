@@ -26,7 +26,7 @@ private:
     void sign_inbF(const AccountFile& account);
     void sign_inbFlogin();
     void log_outbF();
-    void send_sign_in(const AccountFile& account, VerdictHandler on_verdict);
+    void send_sign_in(const AccountFile& account, const VerdictHandler& on_verdict);
 
     Scene& scene_;
     Game& game_;

@@ -25,7 +25,7 @@ Request sign_in_check(const AccountFile& account) {
 
 /// Without a `yes`, any good answer is one. A server that turns a request down, as it does a nick registered a moment
 /// before, refuses it.
-void ask(Game& game, const Request& request, std::optional<std::string> yes, VerdictHandler on_verdict) {
+void ask(Game& game, const Request& request, const std::optional<std::string>& yes, const VerdictHandler& on_verdict) {
     game.server.send(game.platform.scope, request, [yes, on_verdict](const HttpReply& reply) {
         if (reply.transport_error() || reply.not_found() || reply.status >= kFirstServerFault) {
             return on_verdict(Verdict::unreachable);
@@ -45,8 +45,8 @@ std::optional<AccountFile> usable_account(const AccountFile& typed) {
     return account;
 }
 
-void register_account(Game& game, const AccountScripts& scripts, const AccountFile& account, Lifetime screen,
-                      VerdictHandler on_verdict) {
+void register_account(Game& game, const AccountScripts& scripts, const AccountFile& account, const Lifetime& screen,
+                      const VerdictHandler& on_verdict) {
     const auto conclude = [&game, account, screen, on_verdict](Verdict verdict) {
         if (verdict == Verdict::accepted) account.save(game.folders);
         if (screen.alive()) on_verdict(verdict);
@@ -57,8 +57,8 @@ void register_account(Game& game, const AccountScripts& scripts, const AccountFi
     });
 }
 
-void sign_in(Game& game, const AccountScripts& scripts, const AccountFile& account, Lifetime screen,
-             VerdictHandler on_verdict) {
+void sign_in(Game& game, const AccountScripts& scripts, const AccountFile& account, const Lifetime& screen,
+             const VerdictHandler& on_verdict) {
     ask(game, scripts.sign_in(account), "true", [&game, account, screen, on_verdict](Verdict verdict) {
         if (verdict == Verdict::accepted) {
             account.save(game.folders);

@@ -35,11 +35,11 @@ std::optional<AccountFile> usable_account(const AccountFile& typed);
 // These two see their work through even when `screen` ends meanwhile; only the handler is dropped with it.
 
 /// Refused when the nick is taken. Once the server has the account it is saved, but not yet signed in.
-void register_account(Game& game, const AccountScripts& scripts, const AccountFile& account, Lifetime screen,
-                      VerdictHandler on_verdict);
+void register_account(Game& game, const AccountScripts& scripts, const AccountFile& account, const Lifetime& screen,
+                      const VerdictHandler& on_verdict);
 /// An accepted account is saved and signed in.
-void sign_in(Game& game, const AccountScripts& scripts, const AccountFile& account, Lifetime screen,
-             VerdictHandler on_verdict);
+void sign_in(Game& game, const AccountScripts& scripts, const AccountFile& account, const Lifetime& screen,
+             const VerdictHandler& on_verdict);
 
 /// Forgets the saved account.
 void sign_out(Game& game);

@@ -48,7 +48,7 @@ void finish(Game& game, const Step& step, const Hooks& hooks) {
 
 }  // namespace
 
-void hello(Game& game, Speaker who, std::string_view name, bool atBottom, Hooks hooks) {
+void hello(Game& game, Speaker who, std::string_view name, bool atBottom, const Hooks& hooks) {
     const Step step = find_step(name, game.gWS.load_pc).value_or(Step());
     if (step.marks) game.mark_seen(step.marks);
 
@@ -62,10 +62,10 @@ void hello(Game& game, Speaker who, std::string_view name, bool atBottom, Hooks 
     game.kept<OpenStep>().overlay.emplace(game, page, [&game, step, hooks] { finish(game, step, hooks); });
 }
 
-void introduce(Game& game, std::string_view name, Hooks hooks) {
+void introduce(Game& game, std::string_view name, const Hooks& hooks) {
     const std::optional<Step> step = find_step(name, game.gWS.load_pc);
     if (!step || (step->unless && game.setting.*step->unless == Help::seen)) return;
-    hello(game, step->who, name, step->at_bottom, std::move(hooks));
+    hello(game, step->who, name, step->at_bottom, hooks);
 }
 
 void introduce_ride(Game& game, std::string_view level_title) {

@@ -42,11 +42,11 @@ struct Hooks {
 };
 
 /// Opens a step at once, in place of any that is open. A name that is no step's gives an empty panel.
-void hello(Game& game, Speaker who, std::string_view step, bool atBottom = false, Hooks hooks = {});
+void hello(Game& game, Speaker who, std::string_view step, bool atBottom = false, const Hooks& hooks = {});
 
 /// Opens a step with its own speaker and side, unless the help flags say that the player is past it. Screens open
 /// "customize 1", "editor", "editor 2", "editor 3", "online" and "online 1" to "online 3" this way.
-void introduce(Game& game, std::string_view step, Hooks hooks = {});
+void introduce(Game& game, std::string_view step, const Hooks& hooks = {});
 
 /// For the ride, once it is built: the close of the editor tour, or the hint of a level that brings something new.
 void introduce_ride(Game& game, std::string_view level_title);

@@ -26,7 +26,10 @@ struct BodyState {
     /// Keeps the state alive for as long as the engine points to it.
     std::shared_ptr<BodyState> self;
 
-    static BodyState& of(b2Body* body) { return *reinterpret_cast<BodyState*>(body->GetUserData().pointer); }
+    // The engine keeps user data as an integer.
+    static BodyState& of(b2Body* body) {
+        return *reinterpret_cast<BodyState*>(body->GetUserData().pointer);  // NOLINT(performance-no-int-to-ptr)
+    }
 };
 
 struct JointState {
@@ -34,7 +37,9 @@ struct JointState {
     b2Joint* joint = nullptr;  ///< null once it is gone
     std::shared_ptr<JointState> self;
 
-    static JointState& of(b2Joint* joint) { return *reinterpret_cast<JointState*>(joint->GetUserData().pointer); }
+    static JointState& of(b2Joint* joint) {
+        return *reinterpret_cast<JointState*>(joint->GetUserData().pointer);  // NOLINT(performance-no-int-to-ptr)
+    }
 };
 
 struct Engine : b2DestructionListener {

@@ -88,7 +88,7 @@ Body World::add_body(const BodyOptions& options) {
 }
 
 Body World::add_body(const BodyOptions& options, const Fixture& fixture) {
-    const Body body = add_body(options);
+    Body body = add_body(options);
     body.add(fixture);
     return body;
 }

@@ -73,6 +73,7 @@ public:
     void clear(Color color);
 
     void use(const Style& style);
+    const Style& style() const { return style_; }
     void add_triangle(const Vertex& a, const Vertex& b, const Vertex& c);
     /// Corners in order around the edge.
     void add_quad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d);

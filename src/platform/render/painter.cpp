@@ -78,7 +78,7 @@ void Painter::draw(const DisplayNode& node, const State& parent) {
     }
 }
 
-void Painter::draw_shape(const ShapeNode& shape, const State& state) {
+void Painter::draw_shape(const ShapeNode& shape, State state) {
     // Without a graphics card, clearing to a background's colour costs a tenth of blending it in.
     const Box target = pixels_of(batch_.target().size);
     const bool plain = state.style == Style{.clip = target} && !shape.gradient && shape.corner_radius == 0 &&
@@ -86,7 +86,7 @@ void Painter::draw_shape(const ShapeNode& shape, const State& state) {
     if (plain && is_upright(state.to_pixels) && state.to_pixels(shape.local_bounds()).clipped(target) == target) {
         return batch_.clear(shape.color);
     }
-    batch_.use(state.style);
+    use_plain(state);
     add_shape(batch_, shape, state.to_pixels, state.alpha);
 }
 
@@ -101,7 +101,7 @@ void Painter::draw_group(const GroupNode& group, State state) {
     if (group.mask && group.mask->picture) {
         const Transform placed = state.to_pixels * Transform::placing(group.mask->position, 0, group.mask->scale);
         const Transform to_uv = fitting(Box::around({}, group.mask->picture->size()), kWholePicture) * placed.inverse();
-        state.style.mask = &mask.emplace(MaskStyle{pictures_.get(group.mask->picture), to_uv, group.mask->inverted});
+        state.style.mask = &mask.emplace(MaskStyle{pictures_.alone(group.mask->picture), to_uv, group.mask->inverted});
     }
     for (const Node& child : group.children()) draw(*child, state);
     if (mask) batch_.flush();
@@ -125,8 +125,9 @@ void Painter::draw_snapshot(const GroupNode& group, State state) {
 
 void Painter::draw_image(const ImageNode& image, State state) {
     if (!image.picture) return;
-    use_texture(state, pictures_.get(image.picture));
-    add_textured(state.to_pixels, image.local_bounds(), kWholePicture, faded(image.color, state.alpha));
+    const Placement placement = pictures_.get(image.picture);
+    use_texture(state, placement.texture);
+    add_textured(state.to_pixels, image.local_bounds(), placement.uv, faded(image.color, state.alpha));
 }
 
 void Painter::draw_text(const TextNode& text, State state) {
@@ -151,16 +152,16 @@ void Painter::draw_text(const TextNode& text, State state) {
     }
 }
 
-void Painter::draw_line(const LineNode& line, const State& state) {
-    batch_.use(state.style);
+void Painter::draw_line(const LineNode& line, State state) {
+    use_plain(state);
     for (std::size_t i = 1; i < line.points.size(); ++i) {
         const Segment segment{line.points[i - 1], line.points[i], line.thickness, line.color, line.round_ends};
         add_segment(batch_, segment, state.to_pixels, state.alpha);
     }
 }
 
-void Painter::draw_segments(const SegmentsNode& node, const State& state) {
-    batch_.use(state.style);
+void Painter::draw_segments(const SegmentsNode& node, State state) {
+    use_plain(state);
     const Box in_view = state.to_pixels.inverse()(state.style.clip.grown(1));
     for (const Segment& segment : node.segments) {
         if (!Box::between(segment.from, segment.to).grown(segment.thickness).overlaps(in_view)) continue;
@@ -171,22 +172,34 @@ void Painter::draw_segments(const SegmentsNode& node, const State& state) {
 void Painter::draw_sprites(const SpritesNode& node, State state) {
     if (node.sprites.empty()) return;
     state.style.additive = node.additive;
+    // Squares are plain, and so take the white corner of a page of the atlas when they join it.
+    Placement placement{.uv = {}};
     if (node.squares) {
-        batch_.use(state.style);
+        use_plain(state);
     } else {
-        use_texture(state, pictures_.get(node.picture ? node.picture : soft_dot_));
+        placement = pictures_.get(node.picture ? node.picture : soft_dot_);
+        use_texture(state, placement.texture);
     }
     const Box in_view = state.to_pixels.inverse()(state.style.clip);
     for (const Sprite& sprite : node.sprites) {
         if (!in_view.grown(sprite.size).contains(sprite.position)) continue;
         add_textured(state.to_pixels * Transform::placing(sprite.position, sprite.rotation),
-                     Box::around({}, {sprite.size, sprite.size}), kWholePicture, faded(sprite.color, state.alpha));
+                     Box::around({}, {sprite.size, sprite.size}), placement.uv, faded(sprite.color, state.alpha));
     }
 }
 
 void Painter::use_texture(State& state, GLuint texture, Paint paint) {
     state.style.paint = paint;
     state.style.texture = texture;
+    batch_.use(state.style);
+}
+
+void Painter::use_plain(State& state) {
+    const Style& last = batch_.style();
+    if (last.paint == Paint::picture && pictures_.is_atlas_page(last.texture)) {
+        state.style.paint = Paint::picture;
+        state.style.texture = last.texture;
+    }
     batch_.use(state.style);
 }
 

@@ -17,6 +17,7 @@ public:
     void paint(const DisplayNode& node, const Box& area, GLuint framebuffer, PixelSize size);
     void age_textures() { pictures_.age(); }
     Batch::Counts take_counts() { return batch_.take_counts(); }
+    int atlas_pages() const { return pictures_.atlas_pages(); }
 
 private:
     /// What an object inherits from its parents.
@@ -29,13 +30,15 @@ private:
     void draw(const DisplayNode& node, const State& parent);
     void draw_group(const GroupNode& group, State state);
     void draw_snapshot(const GroupNode& group, State state);
-    void draw_shape(const ShapeNode& shape, const State& state);
+    void draw_shape(const ShapeNode& shape, State state);
     void draw_image(const ImageNode& image, State state);
     void draw_text(const TextNode& text, State state);
-    void draw_line(const LineNode& line, const State& state);
-    void draw_segments(const SegmentsNode& node, const State& state);
+    void draw_line(const LineNode& line, State state);
+    void draw_segments(const SegmentsNode& node, State state);
     void draw_sprites(const SpritesNode& node, State state);
     void use_texture(State& state, GLuint texture, Paint paint = Paint::picture);
+    /// Plain shapes join the pictures of an atlas page drawn just before them.
+    void use_plain(State& state);
     void add_textured(const Transform& to_pixels, const Box& box, const Box& uv, Color color, double zoom = 1);
 
     Batch batch_;

@@ -22,6 +22,8 @@ public:
     /// What drawing the last frame asked of OpenGL: the benchmarks show it.
     struct Work {
         int draws = 0, triangles = 0;
+        /// Of the atlas that small pictures share.
+        int atlas_pages = 0;
     };
     Work last_frame() const { return last_frame_; }
     /// Waits until all that was drawn is done.

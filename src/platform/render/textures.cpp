@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "platform/render/mipmaps.h"
 #include "platform/render/programs.h"
 
 namespace kestrane::render {
@@ -27,13 +28,14 @@ bool has_mipmaps_at_any_size() {
 
 }  // namespace
 
-Texture::Texture(PixelSize size, GLenum format, const std::uint8_t* pixels) {
+Texture::Texture(PixelSize size, GLenum format, const std::uint8_t* pixels, bool mipmapped) {
     glGenTextures(1, &id_);
     glBindTexture(GL_TEXTURE_2D, id_);
+    // Set before the first level, the filter tells the driver to make room for the others.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), size.width, size.height, 0, format, GL_UNSIGNED_BYTE,
                  pixels);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -43,26 +45,41 @@ Texture::~Texture() {
     glDeleteTextures(1, &id_);
 }
 
-PictureTextures::Entry::Entry(const Bitmap& bitmap)
-    : texture({bitmap.width, bitmap.height}, GL_RGBA, bitmap.rgba.data()) {
-    if (!has_mipmaps_at_any_size()) return;
-    glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+Placement PictureTextures::get(const Picture& picture) {
+    return find_or_make(picture, false).placement;
 }
 
-GLuint PictureTextures::get(const Picture& picture) {
-    auto found = entries_.find(picture);
-    if (found == entries_.end()) found = entries_.try_emplace(picture, premultiplied(picture->pixels())).first;
-    found->second.idle_frames = 0;
-    return found->second.texture.id();
+GLuint PictureTextures::alone(const Picture& picture) {
+    return find_or_make(picture, true).placement.texture;
+}
+
+PictureTextures::Entry& PictureTextures::find_or_make(const Picture& picture, bool alone) {
+    const auto [found, is_new] = entries_.try_emplace({picture, alone});
+    Entry& entry = found->second;
+    entry.idle_frames = 0;
+    if (!is_new) return entry;
+
+    const Bitmap bitmap = premultiplied(picture->pixels());
+    if (auto slot = alone ? std::nullopt : atlas_.place(bitmap)) entry.slot.emplace(std::move(*slot));
+    if (entry.slot) {
+        entry.placement = entry.slot->placement();
+        return entry;
+    }
+    const PixelSize size{bitmap.width, bitmap.height};
+    const bool mipmapped = has_mipmaps_at_any_size();
+    entry.texture.emplace(size, GL_RGBA, mipmapped ? nullptr : bitmap.rgba.data(), mipmapped);
+    if (mipmapped) define_mipmaps(bitmap);
+    entry.placement = {entry.texture->id()};
+    return entry;
 }
 
 void PictureTextures::age() {
     for (auto& [picture, entry] : entries_) ++entry.idle_frames;
     std::erase_if(entries_, [](const auto& pair) {
-        const bool only_held_here = pair.first.use_count() == 1;
+        const bool only_held_here = pair.first.first.use_count() == 1;
         return only_held_here || pair.second.idle_frames > kIdleFramesKept;
     });
+    atlas_.drop_empty_pages();
 }
 
 GlyphAtlas::GlyphAtlas() : texture_({kGlyphAtlasSide, kGlyphAtlasSide}, GL_ALPHA, nullptr) {

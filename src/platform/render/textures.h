@@ -9,13 +9,15 @@
 
 #include "platform/display/font.h"
 #include "platform/display/picture.h"
+#include "platform/render/atlas.h"
 
 namespace kestrane::render {
 
 class Texture {
 public:
-    /// Without pixels, its content is undefined.
-    Texture(PixelSize size, GLenum format, const std::uint8_t* pixels);
+    /// Without pixels, its content is undefined. A mipmapped one has room for all its levels from the start, so that
+    /// the driver need not copy it when they arrive.
+    Texture(PixelSize size, GLenum format, const std::uint8_t* pixels, bool mipmapped = false);
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
     ~Texture();
@@ -28,17 +30,29 @@ private:
 
 class PictureTextures {
 public:
-    GLuint get(const Picture& picture);
+    /// A small picture shares a page of the atlas with others.
+    Placement get(const Picture& picture);
+    /// On a texture of its own, which it fills.
+    GLuint alone(const Picture& picture);
+    /// Whether plain shapes can join pictures drawn from this texture (see `Atlas::is_page`).
+    bool is_atlas_page(GLuint texture) const { return atlas_.is_page(texture); }
+    int atlas_pages() const { return atlas_.pages(); }
     /// Once a drawn frame: lets go of the pictures that have not been drawn for a while.
     void age();
 
 private:
     struct Entry {
-        explicit Entry(const Bitmap& premultiplied);
-        Texture texture;
+        std::optional<Atlas::Slot> slot;
+        std::optional<Texture> texture;
+        Placement placement;
         int idle_frames = 0;
     };
-    std::map<Picture, Entry> entries_;
+    Entry& find_or_make(const Picture& picture, bool alone);
+
+    // The atlas outlives the slots in it.
+    Atlas atlas_;
+    /// By picture, and whether it is alone.
+    std::map<std::pair<Picture, bool>, Entry> entries_;
 };
 
 class GlyphAtlas {

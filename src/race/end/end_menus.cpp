@@ -146,8 +146,7 @@ void EndMenus::add_icons() {
 Image EndMenus::add_icon(std::string_view picture, const std::function<void()>& action) {
     const Layout layout(ride_.game);
     const IconRowLook& look = icon_look(ride_.game);
-    const Image icon =
-        icon_row_->add_image(picture, layout.bottom_left({kIconRowLeft, look.y}), Vec2{look.size, look.size});
+    Image icon = icon_row_->add_image(picture, layout.bottom_left({kIconRowLeft, look.y}), Vec2{look.size, look.size});
     icons_.push_back(icon);
     icon->filter = ride_.setup.picture_filter();
     Button(icon, [this, action] {

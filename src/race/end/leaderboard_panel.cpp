@@ -18,6 +18,9 @@ using ride::Menu;
 constexpr Vec2 kFirstRow{318, kLeaderboardFirstRowY};
 /// Tries after a transport error, while the panel is open.
 constexpr int kResends = 3;
+/// Of the shade under the panel: as dark as the other panels', so that the menu column that the panel cuts through
+/// reads as background.
+constexpr double kShade = 0.6;
 
 bool in_menus(Menu menu) {
     return menu == Menu::pause || menu == Menu::finished || menu == Menu::ended;
@@ -27,7 +30,7 @@ bool in_menus(Menu menu) {
 
 LeaderboardPanel::LeaderboardPanel(ride::Ride& ride)
     : ride_(ride), kind_(RideKind::of(ride.game.gWS)), leaderboardGroup_(ride.scene.view()->add_group()) {
-    add_cover(leaderboardGroup_, kBlack.with_alpha(0.4))->block_touches();
+    add_cover(leaderboardGroup_, kBlack.with_alpha(kShade))->block_touches();
     add_leaderboard_box(ride.game, leaderboardGroup_, [this] { closeLeaderboard(); });
     leaderboardGroup_->visible = false;
     // The pause key closes the panel; the ride itself refuses to resume while it is open.

@@ -84,7 +84,7 @@ void Figure::add_rider(const FigureLook& look, FigureStyle style) {
 void Figure::add_vehicle(const FigureLook& look, FigureStyle style) {
     const bool grey = style == FigureStyle::grey;
     const auto add_picture = [&](const std::string& name, double scale) {
-        const Image image = group_->add_image(name);
+        Image image = group_->add_image(name);
         image->set_scale(scale);
         if (grey) image->filter = Filter::duotone(kGhostGrey, kWhite);
         return image;
@@ -101,8 +101,7 @@ void Figure::add_vehicle(const FigureLook& look, FigureStyle style) {
     if (!par_.has_suspension() || par_.no_podves) return;
     const auto add_bar = [&](Color color) {
         const bool plain_line = grey || (par_.drives_both_wheels() && style == FigureStyle::ride);
-        const Line bar =
-            group_->add_line({}, {}, plain_line ? par_.podveskaTolh : kBarThickness, grey ? kGhostGrey : color);
+        Line bar = group_->add_line({}, {}, plain_line ? par_.podveskaTolh : kBarThickness, grey ? kGhostGrey : color);
         bar->round_ends = !plain_line;
         return bar;
     };

@@ -12,7 +12,7 @@ ride::Figure show(const Folders& folders, const Group& group, Vec2 at, int vehic
                                 .colors = rider.preview_colors(),
                                 .RamSel = mount.frame_in_effect(),
                                 .WhSel = mount.wheel_in_effect()};
-    const ride::Figure figure(group, look, ride::FigureStyle::preview);
+    ride::Figure figure(group, look, ride::FigureStyle::preview);
     figure.show(still_pose(figure.par(), at));
     if (options.rider_alone) figure.hide_vehicle();
     return figure;

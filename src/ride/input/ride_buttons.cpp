@@ -19,8 +19,8 @@ RideButtons::RideButtons(Ride& ride, Camera& camera) : ride_(ride), CheckpointGe
     if (ride.game.gWS.load_pc) return;
     const Vec2 origin = ride.game.platform.stage.origin();
     const auto add = [&](std::string_view picture, double x, Button::Action action) {
-        const Image image = ride.layers.rideButtonGroup->add_image(picture, {x, origin.y + kRowY},
-                                                                   Vec2{kRideButtonSize, kRideButtonSize});
+        Image image = ride.layers.rideButtonGroup->add_image(picture, {x, origin.y + kRowY},
+                                                             Vec2{kRideButtonSize, kRideButtonSize});
         image->filter = ride.setup.picture_filter();
         Button(image, std::move(action));
         return image;

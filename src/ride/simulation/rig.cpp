@@ -62,7 +62,7 @@ void Rig::seat_rider(physics::World& world) {
 
     const auto pin_hand = [&](Part forearm, double x, double turn) {
         rider[forearm].set_position(frame.position() + Vec2{x, -par.ArmSelY});
-        const physics::Joint hand = world.add_pivot(frame, rider[forearm], rider[forearm].position() + kHandOnForearm);
+        physics::Joint hand = world.add_pivot(frame, rider[forearm], rider[forearm].position() + kHandOnForearm);
         rider[forearm].set_rotation(turn);
         return hand;
     };

@@ -34,7 +34,7 @@ void MenuFrame::add_back(std::function<void()> action) {
     });
 }
 
-void MenuFrame::add_shortcuts(Perexod way_back, std::function<void(std::string_view)> before_leaving) {
+void MenuFrame::add_shortcuts(Perexod way_back, const std::function<void(std::string_view)>& before_leaving) {
     Game& game = scene_.game();
     shortcuts_ = ShortcutBar(game, controls_, [this, &game, way_back, before_leaving](std::string_view next_scene) {
         game.sounds.menu_yes_play();
@@ -64,7 +64,7 @@ Group MenuFrame::add_tab_keys(TabKeyPlaces places) const {
     return kestrane::add_tab_keys(hints_, places);
 }
 
-void MenuFrame::start_keys(KeyRules rules, std::vector<std::string_view> own_keys) {
+void MenuFrame::start_keys(KeyRules rules, const std::vector<std::string_view>& own_keys) {
     if (!rules.back) rules.back = [this] { back_.press(); };
     rules.key_down = [this, own_keys, own_rule = std::move(rules.key_down)](std::string_view key) {
         const bool is_own = std::find(own_keys.begin(), own_keys.end(), key) != own_keys.end();

@@ -31,7 +31,7 @@ public:
     /// Back plays its sound and calls `action`.
     void add_back(std::function<void()> action);
     /// An icon sets `gWS.perexod` to `way_back`, calls `before_leaving` with the scene's name, and changes to it.
-    void add_shortcuts(Perexod way_back, std::function<void(std::string_view scene)> before_leaving = {});
+    void add_shortcuts(Perexod way_back, const std::function<void(std::string_view scene)>& before_leaving = {});
     /// One of the bar-shaped buttons with lettering, such as "play_b.png". It plays no sound.
     Button add_button(std::string_view picture, Vec2 at, Button::Action action) const;
 
@@ -44,7 +44,7 @@ public:
 
     /// Puts the screen's rules in force. Escape and the phone's back key press Back, and with a shortcut bar "c"
     /// opens the garage and "f" the account; `own_keys` names those of them that the screen keeps for itself.
-    void start_keys(KeyRules rules = {}, std::vector<std::string_view> own_keys = {});
+    void start_keys(KeyRules rules = {}, const std::vector<std::string_view>& own_keys = {});
 
     const Button& back() const { return back_; }
     const ShortcutBar& shortcuts() const { return shortcuts_; }

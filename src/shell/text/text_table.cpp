@@ -93,6 +93,7 @@ constexpr TextEntry kTexts[] = {
     {"delete_object_my", "Are you sure you want to delete this object?", "Вы уверены, что хотите удалить этот объект?"},
     cancel_label("delete_object_my_b1"),
     {"delete_object_my_b2", "delete", "удалить"},
+    {"no objects", "no objects", "объектов нет"},
 
     // The ride and its menus.
     {"time: ", "time: ", "время: "},
@@ -279,6 +280,7 @@ constexpr TextEntry kTexts[] = {
     {"body v", "frame", "рама"},
     {"wheel", "wheels", "колёса"},
     {"equip", "equip", "надеть"},
+    {"Custom", "Custom", "Свой"},
     {"lock_item", "Win more medals to unlock this!", "Собери больше медалей, чтобы открыть!"},
     {"lock_item_cup_1", "Win every gold in ", "Возьми всё золото в кубке "},
     {"lock_item_cup_2", "!", "!"},

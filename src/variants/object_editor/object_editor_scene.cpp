@@ -7,6 +7,7 @@
 #include "shell/hud.h"
 #include "shell/sounds.h"
 #include "shell/ui/dialog.h"
+#include "shell/ui/keys.h"
 #include "shell/ui/layout.h"
 #include "shell/ui/toast.h"
 
@@ -86,6 +87,12 @@ ObjectEditorScene::ObjectEditorScene(Game& game)
     scope().each_frame([this] {
         readouts_.update(panels_.is_open(Panel::right));
         tool_buttons_.update();
+    });
+    // The phone's back key leaves, as Exit does, but only from the open right panel.
+    game.platform.input.key.connect(scope(), [this](const KeyEvent& key) {
+        if (key.pressed() && key.name == keys::back && panels_.is_open(Panel::right) && !canvas_.is_blocked()) {
+            commands_.exit();
+        }
     });
 }
 

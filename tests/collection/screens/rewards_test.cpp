@@ -18,12 +18,13 @@ constexpr Vec2 kBuyButton{400, 360}, kOfferCross{735, 90};
 
 class Rewards : public testing::Test {
 protected:
-    void start(std::string device) {
+    void start(std::string device, PixelSize size = {800, 480}) {
         const auto go_online = [this](Platform& platform) {
             stub = &test::HttpStub::install(platform.network);
             stub->answer("get_ver", "[100000,1]");
         };
-        player.emplace(test::PlayerOptions{.device = std::move(device), .driver = {.prepare = go_online}});
+        player.emplace(
+            test::PlayerOptions{.device = std::move(device), .driver = {.size = size, .prepare = go_online}});
         player->start();
     }
 
@@ -61,6 +62,20 @@ TEST_F(Rewards, BoughtChestGrantsTheCardItShowsAndCannotBeLeftWhileOpening) {
     EXPECT_FALSE(player->sees("tap to continue"));
     driver().key("back");
     EXPECT_EQ(driver().where(), "menu");
+}
+
+TEST_F(Rewards, TheHintToCloseStaysBelowThePrizeOnASquareScreen) {
+    start("phone", {640, 480});
+    open_offer(kLegendaryTile, 2000);
+    driver().tap(kBuyButton);
+    driver().wait(2500);
+    const std::vector<VisibleText> texts = driver().texts();
+    const auto shown = [&](std::string_view text) {
+        return std::find_if(texts.begin(), texts.end(), [&](const VisibleText& t) { return t.text == text; });
+    };
+    ASSERT_NE(shown("tap to continue"), texts.end());
+    // The open chest's body hangs 80 points below the screen's centre, and reaches some 50 further down.
+    EXPECT_GT(shown("tap to continue")->centre.y, kScreenCentre.y + 80 + 50);
 }
 
 TEST_F(Rewards, OfferTakesNothingWithoutTheCoinsOrTheNetworkOrWhenClosed) {

@@ -23,6 +23,18 @@ TEST(ColorSpaces, ConvertBothWaysAndTint) {
     expect_near(lighter_tint(kBlack), Color::grey(0.7));
 }
 
+TEST(OnADesktop, TheHelpSheetClosesTheStampPickerAndSpeaksThePlayersLanguage) {
+    Author author({.driver = {.locale = "ru-RU"}});
+    author.start();
+    author.open_level("hill");
+    author->key("f");
+    EXPECT_TRUE(author.sees(author.text_of("no objects")));
+    EXPECT_FALSE(author.sees("no objects"));
+    author->key("f1");
+    EXPECT_TRUE(author.sees(author.text_of("tools:")));
+    EXPECT_FALSE(author.sees(author.text_of("no objects")));
+}
+
 class OnAPhone : public testing::Test {
 protected:
     OnAPhone() { author.start(); }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <filesystem>
+
 #include "platform/audio/sound_file.h"
 #include "tests/support/temp_folders.h"
 
@@ -33,7 +36,8 @@ int sharpest_bend(const std::vector<std::int16_t>& samples, int channels, int fr
 TEST_F(MadeSounds, LoopsJoinWithoutAClick) {
     constexpr int kAround = 4000;
     for (const char* name :
-         {"menu_music.mp3", "sound/road.mp3", "sound/light_loop.mp3", "sound/ride.wav", "sound/skate.wav",
+         {"menu_music.mp3", "sound/garage_music.mp3", "sound/ride_music_1.mp3", "sound/ride_music_2.mp3",
+          "sound/ride_music_3.mp3", "sound/road.mp3", "sound/light_loop.mp3", "sound/ride.wav", "sound/skate.wav",
           "sound/motorbike/motorbike_idle.wav", "sound/motorbike/motorbike_idle2.wav", "sound/atv/atv_idle.wav",
           "sound/atv/atv_idle2.wav", "sound/mini/mini_idle.wav", "sound/mini/mini_idle2.wav",
           "sound/monster/Monster_idle.wav", "sound/monster/Monster_idle2.wav"}) {
@@ -44,6 +48,29 @@ TEST_F(MadeSounds, LoopsJoinWithoutAClick) {
         const int elsewhere = std::max(sharpest_bend(samples, channels, 1, kAround - 3),
                                        sharpest_bend(samples, channels, kAround + 3, 2 * kAround - 1));
         EXPECT_LE(sharpest_bend(samples, channels, kAround - 3, kAround + 3), elsewhere) << name;
+    }
+}
+
+TEST_F(MadeSounds, NothingClipsAfterDecoding) {
+    // Files are limited 2 dB under full scale; an MP3 may overshoot that a little, but never reach 1 dB under.
+    const int ceiling = static_cast<int>(32767 * std::pow(10.0, -1.0 / 20));
+    int files = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folders.resources)) {
+        const auto extension = entry.path().extension();
+        if (extension != ".wav" && extension != ".mp3") continue;
+        audio::SoundFile file = *audio::SoundFile::open(entry.path());
+        int peak = 0;
+        for (const std::int16_t sample : file.read(file.frames())) peak = std::max(peak, std::abs(int{sample}));
+        EXPECT_LT(peak, ceiling) << entry.path().filename();
+        ++files;
+    }
+    EXPECT_GE(files, 55);
+}
+
+TEST_F(MadeSounds, EveryPieceOfMusicLastsAMinuteOrMore) {
+    for (const char* name : {"menu_music.mp3", "sound/garage_music.mp3", "sound/ride_music_1.mp3",
+                             "sound/ride_music_2.mp3", "sound/ride_music_3.mp3"}) {
+        EXPECT_GE(seconds(name), 60) << name;
     }
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "drive/driver.h"
 #include "tests/support/temp_folders.h"
@@ -41,6 +42,17 @@ public:
     testing::AssertionResult sees(std::string_view part);
     /// Taps the topmost visible text that equals `text`.
     void tap_text(std::string_view text);
+    /// Taps a level's tile, in a grid or a browser, on its picture, which stands under its title.
+    void tap_tile(std::string_view title);
+
+    /// The centres of the shown copies of a picture of the resource folder, from the bottom up. Buttons and icons
+    /// with no words are found by what they show.
+    std::vector<Vec2> pictures(std::string_view name);
+    testing::AssertionResult sees_picture(std::string_view name);
+    /// Taps the topmost shown copy of the picture.
+    void tap_picture(std::string_view name);
+    /// Runs the game, a frame at a time, until the picture shows or `ms` have passed; whether it shows.
+    bool wait_for_picture(std::string_view name, double ms);
 
 private:
     PlayerOptions options_;

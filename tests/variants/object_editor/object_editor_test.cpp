@@ -106,8 +106,14 @@ TEST_F(ObjectEditor, AnObjectIsNamedDrawnPhotographedSavedAndReopened) {
     EXPECT_TRUE(text.starts_with("1\n0\n")) << text;
     EXPECT_THAT(text, Not(HasSubstr("v "))) << "the short layout has no tags";
 
-    press("p_edit.png");
-    press("button/exit_r.png");
+    player->tap({757, 440});  // closes the right panel that Save stands on
+    player->wait(300);
+    player->key("back");
+    player->wait(kFadeMs);
+    EXPECT_EQ(player->where(), "editor_objects") << "the back key leaves only from the open right panel";
+    player->tap({757, 440});
+    player->wait(300);
+    player->key("back");
     player->wait(kFadeMs);
     EXPECT_EQ(player->where(), "selectobjectEdit") << "a saved object leaves without a question";
 

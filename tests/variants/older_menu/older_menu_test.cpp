@@ -69,6 +69,30 @@ TEST_F(OlderMenuTest, SignsInWithTheSavedAccountAndSignsOutToTheLiveMenu) {
     EXPECT_TRUE(AccountFile::load(player->folders()).is_nobody());
 }
 
+TEST_F(OlderMenuTest, RegisteringTypesNickAndPasswordAndLeavesForTheLiveMenu) {
+    stub->answer("nick_r.php", "false");
+    stub->answer("/nick.php", "");
+    enter();
+    const auto type_into = [this](std::string_view label, std::string_view text) {
+        const std::vector<VisibleText> shown = (*player)->texts();
+        const auto found = std::ranges::find(shown, label, &VisibleText::text);
+        ASSERT_NE(found, shown.end()) << label;
+        (*player)->tap({found->centre.x + 60, found->centre.y + 44});  // the box under its label
+        (*player)->wait(300);
+        for (const char c : text) player->tap_text(std::string(1, c));
+        player->tap_text("OK");
+        (*player)->wait(800);
+    };
+    type_into("nickname:", "ann");
+    type_into("password:", "secret");
+    player->tap_text("register");
+    (*player)->wait(600);
+    EXPECT_THAT(stub->paths("nick_r"), ElementsAre("nick_r.php?n=ann&p=secret"));
+    EXPECT_THAT(stub->paths("/nick.php"), ElementsAre("/nick.php?n=ann&p=secret"));
+    EXPECT_EQ(AccountFile::load(player->folders()).nick, "ann");
+    EXPECT_EQ((*player)->where(), "menu");
+}
+
 TEST_F(OlderMenuTest, ARefusedSignInLeavesThePanelOpenAndTheOnlineGateClosed) {
     AccountFile{"ann", "wrong"}.save(player->folders());
     stub->answer("nick_f.php", "false");

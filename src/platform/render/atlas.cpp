@@ -1,0 +1,179 @@
+#include "platform/render/atlas.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/render/mipmaps.h"
+#include "platform/render/textures.h"
+
+namespace kestrane::render {
+namespace {
+
+constexpr int kPageSide = 1024;
+/// Rooms start and end on multiples of this, so that the first mipmap levels of a picture on a page are exactly
+/// those of the picture alone: 16 texels are one at level 4.
+constexpr int kGrain = 16;
+/// Each picture's edge is repeated this far around it, which is how a texture of its own would be sampled there; at
+/// the levels that a picture is drawn at, neighbours so never bleed into each other.
+constexpr int kBorder = 8;
+/// The white corner that plain shapes are drawn from.
+constexpr int kWhiteSide = kGrain;
+constexpr int kClearedRows = 64;
+
+int rounded_up(int value) {
+    return (value + kGrain - 1) / kGrain * kGrain;
+}
+
+/// The picture with its edge repeated `kBorder` texels outward, and on to the room's size.
+Bitmap with_border(const Bitmap& picture, PixelSize room) {
+    Bitmap framed{room.width, room.height, std::vector<std::uint8_t>(std::size_t(room.width) * room.height * 4)};
+    for (int y = 0; y < room.height; ++y) {
+        const int from_y = std::clamp(y - kBorder, 0, picture.height - 1);
+        for (int x = 0; x < room.width; ++x) {
+            const int from_x = std::clamp(x - kBorder, 0, picture.width - 1);
+            std::copy_n(&picture.rgba[(std::size_t(from_y) * picture.width + from_x) * 4], 4,
+                        &framed.rgba[(std::size_t(y) * room.width + x) * 4]);
+        }
+    }
+    return framed;
+}
+
+}  // namespace
+
+/// Rooms in shelves: rows of one height, filled from the left, whose freed rooms the next pictures take.
+class Atlas::Page {
+public:
+    Page() : texture_({kPageSide, kPageSide}, GL_RGBA, nullptr, true) {
+        // Cleared a band at a time, since a whole page's worth of zeros would be held twice at once.
+        const std::vector<std::uint8_t> clear(std::size_t(kPageSide) * kClearedRows * 4);
+        for (int level = 0, side = kPageSide; side >= 1; ++level, side /= 2) {
+            glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, side, side, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+            for (int top = 0; top < side; top += kClearedRows) {
+                glTexSubImage2D(GL_TEXTURE_2D, level, 0, top, side, std::min(kClearedRows, side - top), GL_RGBA,
+                                GL_UNSIGNED_BYTE, clear.data());
+            }
+        }
+        const auto white = take({kWhiteSide, kWhiteSide});
+        upload({kWhiteSide, kWhiteSide, std::vector<std::uint8_t>(kWhiteSide * kWhiteSide * 4, 255)}, white->second, 0);
+        pictures_ = 0;
+    }
+
+    GLuint texture() const { return texture_.id(); }
+    bool empty() const { return pictures_ == 0; }
+
+    /// The shelf and the room's left edge.
+    std::optional<std::pair<int, int>> take(PixelSize room) {
+        for (std::size_t i = 0; i < shelves_.size(); ++i) {
+            Shelf& shelf = shelves_[i];
+            // A low picture on a high shelf would waste the room above it.
+            if (shelf.height < room.height || shelf.height > 2 * room.height + kGrain) continue;
+            if (const auto x = shelf.take(room.width)) return std::pair{static_cast<int>(i), *x};
+        }
+        const int top = shelves_.empty() ? 0 : shelves_.back().top + shelves_.back().height;
+        if (top + room.height > kPageSide) return {};
+        shelves_.push_back({top, room.height, {{0, kPageSide, false}}});
+        return std::pair{static_cast<int>(shelves_.size() - 1), *shelves_.back().take(room.width)};
+    }
+
+    void give_back(int shelf, int x) {
+        shelves_[shelf].give_back(x);
+        --pictures_;
+        while (!shelves_.empty() && shelves_.back().is_empty()) shelves_.pop_back();
+    }
+
+    int top_of(int shelf) const { return shelves_[shelf].top; }
+
+    /// Every mipmap level of it, at the room's place.
+    void upload(Bitmap image, int x, int y) {
+        glBindTexture(GL_TEXTURE_2D, texture_.id());
+        upload_mipmaps(std::move(image), {kPageSide, kPageSide}, x, y);
+        ++pictures_;
+    }
+
+private:
+    struct Room {
+        int x, width;
+        bool taken;
+    };
+    struct Shelf {
+        int top, height;
+        /// Side by side, covering the whole width.
+        std::vector<Room> rooms;
+
+        std::optional<int> take(int width) {
+            for (std::size_t i = 0; i < rooms.size(); ++i) {
+                if (rooms[i].taken || rooms[i].width < width) continue;
+                const Room rest{rooms[i].x + width, rooms[i].width - width, false};
+                rooms[i] = {rooms[i].x, width, true};
+                if (rest.width > 0) rooms.insert(rooms.begin() + static_cast<std::ptrdiff_t>(i) + 1, rest);
+                return rooms[i].x;
+            }
+            return {};
+        }
+
+        void give_back(int x) {
+            const auto room = std::find_if(rooms.begin(), rooms.end(), [x](const Room& r) { return r.x == x; });
+            room->taken = false;
+            // Joins free neighbours, so that a wider picture fits there later.
+            for (std::size_t i = 0; i + 1 < rooms.size();) {
+                if (!rooms[i].taken && !rooms[i + 1].taken) {
+                    rooms[i].width += rooms[i + 1].width;
+                    rooms.erase(rooms.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+                } else {
+                    ++i;
+                }
+            }
+        }
+
+        bool is_empty() const { return rooms.size() == 1 && !rooms[0].taken; }
+    };
+
+    Texture texture_;
+    std::vector<Shelf> shelves_;
+    int pictures_ = 0;
+};
+
+Atlas::Slot::Slot(Page* page, int shelf, int x, Placement placement)
+    : page_(page), shelf_(shelf), x_(x), placement_(placement) {}
+
+Atlas::Slot::Slot(Slot&& other) noexcept
+    : page_(std::exchange(other.page_, nullptr)), shelf_(other.shelf_), x_(other.x_), placement_(other.placement_) {}
+
+Atlas::Slot::~Slot() {
+    if (page_) page_->give_back(shelf_, x_);
+}
+
+Atlas::Atlas() = default;
+Atlas::~Atlas() = default;
+
+std::optional<Atlas::Slot> Atlas::place(const Bitmap& premultiplied) {
+    if (premultiplied.width > kLargestSide || premultiplied.height > kLargestSide) return {};
+    const PixelSize room{rounded_up(premultiplied.width + 2 * kBorder), rounded_up(premultiplied.height + 2 * kBorder)};
+    for (std::size_t i = 0;; ++i) {
+        if (i == pages_.size()) pages_.push_back(std::make_unique<Page>());
+        Page& page = *pages_[i];
+        const auto taken = page.take(room);
+        if (!taken) continue;
+        const auto [shelf, x] = *taken;
+        const int y = page.top_of(shelf);
+        page.upload(with_border(premultiplied, room), x, y);
+        const auto uv = [](int texels) { return static_cast<double>(texels) / kPageSide; };
+        const Box box{uv(x + kBorder), uv(y + kBorder), uv(x + kBorder + premultiplied.width),
+                      uv(y + kBorder + premultiplied.height)};
+        return Slot(&page, shelf, x, {page.texture(), box});
+    }
+}
+
+bool Atlas::is_page(GLuint texture) const {
+    return texture != 0 && std::any_of(pages_.begin(), pages_.end(),
+                                       [texture](const auto& page) { return page->texture() == texture; });
+}
+
+void Atlas::drop_empty_pages() {
+    // The first page stays, so that a screen whose pictures come and go does not make it anew each time.
+    if (pages_.empty()) return;
+    pages_.erase(std::remove_if(pages_.begin() + 1, pages_.end(), [](const auto& page) { return page->empty(); }),
+                 pages_.end());
+}
+
+}  // namespace kestrane::render

@@ -1,0 +1,65 @@
+// Pages that hold many small pictures each, so that the pictures of a rider, a vehicle or a row of buttons, and the
+// plain shapes between them, share one texture and so one draw call.
+#pragma once
+
+#include <GLES2/gl2.h>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/core/geometry.h"
+#include "platform/display/bitmap.h"
+
+namespace kestrane::render {
+
+/// Where a picture lies on a texture, in texture coordinates.
+struct Placement {
+    GLuint texture = 0;
+    Box uv{0, 0, 1, 1};
+};
+
+class Atlas {
+public:
+    /// A picture wider or higher than this keeps a texture of its own.
+    static constexpr int kLargestSide = 384;
+
+    class Page;
+
+    /// A picture's room on a page, which it keeps until the slot is destroyed.
+    class Slot {
+    public:
+        Slot(Slot&& other) noexcept;
+        Slot& operator=(Slot&&) = delete;
+        ~Slot();
+
+        const Placement& placement() const { return placement_; }
+
+    private:
+        friend class Atlas;
+        Slot(Page* page, int shelf, int x, Placement placement);
+
+        Page* page_;
+        int shelf_, x_;
+        Placement placement_;
+    };
+
+    Atlas();
+    Atlas(const Atlas&) = delete;
+    Atlas& operator=(const Atlas&) = delete;
+    ~Atlas();
+
+    /// Copies in a premultiplied picture. Nothing when it is larger than `kLargestSide`.
+    std::optional<Slot> place(const Bitmap& premultiplied);
+    /// Whether plain shapes can be drawn from this texture: each page has a white corner, at texture coordinates
+    /// (0, 0), which any triangle with those coordinates everywhere shows as exactly white.
+    bool is_page(GLuint texture) const;
+    /// Lets go of the pages that no picture is on any more.
+    void drop_empty_pages();
+    int pages() const { return static_cast<int>(pages_.size()); }
+
+private:
+    std::vector<std::unique_ptr<Page>> pages_;
+};
+
+}  // namespace kestrane::render

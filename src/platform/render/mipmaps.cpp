@@ -1,0 +1,75 @@
+#include "platform/render/mipmaps.h"
+
+#include <algorithm>
+
+namespace kestrane::render {
+namespace {
+
+/// The top left part of the bitmap.
+Bitmap cropped(const Bitmap& bitmap, int width, int height) {
+    if (width >= bitmap.width && height >= bitmap.height) return bitmap;
+    Bitmap part{std::min(width, bitmap.width), std::min(height, bitmap.height), {}};
+    for (int y = 0; y < part.height; ++y) {
+        const auto row = bitmap.rgba.begin() + std::ptrdiff_t(y) * bitmap.width * 4;
+        part.rgba.insert(part.rgba.end(), row, row + std::ptrdiff_t(part.width) * 4);
+    }
+    return part;
+}
+
+/// The texels from `first` up to `last` beneath texel `i` of `count` over `source` of them.
+void beneath(int i, int count, int source, int& first, int& last) {
+    first = i * source / count;
+    last = std::max(first, ((i + 1) * source + count - 1) / count - 1);
+}
+
+}  // namespace
+
+Bitmap next_mipmap_level(const Bitmap& bitmap) {
+    Bitmap next{std::max(bitmap.width / 2, 1), std::max(bitmap.height / 2, 1), {}};
+    next.rgba.resize(std::size_t(next.width) * next.height * 4);
+    for (int y = 0; y < next.height; ++y) {
+        int top = 0, bottom = 0;
+        beneath(y, next.height, bitmap.height, top, bottom);
+        for (int x = 0; x < next.width; ++x) {
+            int left = 0, right = 0;
+            beneath(x, next.width, bitmap.width, left, right);
+            const int count = (right - left + 1) * (bottom - top + 1);
+            for (int channel = 0; channel < 4; ++channel) {
+                int sum = 0;
+                for (int from_y = top; from_y <= bottom; ++from_y) {
+                    for (int from_x = left; from_x <= right; ++from_x) {
+                        sum += bitmap.rgba[(std::size_t(from_y) * bitmap.width + from_x) * 4 + channel];
+                    }
+                }
+                next.rgba[(std::size_t(y) * next.width + x) * 4 + channel] =
+                    static_cast<std::uint8_t>((sum + count / 2) / count);
+            }
+        }
+    }
+    return next;
+}
+
+void define_mipmaps(Bitmap bitmap) {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    for (int level = 0;; ++level) {
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     bitmap.rgba.data());
+        if (bitmap.width == 1 && bitmap.height == 1) break;
+        bitmap = next_mipmap_level(bitmap);
+    }
+}
+
+void upload_mipmaps(Bitmap bitmap, PixelSize texture, int x, int y) {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    for (int level = 0;; ++level) {
+        const PixelSize size{std::max(texture.width >> level, 1), std::max(texture.height >> level, 1)};
+        const int left = x >> level, top = y >> level;
+        const Bitmap part = cropped(bitmap, size.width - left, size.height - top);
+        glTexSubImage2D(GL_TEXTURE_2D, level, left, top, part.width, part.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        part.rgba.data());
+        if (size.width == 1 && size.height == 1) break;
+        bitmap = next_mipmap_level(bitmap);
+    }
+}
+
+}  // namespace kestrane::render

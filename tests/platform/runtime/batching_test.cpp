@@ -1,0 +1,134 @@
+// The renderer's batching: small pictures share pages of an atlas, and the plain shapes between them join their draw.
+#include <gmock/gmock.h>
+
+#include "platform/render/atlas.h"
+#include "platform/render/mipmaps.h"
+#include "platform/window/gl_window.h"
+#include "tests/platform/runtime/running.h"
+
+namespace kestrane {
+namespace {
+
+constexpr Color kRed{1, 0, 0}, kBlue{0, 0, 1};
+
+Picture plain_picture(int side, Color color) {
+    Bitmap bitmap{side, side, {}};
+    for (int i = 0; i < side * side; ++i) {
+        bitmap.rgba.insert(bitmap.rgba.end(),
+                           {static_cast<std::uint8_t>(color.r * 255), static_cast<std::uint8_t>(color.g * 255),
+                            static_cast<std::uint8_t>(color.b * 255), 255});
+    }
+    return make_picture(std::move(bitmap));
+}
+
+Color colour_number(int i) {
+    return {(i % 4) / 3.0, (i / 4 % 4) / 3.0, (i / 16 % 4) / 3.0};
+}
+
+class Batching : public Running {
+protected:
+    void SetUp() override {
+        auto opened = GlWindow::open(platform.stage, GlWindow::Mode::offscreen);
+        ASSERT_TRUE(opened) << opened.error().message;
+        window = std::move(*opened);
+        platform.stage.set_rasteriser([this](const DisplayNode& node, const Box& area, PixelSize size) {
+            return window->capture(node, area, size);
+        });
+    }
+    void TearDown() override { platform.stage.set_rasteriser({}); }
+
+    Renderer::Work present() {
+        window->present();
+        return window->renderer().last_frame();
+    }
+
+    void expect_colour(Vec2 point, Color expected, const std::string& what) {
+        const Color drawn = platform.stage.sample(point);
+        EXPECT_NEAR(drawn.r, expected.r, 0.02) << what;
+        EXPECT_NEAR(drawn.g, expected.g, 0.02) << what;
+        EXPECT_NEAR(drawn.b, expected.b, 0.02) << what;
+    }
+
+    std::unique_ptr<GlWindow> window;
+};
+
+TEST_F(Batching, PicturesAndThePlainShapesBetweenThemTakeOneDraw) {
+    for (int i = 0; i < 8; ++i) {
+        const Vec2 at{60.0 + 80 * i, 100};
+        root->add_image(plain_picture(16 + i, colour_number(i + 1)), at, Vec2{40, 40});
+        root->add_circle(at + Vec2{0, 60}, 10, kWhite);
+        root->add_rounded_rect(at + Vec2{0, 100}, {30, 20}, 4, kRed)->rotation = 10;
+    }
+    EXPECT_EQ(present().draws, 1);
+    for (int i = 0; i < 8; ++i) {
+        const Vec2 at{60.0 + 80 * i, 100};
+        expect_colour(at, colour_number(i + 1), "picture");
+        expect_colour(at + Vec2{0, 60}, kWhite, "circle");
+        expect_colour(at + Vec2{0, 100}, kRed, "rounded box");
+    }
+}
+
+TEST_F(Batching, APictureSharingAPageLooksAsItWouldAlone) {
+    struct Case {
+        const char* name;
+        int side;
+        Vec2 size;   ///< as drawn
+        Vec2 probe;  ///< from the centre
+    };
+    const Case cases[] = {
+        {"edge of a stretched picture", 4, {80, 80}, {39.5, 39.5}},
+        {"shrunk far", 64, {6, 6}, {}},
+        {"largest that shares", render::Atlas::kLargestSide, {60, 60}, {29.5, 0}},
+        {"too large to share", render::Atlas::kLargestSide + 1, {60, 60}, {29.5, 0}},
+    };
+    double x = 60;
+    for (const Case& c : cases) {
+        // Neighbours of other colours on the same page must not bleed in.
+        root->add_image(plain_picture(c.side, kRed), {x, 100}, c.size);
+        root->add_image(plain_picture(c.side, kBlue), {x, 300}, c.size);
+        root->add_image(plain_picture(c.side, kWhite), {x, 200}, c.size);
+        expect_colour(Vec2{x, 200} + c.probe, kWhite, c.name);
+        x += 120;
+    }
+}
+
+TEST_F(Batching, PagesAreAddedAsNeededAndTheRoomOfPicturesGoneIsTakenAgain) {
+    const auto show_many = [&] {
+        std::vector<Image> images;
+        for (int i = 0; i < 24; ++i) {
+            images.push_back(root->add_image(plain_picture(300, colour_number(i)), {20.0 + 30 * i, 240}, Vec2{20, 20}));
+        }
+        const Renderer::Work work = present();
+        for (int i = 0; i < 24; ++i)
+            expect_colour({20.0 + 30 * i, 240}, colour_number(i), "picture " + std::to_string(i));
+        for (const Image& image : images) image->remove();
+        return work.atlas_pages;
+    };
+    const int pages = show_many();
+    EXPECT_GT(pages, 1);
+    EXPECT_EQ(present().atlas_pages, 1);
+    EXPECT_EQ(show_many(), pages);
+}
+
+TEST(Mipmaps, EachLevelHalvesRoundingDownAndEachTexelIsTheMeanOfThoseBeneathIt) {
+    struct Case {
+        Bitmap from;
+        Bitmap expected;
+    };
+    const Case cases[] = {
+        {{2, 2, {0, 0, 0, 0, 4, 4, 4, 4, 8, 8, 8, 8, 255, 255, 255, 255}}, {1, 1, {67, 67, 67, 67}}},
+        {{3, 1, {0, 0, 0, 0, 3, 3, 3, 3, 9, 9, 9, 9}}, {1, 1, {4, 4, 4, 4}}},
+        {{5, 1, {0, 0, 0, 0, 10, 10, 10, 10, 20, 20, 20, 20, 30, 30, 30, 30, 40, 40, 40, 40}},
+         {2, 1, {10, 10, 10, 10, 30, 30, 30, 30}}},
+        {{1, 2, {0, 0, 0, 0, 255, 255, 255, 255}}, {1, 1, {128, 128, 128, 128}}},
+    };
+    for (const Case& c : cases) {
+        const Bitmap next = render::next_mipmap_level(c.from);
+        EXPECT_EQ(next.width, c.expected.width);
+        EXPECT_EQ(next.height, c.expected.height);
+        EXPECT_EQ(next.rgba, c.expected.rgba) << c.from.width << "x" << c.from.height;
+    }
+}
+
+}  // namespace
+}  // namespace kestrane
