@@ -103,11 +103,13 @@ struct PlayerTotals {
 
 struct AccountState {
     std::string nick{kNobody};
-    bool login = false;            ///< Signed in.
-    bool loginOK = false;          ///< The sign-in at start-up succeeded; the main menu turns it into `login`.
-    bool sing = false;             ///< The main menu has tried its automatic sign-in.
-    bool serv_timout = false;      ///< That try met a transport error.
-    bool off = false;              ///< There was no network at start-up.
+    bool login = false;        ///< Signed in.
+    bool loginOK = false;      ///< The sign-in at start-up succeeded; the main menu turns it into `login`.
+    bool sing = false;         ///< The main menu has tried its automatic sign-in.
+    bool serv_timout = false;  ///< That try met a transport error.
+    bool off = false;          ///< There was no network at start-up.
+    /// False once the start-up's probe has found no connection, so that the logo need not wait for another.
+    bool inet_est = true;
     std::string online = "0";      ///< Players online, as the server worded it.
     std::string onlineDead = "0";  ///< Deaths worldwide, likewise.
     int random_online = 0;         ///< Added to the players online when they are shown.
