@@ -103,13 +103,11 @@ struct PlayerTotals {
 
 struct AccountState {
     std::string nick{kNobody};
-    bool login = false;        ///< Signed in.
-    bool loginOK = false;      ///< The sign-in at start-up succeeded; the main menu turns it into `login`.
-    bool sing = false;         ///< The main menu has tried its automatic sign-in.
-    bool serv_timout = false;  ///< That try met a transport error.
-    bool off = false;          ///< There was no network at start-up.
-    /// False once the start-up's probe has found no connection, so that the logo need not wait for another.
-    bool inet_est = true;
+    bool login = false;            ///< Signed in.
+    bool loginOK = false;          ///< The sign-in at start-up succeeded; the main menu turns it into `login`.
+    bool sing = false;             ///< The main menu has tried its automatic sign-in.
+    bool serv_timout = false;      ///< That try met a transport error.
+    bool off = false;              ///< There was no network at start-up.
     std::string online = "0";      ///< Players online, as the server worded it.
     std::string onlineDead = "0";  ///< Deaths worldwide, likewise.
     int random_online = 0;         ///< Added to the players online when they are shown.
@@ -123,6 +121,8 @@ struct ServerState {
     std::string vergame = "9.9";
     std::string appStoreID;
     VersionCheck version_ok = VersionCheck::accepted;
+    /// False once the start-up's probe has found no connection, so that the logo need not wait for another.
+    bool inet_est = true;
     double GAME_TIME = 0;       ///< The server's clock at its last reply, in seconds.
     double GAME_TIME_SAVE = 0;  ///< The server's clock when the free chest was last opened.
     double secondsLeft = 0;     ///< Minus the seconds since then.
