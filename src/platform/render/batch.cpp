@@ -11,6 +11,10 @@ GLfloat narrow(double value) {
     return static_cast<GLfloat>(value);
 }
 
+Box joined(const Box& a, const Box& b) {
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+}
+
 }  // namespace
 
 Vertex::Vertex(Vec2 position, Color color, Vec2 uv, double texel_zoom)
@@ -45,37 +49,66 @@ void Batch::set_target(const Target& target) {
 }
 
 void Batch::clear(Color color) {
-    vertices_.clear();
+    for (std::size_t i = 0; i < open_count_; ++i) batches_[i].vertices.clear();
+    open_count_ = 0;
     glDisable(GL_SCISSOR_TEST);
     glClearColor(narrow(color.r), narrow(color.g), narrow(color.b), narrow(color.a));
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
-void Batch::use(const Style& style) {
-    if (style == style_) return;
-    flush();
-    style_ = style;
+Batch::Open& Batch::batch_for(const Box& bounds) {
+    for (std::size_t i = open_count_; i-- > 0;) {
+        Open& batch = batches_[i];
+        if (batch.style == style_) {
+            batch.bounds = joined(batch.bounds, bounds);
+            return batch;
+        }
+        // It would be drawn under what lies above it.
+        if (batch.bounds.overlaps(bounds)) break;
+    }
+    if (open_count_ == kMostOpen) flush();
+    if (open_count_ == batches_.size()) batches_.emplace_back();
+    Open& fresh = batches_[open_count_++];
+    fresh.style = style_;
+    fresh.bounds = bounds;
+    return fresh;
 }
 
 void Batch::add_triangle(const Vertex& a, const Vertex& b, const Vertex& c) {
-    vertices_.insert(vertices_.end(), {a, b, c});
+    const Box bounds{std::min({a.x, b.x, c.x}), std::min({a.y, b.y, c.y}), std::max({a.x, b.x, c.x}),
+                     std::max({a.y, b.y, c.y})};
+    std::vector<Vertex>& vertices = batch_for(bounds).vertices;
+    vertices.insert(vertices.end(), {a, b, c});
 }
 
 void Batch::add_quad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d) {
-    vertices_.insert(vertices_.end(), {a, b, c, a, c, d});
+    const Box bounds{std::min({a.x, b.x, c.x, d.x}), std::min({a.y, b.y, c.y, d.y}), std::max({a.x, b.x, c.x, d.x}),
+                     std::max({a.y, b.y, c.y, d.y})};
+    std::vector<Vertex>& vertices = batch_for(bounds).vertices;
+    vertices.insert(vertices.end(), {a, b, c, a, c, d});
 }
 
 void Batch::flush() {
-    if (vertices_.empty()) return;
-    const Program& program = programs_.get(style_.paint, style_.filter.name, style_.mask != nullptr);
-    glUseProgram(program.id);
-    set_uniforms(program);
-    set_clip();
-    glBindTexture(GL_TEXTURE_2D, style_.texture);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, style_.additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+    for (std::size_t i = 0; i < open_count_; ++i) {
+        draw(batches_[i]);
+        batches_[i].vertices.clear();
+    }
+    open_count_ = 0;
+}
 
-    const Vertex& first = vertices_.front();
+void Batch::draw(const Open& batch) {
+    const std::vector<Vertex>& vertices = batch.vertices;
+    if (vertices.empty()) return;
+    const Style& style = batch.style;
+    const Program& program = programs_.get(style.paint, style.filter.name, style.mask != nullptr);
+    glUseProgram(program.id);
+    set_uniforms(program, style);
+    set_clip(style);
+    glBindTexture(GL_TEXTURE_2D, style.texture);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, style.additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+
+    const Vertex& first = vertices.front();
     glVertexAttribPointer(kPositionAttribute, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.x);
     glVertexAttribPointer(kTextureAttribute, 3, GL_FLOAT, GL_FALSE, sizeof first, &first.u);
     glVertexAttribPointer(kOffsetAttribute, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.offset_x);
@@ -85,33 +118,32 @@ void Batch::flush() {
          {kPositionAttribute, kTextureAttribute, kOffsetAttribute, kRoundingAttribute, kColorAttribute}) {
         glEnableVertexAttribArray(attribute);
     }
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
     ++counts_.draws;
-    counts_.triangles += static_cast<int>(vertices_.size() / 3);
-    vertices_.clear();
+    counts_.triangles += static_cast<int>(vertices.size() / 3);
 }
 
-void Batch::set_uniforms(const Program& program) const {
+void Batch::set_uniforms(const Program& program, const Style& style) const {
     glUniform2f(program.target_size, narrow(target_.size.width), narrow(target_.size.height));
     glUniform1f(program.points_per_pixel, narrow(target_.points_per_pixel));
     std::array<GLfloat, 8> parameters{};
-    std::transform(style_.filter.parameters.begin(), style_.filter.parameters.end(), parameters.begin(), narrow);
+    std::transform(style.filter.parameters.begin(), style.filter.parameters.end(), parameters.begin(), narrow);
     glUniform4fv(program.parameters, 2, parameters.data());
-    if (!style_.mask) return;
+    if (!style.mask) return;
 
-    const auto& [x_axis, y_axis, origin] = style_.mask->to_uv;
+    const auto& [x_axis, y_axis, origin] = style.mask->to_uv;
     const std::array rows{narrow(x_axis.x), narrow(y_axis.x), narrow(origin.x),
                           narrow(x_axis.y), narrow(y_axis.y), narrow(origin.y)};
     glUniform3fv(program.mask_rows, 2, rows.data());
-    glUniform1f(program.mask_inverted, style_.mask->inverted ? 1 : 0);
+    glUniform1f(program.mask_inverted, style.mask->inverted ? 1 : 0);
     glActiveTexture(GL_TEXTURE0 + kMaskUnit);
-    glBindTexture(GL_TEXTURE_2D, style_.mask->texture);
+    glBindTexture(GL_TEXTURE_2D, style.mask->texture);
     glActiveTexture(GL_TEXTURE0);
 }
 
-void Batch::set_clip() const {
+void Batch::set_clip(const Style& style) const {
     const auto pixel = [](double edge) { return static_cast<GLint>(std::lround(edge)); };
-    const Box& clip = style_.clip;
+    const Box& clip = style.clip;
     glEnable(GL_SCISSOR_TEST);
     glScissor(pixel(clip.left), target_.size.height - pixel(clip.bottom), pixel(clip.right) - pixel(clip.left),
               pixel(clip.bottom) - pixel(clip.top));

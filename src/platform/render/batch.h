@@ -63,6 +63,9 @@ struct Target {
     double points_per_pixel = 1;
 };
 
+/// Triangles wait in a few open batches, one for each style. A triangle joins the latest batch of its style unless
+/// something of another style drawn since lies under it, so that, say, the pictures and the texts of a row of buttons
+/// take two draws in all, while whatever overlaps keeps its order.
 class Batch {
 public:
     explicit Batch(const Stage& stage) : programs_(stage) {}
@@ -72,11 +75,13 @@ public:
     /// Also drops the triangles that still wait.
     void clear(Color color);
 
-    void use(const Style& style);
+    /// For the triangles added next.
+    void use(const Style& style) { style_ = style; }
     const Style& style() const { return style_; }
     void add_triangle(const Vertex& a, const Vertex& b, const Vertex& c);
     /// Corners in order around the edge.
     void add_quad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d);
+    /// Draws all that waits.
     void flush();
 
     /// Draw calls and triangles since the last call.
@@ -86,13 +91,25 @@ public:
     Counts take_counts() { return std::exchange(counts_, {}); }
 
 private:
-    void set_uniforms(const Program& program) const;
-    void set_clip() const;
+    struct Open {
+        Style style;
+        std::vector<Vertex> vertices;
+        /// Of its triangles, in pixels of the target.
+        Box bounds;
+    };
+    static constexpr std::size_t kMostOpen = 4;
+
+    Open& batch_for(const Box& bounds);
+    void draw(const Open& batch);
+    void set_uniforms(const Program& program, const Style& style) const;
+    void set_clip(const Style& style) const;
 
     Programs programs_;
     Target target_;
     Style style_;
-    std::vector<Vertex> vertices_;
+    /// The first `open_count_` are open, in the order in which they are drawn; the rest keep their memory for later.
+    std::vector<Open> batches_;
+    std::size_t open_count_ = 0;
     Counts counts_;
 };
 

@@ -25,12 +25,13 @@ constexpr double kSlideDistance = 600;
 constexpr double kSlideNext = 500, kSlideResume = 500, kSlideRestart = 600, kSlideEdit = 700, kSlideThird = 800;
 constexpr double kSlideQuitAfterThird = 900, kSlideQuit = 800;
 
-/// The icon row along the bottom left: icon sizes and steps in points, desktop icons smaller and higher.
+/// The icon row along the bottom left: icon sizes and steps in points. Beside the tablet column (a desktop's too)
+/// the icons are smaller, and higher, where a desktop has its key hints below them.
 struct IconRowLook {
     double y, size, step, count_size;
 };
 constexpr IconRowLook kPhoneIcons{440, 54, 66, 26};
-constexpr IconRowLook kDesktopIcons{418, 36, 48, 18};
+constexpr IconRowLook kTabletIcons{418, 36, 48, 18};
 constexpr double kIconRowLeft = 40;
 
 /// Key hints along the bottom edge of a desktop.
@@ -58,7 +59,7 @@ Element element_of(race::Entry entry) {
 }
 
 const IconRowLook& icon_look(const Game& game) {
-    return game.gWS.load_pc ? kDesktopIcons : kPhoneIcons;
+    return Layout(game).tablet ? kTabletIcons : kPhoneIcons;
 }
 
 }  // namespace

@@ -68,6 +68,21 @@ TEST_F(Batching, PicturesAndThePlainShapesBetweenThemTakeOneDraw) {
     }
 }
 
+TEST_F(Batching, TextsBesidePicturesShareADrawAndWhatOverlapsKeepsItsOrder) {
+    for (int i = 0; i < 4; ++i) {
+        root->add_image(plain_picture(8, colour_number(i + 1)), {100, 60.0 + 40 * i}, Vec2{20, 20});
+        root->add_text("█", {140, 60.0 + 40 * i}, 20, kWhite);
+    }
+    EXPECT_EQ(present().draws, 2);
+
+    // A picture, a text over it, and another picture over both.
+    root->add_image(plain_picture(8, kRed), {400, 240}, Vec2{40, 40});
+    root->add_text("█", {400, 240}, 40, kBlue);
+    root->add_image(plain_picture(8, kWhite), {400, 240}, Vec2{8, 8});
+    expect_colour({400, 240}, kWhite, "the last picture");
+    expect_colour({400, 250}, kBlue, "the text");
+}
+
 TEST_F(Batching, APictureSharingAPageLooksAsItWouldAlone) {
     struct Case {
         const char* name;
