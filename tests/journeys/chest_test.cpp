@@ -3,6 +3,7 @@
 
 #include "collection/catalogue/catalogue.h"
 #include "platform/files/files.h"
+#include "shell/text/language.h"
 #include "tests/support/player/player.h"
 #include "tests/support/server/test_server.h"
 
@@ -31,9 +32,16 @@ void scroll_to(Player& player, const std::string& card) {
     for (int drag = 0; drag < 30 && !player.sees(card); ++drag) player->drag({700, 340}, {300, 340});
 }
 
-// Only a phone has the shop.
 TEST(ChestJourney, CoinsBuyAChestWhoseCardIsPutOnInTheGarageAndShowsInTheNextRide) {
     TestServer server;
+    {
+        // Only a phone has the shop: a desktop's menu ends in Quit.
+        Player desktop({.server = server.address()});
+        desktop.start();
+        const Texts& language = desktop->game().language;
+        EXPECT_TRUE(desktop.sees(language.get_text("quit b")));
+        EXPECT_FALSE(desktop.sees(language.get_text("store b")));
+    }
     Player player({.device = "phone", .server = server.address(), .driver = {.seed = kHeadSeed}});
     write_file(player.folders().documents / "died", "0\n1000\n");  // no falls yet, and 1000 coins
     player.start();

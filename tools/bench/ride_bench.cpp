@@ -62,7 +62,7 @@ const std::optional<CareerLevelFile>& heaviest_career_level() {
 class Bench {
 public:
     /// One of the player's own levels.
-    explicit Bench(const Level& level) : career_title_() {
+    explicit Bench(const Level& level) {
         start();
         write_file(folders_.documents / folder::kOwnLevels / "bench", format_level(level));
         enter();

@@ -121,7 +121,7 @@ TracePoint trace_proof(const Level& level, const Proof& proof) {
             run.step();
         }
     }
-    const Vec2 at = run.rig().chassis.frameBox.position();
+    const Vec2 at = (run.has_vehicle() ? run.rig().chassis.frameBox : run.rig().rider[ride::Part::torsoA]).position();
     return {at.x, at.y, run.state().starsTaken};
 }
 

@@ -164,6 +164,7 @@ constexpr TextEntry kTexts[] = {
     {"settings b", "settings", "настройки"},
     {"store b", "store", "магазин"},
     {"quit b", "quit", "выход"},
+    {"free", "free", "подарок"},
     {"credits", "game and music by Brenvik", "игра и музыка: Brenvik"},
     {"Please update game.", "Please update the game.", "Пожалуйста, обнови игру."},
     {"Are you sure you want to go back to the real world?", "Are you sure you want to go back to the real world?",
