@@ -320,6 +320,12 @@ constexpr TextEntry kTexts[] = {
     {"upload object_b2", "publish", "отправить"},
     {"upload successful!", "published!", "опубликовано!"},
     {"upload was not successful!", "publishing failed!", "не удалось опубликовать!"},
+    {"object_editor_welcome",
+     "\t                Welcome to editor!\n\nHere you can create the level, it's as easy as drawing with pencil and "
+     "paper. Draw cool levels and share them with other players.\n\n\n                     tap to continue",
+     "\t            Добро пожаловать в редактор!\n\nЗдесь можно создать уровень: это так же просто, как рисовать "
+     "карандашом на бумаге. Рисуй классные уровни и делись ими с другими игроками.\n\n\n"
+     "             нажми, чтобы продолжить"},
 };
 
 }  // namespace
