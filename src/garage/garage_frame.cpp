@@ -28,11 +28,11 @@ constexpr PreviewPlace kUsualPreview{{-10, -20}, 1.4}, kMonsterPreview{{182, 90}
 
 }  // namespace
 
-GarageFrame::GarageFrame(Scene& scene, Requests requests)
+GarageFrame::GarageFrame(Scene& scene, Requests requests, GlitchBarLengths bars)
     : scene_(scene),
       gWS(scene.game().gWS),
       requests_(std::move(requests)),
-      frame_(scene, scene.game().language.get_text("GARAGE")),
+      frame_(scene, scene.game().language.get_text("GARAGE"), bars),
       GroupHel(content()->add_group()),
       rider_row_(add_row(GarageMode::rider)),
       vehicle_row_(add_row(GarageMode::vehicle)) {

@@ -24,7 +24,7 @@ public:
         std::function<void(std::string_view key)> other_key;
     };
 
-    GarageFrame(Scene& scene, Requests requests);
+    GarageFrame(Scene& scene, Requests requests, GlitchBarLengths bars = {});
     GarageFrame(const GarageFrame&) = delete;
     GarageFrame& operator=(const GarageFrame&) = delete;
 

@@ -13,6 +13,7 @@ struct GarageRules {
     ListingRules listing;
     /// A tap tries a locked item on; otherwise it only says what unlocks it.
     bool tries_on_locked = true;
+    GlitchBarLengths glitch_bars;
 };
 
 inline constexpr GarageRules kUsualGarage{};

@@ -99,7 +99,8 @@ void LogoScene::show_pictures() {
 }
 
 void LogoScene::go_online() {
-    gWS.off = !game_.server.is_online();
+    // A host that drops the probe holds the frame for the whole time-out: do not wait for it twice.
+    gWS.off = !gWS.inet_est || !game_.server.is_online();
     if (!gWS.off) sign_in_saved_player(game_);
 }
 

@@ -21,7 +21,8 @@ void start_up(Game& game) {
     game.setting = HelpFlags::load_or_create(game.folders);
     start_online_counters(game);
     start_chest_clock(game);
-    if (game.server.is_online()) check_clock_and_build(game);
+    game.gWS.inet_est = game.server.is_online();
+    if (game.gWS.inet_est) check_clock_and_build(game);
     game.gWS.random_online = game.platform.random.between(kLeastOnlinePadding, kMostOnlinePadding);
     show_logo(game);
 }

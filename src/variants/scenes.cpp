@@ -17,9 +17,11 @@ namespace kestrane::variants {
 
 namespace {
 
-/// The earlier garage shows every lock, and sells for coins what the player's standing has opened.
+/// The earlier garage shows every lock, and sells for coins what the player's standing has opened. Its bars are
+/// only a little longer than the screen.
 constexpr garage::GarageRules kEarlierGarage{.listing = {.hides_medal_locks = false, .collects_what_is_met = false},
-                                             .tries_on_locked = false};
+                                             .tries_on_locked = false,
+                                             .glitch_bars = {.across = 1300, .upright = 800}};
 
 }  // namespace
 

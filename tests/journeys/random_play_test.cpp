@@ -4,10 +4,9 @@
 #include <algorithm>
 #include <functional>
 #include <map>
-#include <random>
 #include <string>
 
-#include "tests/support/player/player.h"
+#include "tests/support/player/random_gestures.h"
 
 namespace kestrane::test {
 namespace {
@@ -19,42 +18,13 @@ struct RandomPlay {
     int gestures;
 };
 
-/// The keys that some screen listens to, with the navigation keys several times over, as a player presses them.
-constexpr std::string_view kKeys[] = {"up",    "down",  "left",  "right",  "up", "down", "left", "right",
-                                      "space", "space", "enter", "escape", "w",  "s",    "a",    "d",
-                                      "c",     "f",     "l",     "q",      "e",  "r",    "n",    "backspace"};
-
-class Monkey {
+/// Plays like a stranger to the game.
+class Monkey : public RandomGestures {
 public:
-    Monkey(Player& player, std::uint32_t seed) : player_(player), random_(seed) {}
-
-    void play_one() {
-        Driver& driver = *player_;
-        const int kind = pick(0, 9);
-        if (kind < 5) {
-            driver.tap(point());
-        } else if (kind < 6) {
-            driver.drag(point(), point());
-        } else {
-            driver.key(kKeys[pick(0, std::size(kKeys) - 1)]);
-        }
-        driver.frames(pick(1, 20));
-    }
-
-private:
-    int pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
-    Vec2 point() { return {static_cast<double>(pick(0, 799)), static_cast<double>(pick(0, 479))}; }
-
-    Player& player_;
-    std::mt19937 random_;
+    Monkey(Player& player, std::uint32_t seed) : RandomGestures(player, seed, {}) {}
 };
 
 class RandomPlayTest : public testing::TestWithParam<RandomPlay> {};
-
-/// The screens that a player reaches from the main menu.
-constexpr std::string_view kLiveScenes[] = {
-    "menu",    "selectlevelWorld", "selectlevelEdit", "selectobjectEdit", "editor",          "customize",      "Store",
-    "setting", "setup_control",    "selectAccount",   "selectCommunity",  "selectlevelInet", "selectlevelUser"};
 
 TEST_P(RandomPlayTest, NeverCrashesNorMeetsAnUnhandledError) {
     const RandomPlay& play = GetParam();

@@ -79,6 +79,23 @@ TEST(Account, SignsInByTouchAlone) {
     EXPECT_FALSE(player->gWS().loginOK);
 }
 
+TEST(Account, TheFormTakesThePlaceOfTheRowAndTheChestOnATouchScreen) {
+    constexpr char kCancel[] = "tap 75 368\n wait 200";
+    test::StubbedPlayer player("phone", "ru-RU");
+    player.start();
+    for (const char* opening : {"key l\n wait 200", kCancel}) {
+        SCOPED_TRACE(opening);
+        ASSERT_TRUE(player.sees("подарок"));
+        ASSERT_TRUE(player.sees_picture("button/ru/register.png"));
+        player.run(opening);
+        EXPECT_TRUE(player.sees("пароль:"));
+        EXPECT_FALSE(player.sees("подарок"));
+        EXPECT_FALSE(player.sees_picture("button/ru/register.png"));
+        EXPECT_FALSE(player.sees_picture("button/ru/login.png"));
+        player.run(kCancel);
+    }
+}
+
 TEST(Account, SendsOnlyTenLettersAndDigitsAndNeverFewerThanThree) {
     test::StubbedPlayer player;
     player.start();

@@ -20,6 +20,8 @@ TEST(Settings, KeysFlipEverySwitchAndTheOtherValuesPassThrough) {
     EXPECT_FALSE(player->gWS().sounds);
     EXPECT_TRUE(player->gWS().inversionColor);
 
+    // Back is hidden on the desktop, so the strip names the key instead.
+    EXPECT_TRUE(player.sees("назад"));
     player->key("escape");
     EXPECT_EQ(player->where(), "menu");
     EXPECT_EQ(saved_settings(player), "5\n1\n1\n3\n0.9\n0\n0\n0\n0\n1\n");

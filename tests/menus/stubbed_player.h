@@ -9,8 +9,9 @@ namespace kestrane::test {
 /// The server answers nothing but its clock until it is told to; `server` is there after `start`.
 class StubbedPlayer : public Player {
 public:
-    explicit StubbedPlayer(std::string device = "desktop")
-        : Player({.device = std::move(device), .driver = {.prepare = [this](Platform& host) { install(host); }}}) {}
+    explicit StubbedPlayer(std::string device = "desktop", std::string locale = "en-US")
+        : Player({.device = std::move(device),
+                  .driver = {.locale = std::move(locale), .prepare = [this](Platform& host) { install(host); }}}) {}
 
     HttpStub* server = nullptr;
 

@@ -31,6 +31,7 @@ public:
 
     bool online = true;    ///< While false, probes and requests fail.
     bool holding = false;  ///< While true, replies wait.
+    int probes = 0;        ///< How often the game has asked whether it is online.
 
 private:
     struct Rule {
@@ -45,7 +46,10 @@ private:
     void advance() override {}
     void finish_all() override {}
     std::optional<HttpReply> take_reply(TransferId id) override;
-    bool can_connect(const Endpoint&, double) override { return online; }
+    bool can_connect(const Endpoint&, double) override {
+        ++probes;
+        return online;
+    }
 
     std::deque<Rule> rules_;
     std::vector<HttpRequest> requests_;

@@ -13,7 +13,7 @@ constexpr Color kStartColor{0.2, 0.75, 0.3}, kFinishColor{0.9, 0.1, 0.2};
 class Canvas {
 public:
     Canvas(PixelSize size, Color fill) : bitmap_{size.width, size.height, {}} {
-        bitmap_.rgba.resize(static_cast<std::size_t>(size.width * size.height * 4));
+        bitmap_.rgba.resize(static_cast<std::size_t>(size.width) * size.height * 4);
         for (int y = 0; y < size.height; ++y) {
             // A little lighter towards the top, like a sky.
             const double lift = 0.12 * (1 - static_cast<double>(y) / size.height);
@@ -67,7 +67,7 @@ public:
 
 private:
     void put(int x, int y, Color color, double alpha) {
-        std::uint8_t* pixel = &bitmap_.rgba[static_cast<std::size_t>((y * bitmap_.width + x) * 4)];
+        std::uint8_t* pixel = &bitmap_.rgba[(static_cast<std::size_t>(y) * bitmap_.width + x) * 4];
         const auto mix = [alpha](std::uint8_t old, double fresh) {
             return static_cast<std::uint8_t>(
                 std::lround(old * (1 - alpha) + std::clamp(fresh, 0.0, 1.0) * 255 * alpha));
@@ -199,14 +199,14 @@ Bitmap contact_sheet(const std::vector<Bitmap>& pictures, int columns) {
     const int width = pictures[0].width, height = pictures[0].height;
     const int rows = (static_cast<int>(pictures.size()) + columns - 1) / columns;
     Bitmap sheet{columns * (width + kGutter) + kGutter, rows * (height + kGutter) + kGutter, {}};
-    sheet.rgba.assign(static_cast<std::size_t>(sheet.width * sheet.height * 4), 40);
+    sheet.rgba.assign(static_cast<std::size_t>(sheet.width) * sheet.height * 4, 40);
     for (std::size_t i = 3; i < sheet.rgba.size(); i += 4) sheet.rgba[i] = 255;
     for (std::size_t i = 0; i < pictures.size(); ++i) {
         const int left = kGutter + static_cast<int>(i % columns) * (width + kGutter);
         const int top = kGutter + static_cast<int>(i / columns) * (height + kGutter);
         for (int y = 0; y < height; ++y) {
-            std::copy_n(&pictures[i].rgba[static_cast<std::size_t>(y * width * 4)], width * 4,
-                        &sheet.rgba[static_cast<std::size_t>(((top + y) * sheet.width + left) * 4)]);
+            std::copy_n(&pictures[i].rgba[static_cast<std::size_t>(y) * width * 4], width * 4,
+                        &sheet.rgba[(static_cast<std::size_t>(top + y) * sheet.width + left) * 4]);
         }
     }
     return sheet;

@@ -52,6 +52,7 @@ double diffuse(std::vector<Delay>& diffusers, double sample) {
 Recording reverberate(const Samples& dry, double seconds) {
     std::vector<Delay> diffusers(kDiffuserDelays.begin(), kDiffuserDelays.end());
     std::vector<Wall> walls;
+    walls.reserve(kWallDelays.size());
     for (std::size_t delay : kWallDelays)
         walls.push_back({Delay(delay), from_decibels(-60 * to_seconds(delay) / seconds)});
     Filter bass_cut(Filter::Pass::high, kLowestHertz);

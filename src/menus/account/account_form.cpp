@@ -39,10 +39,14 @@ Button add_account_button(Game& game, const Group& parent, std::string_view pict
 }
 
 AccountForm::AccountForm(Scene& scene, std::function<void(AccountAction)> on_submit)
-    : scene_(scene), on_submit_(std::move(on_submit)), panel_(scene.view()->add_group()), keyboard_(scene) {
+    : scene_(scene),
+      on_submit_(std::move(on_submit)),
+      panel_(scene.view()->add_group()),
+      keyboard_(scene),
+      pop_up_(scene.game().gWS.load_pc) {
     panel_->alpha = 0;
     const GameState& gWS = scene.game().gWS;
-    if (gWS.load_pc) {
+    if (pop_up_) {
         build_pop_up();
     } else if (!gWS.off) {
         build_beside_menu();

@@ -33,8 +33,9 @@ public:
     void close();
 
     bool is_open() const;
-    /// Open in the place of the row's buttons and the free chest.
-    bool covers_row() const { return is_open() && !login_menu_; }
+    /// Beside the menu the form stands where the row's buttons and the free chest do, so they make way for it however
+    /// it was opened; the pop-up has a backdrop of its own.
+    bool covers_row() const { return is_open() && !pop_up_; }
     bool keyboard_shown() const { return keyboard_.is_shown(); }
 
     AccountFile typed() const { return boxes_ ? boxes_->account() : AccountFile(); }
@@ -63,6 +64,7 @@ private:
     Button regb_, loginb_;
     AccountAction mode_ = AccountAction::sign_in;
     Place cursor_ = Place::nick;
+    bool pop_up_ = false;
     bool login_menu_ = false;  ///< It was opened by key.
     bool nagat_leftShift_ = false;
 };

@@ -45,7 +45,7 @@ FreeChest::FreeChest(Scene& scene, const Group& parent, Vec2 at)
     countdown_ = add_text(chestGroupAdd_, "", kCountdownPlace, 18, kBlack);
     free_label_ = chestGroupAdd_->add_group(kCountdownPlace);
     free_label_->add_rect({}, kFreeLabelSize, kRed);
-    add_text(free_label_, "free", {}, 18);
+    add_text(free_label_, scene.game().language.get_text("free"), {}, 18);
 
     chestGroupAdd_->add_rect(kTouchArea.centre(), kTouchArea.size(), kTransparent);
     chestGroupAdd_->on_touch([this](const TouchEvent& touch) {

@@ -100,9 +100,13 @@ void SettingsScreen::start_keys() {
     if (!gWS.gamepad) return;
 
     const Texts& texts = game_.language;
-    const std::vector<KeyChip> HB =
-        add_h_b(content_, layout_, hint_row::kPlain,
-                {{keys::yes, texts.get_text("select")}, {keys::camera, texts.get_text("control")}, {keys::f, ""}});
+    const KeyHint select{keys::yes, texts.get_text("select")}, control{keys::camera, texts.get_text("control")};
+    const KeyHint window_mode{keys::f, ""};
+    // A desktop build hides Back, so the strip tells the way out.
+    const std::vector<KeyChip> HB = gWS.load_pc
+                                        ? add_h_b(content_, layout_, hint_row::kWithLanguage,
+                                                  {select, {keys::pause, texts.get_text("back")}, control, window_mode})
+                                        : add_h_b(content_, layout_, hint_row::kPlain, {select, control, window_mode});
     window_mode_hint_ = HB.back().txt;
     show_window_mode();
 }

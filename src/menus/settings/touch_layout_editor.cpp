@@ -1,5 +1,6 @@
 #include "menus/settings/touch_layout_editor.h"
 
+#include "platform/display/stage.h"
 #include "shell/furniture/backdrop.h"
 #include "shell/sounds.h"
 #include "shell/ui/dialog.h"
@@ -15,7 +16,8 @@ constexpr double kScaleStep = 0.1, kSmallestScale = 0.4, kLargestScale = 1;
 /// Sums of tenths are not exact.
 constexpr double kScaleTolerance = 1e-9;
 
-constexpr Box kInstructionBox = Box::around({480, 338}, {500, 400});
+/// The instructions' lines are centred on the screen, from the top of this box down.
+constexpr Box kInstructionBox = Box::around({kScreenCentre.x, 338}, {500, 400});
 constexpr double kButtonsY = 47;
 
 }  // namespace
@@ -40,7 +42,7 @@ TouchLayoutEditor::TouchLayoutEditor(Game& game)
     add_pad("b_a.png", pads_.a);
 
     const Text instruction = add_text(view(), game.language.get_text("gamepad_off"),
-                                      {kInstructionBox.left, kInstructionBox.top}, 18, kBlack, Align::left);
+                                      {kInstructionBox.centre().x, kInstructionBox.top}, 18, kBlack);
     instruction->anchor.y = 0;
     instruction->wrap_width = kInstructionBox.width();
 }

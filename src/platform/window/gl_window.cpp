@@ -18,17 +18,14 @@ Failure sdl_failure(const std::string& what) {
     return {what + ": " + SDL_GetError()};
 }
 
-// The leak check runs after the graphics driver has been unloaded, and then takes the driver's caches for leaks
-// of unknown origin. Keeping the driver's modules loaded to the end lets the check name them, and so pass them.
+// The leak check runs at exit, after the graphics driver has been unloaded. It then takes the driver's caches for
+// leaks of unknown origin, and can trip over the thread-local storage that an unloaded module leaves behind. Keeping
+// every module that is loaded once the driver is up to the end spares it both.
 void keep_graphics_driver_loaded() {
 #if defined(__SANITIZE_ADDRESS__)
     dl_iterate_phdr(
         [](dl_phdr_info* info, size_t, void*) {
-            const char* name = info->dlpi_name;
-            if (name &&
-                (std::strstr(name, "_dri.so") || std::strstr(name, "libgallium") || std::strstr(name, "libEGL") ||
-                 std::strstr(name, "libGLES") || std::strstr(name, "libglapi") || std::strstr(name, "libLLVM")))
-                dlopen(name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            if (info->dlpi_name && *info->dlpi_name) dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
             return 0;
         },
         nullptr);

@@ -11,8 +11,6 @@ namespace {
 
 constexpr Color kBarColor = Color::grey(0.501, 0.392);
 constexpr double kBarThickness = 10;
-/// Longer than any screen is wide or high.
-constexpr double kBarLength = 4000;
 constexpr double kFlickerMs = 50;
 
 constexpr double kTitleHeight = 25;
@@ -20,10 +18,10 @@ constexpr double kTitleMargin = 10;
 
 }  // namespace
 
-Group add_glitch_bars(Scene& scene, const Group& parent) {
+Group add_glitch_bars(Scene& scene, const Group& parent, GlitchBarLengths lengths) {
     Group bars = parent->add_group();
-    const Shape across = bars->add_rect({400, 10}, {kBarLength, kBarThickness}, kBarColor);
-    const Shape upright = bars->add_rect({10, 240}, {kBarThickness, kBarLength}, kBarColor);
+    const Shape across = bars->add_rect({400, 10}, {lengths.across, kBarThickness}, kBarColor);
+    const Shape upright = bars->add_rect({10, 240}, {kBarThickness, lengths.upright}, kBarColor);
 
     const auto ticks_to_jump = std::make_shared<int>(10);
     scene.scope().every(kFlickerMs, [=, &random = scene.game().platform.random] {
@@ -36,11 +34,11 @@ Group add_glitch_bars(Scene& scene, const Group& parent) {
     return bars;
 }
 
-void add_backdrop(Scene& scene) {
+void add_backdrop(Scene& scene, GlitchBarLengths lengths) {
     const Group backdrop = scene.view()->add_group();
     backdrop->to_back();
     add_cover(backdrop, kWhite);
-    add_glitch_bars(scene, backdrop);
+    add_glitch_bars(scene, backdrop, lengths);
 }
 
 Group add_title_bar(const Group& parent, const Layout& layout, std::string_view title) {

@@ -12,14 +12,14 @@ constexpr double kTapGateMs = 100;
 
 }  // namespace
 
-MenuFrame::MenuFrame(Scene& scene, std::string_view title)
+MenuFrame::MenuFrame(Scene& scene, std::string_view title, GlitchBarLengths bars)
     : scene_(scene),
       layout_(scene.game()),
       content_(scene.view()->add_group()),
       controls_(scene.view()->add_group()),
       hints_(scene.view()->add_group()) {
     Game& game = scene.game();
-    add_backdrop(scene);
+    add_backdrop(scene, bars);
     add_title_bar(controls_, layout_, title);
     hints_->visible = game.gWS.gamepad;
     game.hud.show();

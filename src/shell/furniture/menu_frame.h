@@ -5,6 +5,7 @@
 #include <functional>
 #include <string_view>
 
+#include "shell/furniture/backdrop.h"
 #include "shell/furniture/shortcut_bar.h"
 #include "shell/state/game_state.h"
 #include "shell/ui/key_hints.h"
@@ -18,7 +19,7 @@ class Scene;
 class MenuFrame {
 public:
     /// Also shows the head-up display and fades the menu music in.
-    MenuFrame(Scene& scene, std::string_view title);
+    MenuFrame(Scene& scene, std::string_view title, GlitchBarLengths bars = {});
     MenuFrame(const MenuFrame&) = delete;
     MenuFrame& operator=(const MenuFrame&) = delete;
 

@@ -164,6 +164,7 @@ constexpr TextEntry kTexts[] = {
     {"settings b", "settings", "настройки"},
     {"store b", "store", "магазин"},
     {"quit b", "quit", "выход"},
+    {"free", "free", "подарок"},
     {"credits", "game and music by Brenvik", "игра и музыка: Brenvik"},
     {"Please update game.", "Please update the game.", "Пожалуйста, обнови игру."},
     {"Are you sure you want to go back to the real world?", "Are you sure you want to go back to the real world?",
@@ -319,6 +320,12 @@ constexpr TextEntry kTexts[] = {
     {"upload object_b2", "publish", "отправить"},
     {"upload successful!", "published!", "опубликовано!"},
     {"upload was not successful!", "publishing failed!", "не удалось опубликовать!"},
+    {"object_editor_welcome",
+     "\t                Welcome to editor!\n\nHere you can create the level, it's as easy as drawing with pencil and "
+     "paper. Draw cool levels and share them with other players.\n\n\n                     tap to continue",
+     "\t            Добро пожаловать в редактор!\n\nЗдесь можно создать уровень: это так же просто, как рисовать "
+     "карандашом на бумаге. Рисуй классные уровни и делись ими с другими игроками.\n\n\n"
+     "             нажми, чтобы продолжить"},
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "shell/hud.h"
 #include "shell/sounds.h"
 #include "shell/ui/dialog.h"
+#include "shell/ui/help_box.h"
 #include "shell/ui/keys.h"
 #include "shell/ui/layout.h"
 #include "shell/ui/toast.h"
@@ -31,6 +32,7 @@ constexpr Place kCamera{Panel::right, {-2, 0}, {0, 10}};
 constexpr Place kSave{Panel::right, {-1, 0}, {0, 11}};
 
 constexpr double kPauseButtonSize = 78.8;
+constexpr Vec2 kWelcomeSize{380, 170};
 /// Long enough for the saving text to show.
 constexpr double kTestRideDelayMs = 30;
 
@@ -59,11 +61,16 @@ ObjectEditorScene::ObjectEditorScene(Game& game)
               .remove = [this] { commands_.remove(); },
               .exit = [this] { commands_.exit(); }}),
       naming_(game, view(), piece_, status_,
-              {.on_named = [this](bool) { choice_.choose(Tool::lines); },
+              {.on_named =
+                   [this](bool name_was_free) {
+                       choice_.choose(Tool::lines);
+                       if (name_was_free) welcome();
+                   },
                .on_abandoned = [this] { change_scene(piece_.shelf().lobby()); }}),
       help_(game, view(), true),
       stamps_(game, view()),
       photo_(game, canvas_.view(), photo_veil_, view(), photo_hooks()),
+      welcome_layer_(view()->add_group()),
       choice_(gWS, canvas_.tools(), stamps_, colors_, kObjectTools),
       commands_(*this, piece_, photo_, status_),
       tool_buttons_(game, panels_, choice_, canvas_, document(), colors_),
@@ -137,6 +144,12 @@ void ObjectEditorScene::add_pause_button() {
                       .position = {kContentSize.x - origin.x - kPauseButtonSize / 2, origin.y + kPauseButtonSize / 2},
                       .size = {kPauseButtonSize, kPauseButtonSize},
                       .on_release = pause});
+}
+
+/// Greets the player once, the first time an object gets a name of its own.
+void ObjectEditorScene::welcome() {
+    add_help(*this, game_.language.get_text("object_editor_welcome"), welcome_layer_, &HelpFlags::h_editor,
+             kWelcomeSize);
 }
 
 void ObjectEditorScene::toggle_panel(Panel panel) {

@@ -41,6 +41,7 @@ private:
     void add_pause_button();
     void toggle_panel(editor::Panel panel);
     void start_upload();
+    void welcome();
 
     editor::Workpiece piece_;
     // In the order of stacking, from the bottom up.
@@ -56,6 +57,7 @@ private:
     editor::HelpOverlay help_;
     editor::StampPicker stamps_;
     editor::Photo photo_;
+    Group welcome_layer_;  ///< The one-time welcome box, above all else.
 
     editor::ToolChoice choice_;
     editor::Commands commands_;

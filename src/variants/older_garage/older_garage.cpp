@@ -95,7 +95,7 @@ OlderGarage::OlderGarage(Game& game)
     apply();
 }
 
-Group OlderGarage::add_selector(const std::string& label, double y, std::function<void(int step)> arrow) {
+Group OlderGarage::add_selector(const std::string& label, double y, const std::function<void(int step)>& arrow) {
     const Group row = selectors_->add_group({kSelectorX, y});
     add_text(row, label, {-kArrowGap - 30, 0}, 28, kBlack, Align::right);
     for (const int step : {-1, 1}) {

@@ -23,7 +23,7 @@ private:
         void show(bool locked, std::optional<int> gold);
     };
 
-    Group add_selector(const std::string& label, double y, std::function<void(int step)> arrow);
+    Group add_selector(const std::string& label, double y, const std::function<void(int step)>& arrow);
     void add_vehicle_selector();
     void add_back();
     void apply();

@@ -8,14 +8,13 @@
 #include <charconv>
 #include <cstdio>
 #include <map>
-#include <random>
 #include <string>
 #include <string_view>
 
 #include "drive/riding.h"
 #include "platform/files/files.h"
 #include "shell/state/career_table.h"
-#include "tests/support/player/player.h"
+#include "tests/support/player/random_gestures.h"
 #include "tests/support/server/test_server.h"
 
 namespace kestrane::test {
@@ -29,16 +28,6 @@ struct LongPlay {
 
 LongPlay long_play;
 
-/// The keys that some screen listens to, the navigation keys several times over, as a player presses them.
-constexpr std::string_view kKeys[] = {"up",    "down",  "left",  "right",  "up", "down", "left", "right",
-                                      "space", "space", "enter", "escape", "w",  "s",    "a",    "d",
-                                      "c",     "f",     "l",     "q",      "e",  "r",    "n",    "backspace"};
-
-/// The screens that a player reaches from the main menu.
-constexpr std::string_view kLiveScenes[] = {
-    "menu",    "selectlevelWorld", "selectlevelEdit", "selectobjectEdit", "editor",          "customize",      "Store",
-    "setting", "setup_control",    "selectAccount",   "selectCommunity",  "selectlevelInet", "selectlevelUser"};
-
 /// Gestures on one screen before the next one is opened, whatever the gestures led to.
 constexpr int kGesturesPerScene = 300;
 /// One opening in so many is a ride on a career level instead, the way its grid starts one.
@@ -46,7 +35,8 @@ constexpr int kRideOneIn = 3;
 
 class Monkey {
 public:
-    Monkey(Player& player, std::uint32_t seed) : player_(player), random_(seed) {}
+    Monkey(Player& player, std::uint32_t seed)
+        : player_(player), gestures_(player, seed, {.holds = true, .whole_window = true}) {}
 
     /// Plays at least `frames` frames, and then to the end of the gesture.
     void play(long frames) {
@@ -85,35 +75,11 @@ private:
         return built_levels_;
     }
 
-    void play_one() {
-        Driver& driver = *player_;
-        const std::string_view key = kKeys[pick(0, std::size(kKeys) - 1)];
-        const int kind = pick(0, 9);
-        if (kind < 4) {
-            driver.tap(point());
-        } else if (kind < 5) {
-            driver.drag(point(), point());
-        } else if (kind < 8) {
-            driver.key(key);
-        } else {
-            // Held, as a rider holds the throttle or a lean.
-            driver.key_down(key);
-            driver.frames(pick(10, 120));
-            driver.key_up(key);
-        }
-        driver.frames(pick(1, 20));
-    }
-
-    int pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
-    /// Anywhere in the window, which shows more than 800 by 480 points when its shape differs.
-    Vec2 point() {
-        const Box& view = player_->platform().stage.view();
-        return {std::uniform_real_distribution<double>(view.left, view.right)(random_),
-                std::uniform_real_distribution<double>(view.top, view.bottom)(random_)};
-    }
+    void play_one() { gestures_.play_one(); }
+    int pick(int low, int high) { return gestures_.pick(low, high); }
 
     Player& player_;
-    std::mt19937 random_;
+    RandomGestures gestures_;
     std::map<std::string, long> frames_by_scene_;
     std::vector<std::string_view> built_levels_;
 };

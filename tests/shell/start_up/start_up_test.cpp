@@ -210,6 +210,7 @@ TEST_F(StartUpTest, WithoutANetworkNothingIsSentAndNothingIsLocked) {
     EXPECT_TRUE(program.gWS.off);
     EXPECT_EQ(program.gWS.version_ok, VersionCheck::accepted);
     EXPECT_THAT(program.stub.paths(), IsEmpty());
+    EXPECT_EQ(program.stub.probes, 1) << "A host that drops probes would hold the first frame twice.";
 }
 
 TEST_F(StartUpTest, TheSavedPlayerIsSignedInEvenAfterTheLogoHasGone) {

@@ -92,5 +92,32 @@ TEST_F(EarlierGarage, WithTooFewCoinsNothingIsBought) {
     EXPECT_EQ(player->gWS().money, 0);
 }
 
+/// The sizes of every rectangle on the stage, in points.
+std::vector<Vec2> rectangle_sizes(const Node& node) {
+    std::vector<Vec2> sizes;
+    if (const Shape shape = node.as<ShapeNode>()) sizes.push_back(shape->size);
+    if (const Group group = node.as<GroupNode>()) {
+        for (const Node& child : group->children()) {
+            const std::vector<Vec2> inner = rectangle_sizes(child);
+            sizes.insert(sizes.end(), inner.begin(), inner.end());
+        }
+    }
+    return sizes;
+}
+
+TEST_F(EarlierGarage, ItsGlitchBarsAreOnlyALittleLongerThanTheScreen) {
+    struct Case {
+        std::string_view scene;
+        Vec2 across, upright;
+    };
+    for (const Case& garage : {Case{"customizeD", {1300, 10}, {10, 800}}, Case{"customize", {4000, 10}, {10, 4000}}}) {
+        player->scene(garage.scene);
+        player->wait(500);
+        const std::vector<Vec2> sizes = rectangle_sizes(player->platform().stage.root());
+        EXPECT_THAT(sizes, testing::Contains(garage.across)) << garage.scene;
+        EXPECT_THAT(sizes, testing::Contains(garage.upright)) << garage.scene;
+    }
+}
+
 }  // namespace
 }  // namespace kestrane::variants

@@ -40,7 +40,8 @@ TEST(ShortObjectLayout, RoundsColoursToOneDecimalAndEndsAfterTheSaws) {
 
 class ObjectEditor : public testing::Test {
 protected:
-    explicit ObjectEditor(std::string device = "phone") : player({.device = std::move(device)}) {
+    explicit ObjectEditor(std::string device = "phone", bool experienced = true)
+        : player({.device = std::move(device), .experienced = experienced}) {
         player.start();
         player->gWS().nLevel = "add_obj";
         player->gWS().pathLevel = player.folders().documents / "add_obj";
@@ -172,6 +173,35 @@ TEST_F(ObjectEditor, TheMenusOfferNoMinesPortalsOrWays) {
     EXPECT_FALSE(find("portal_b.png"));
     EXPECT_FALSE(find("way_b.png"));
     EXPECT_FALSE(find("rotate_b.png"));
+}
+
+class NewObjectEditor : public ObjectEditor {
+protected:
+    NewObjectEditor() : ObjectEditor("phone", false) {}
+};
+
+TEST_F(NewObjectEditor, TheFirstNamedObjectIsWelcomedOnceAndTheTapPutsTheWelcomeAway) {
+    const std::string welcome = "Welcome to editor!";
+    enter();
+    EXPECT_FALSE(player.sees(welcome)) << "not while the object has no name";
+    name_it("hat");
+    ASSERT_TRUE(player.sees(welcome));
+    player->drag({300, 200}, {500, 260});
+    player->wait(100);
+    EXPECT_EQ(scene().document().count(editor::ItemKind::track_line), 0U) << "the welcome takes the touches";
+    EXPECT_EQ(player->game().setting.h_editor, Help::seen);
+
+    EXPECT_FALSE(player.sees(welcome));
+    player->drag({300, 200}, {500, 260});
+    player->wait(100);
+    EXPECT_EQ(scene().document().count(editor::ItemKind::track_line), 1U);
+    EXPECT_EQ(HelpFlags::load_or_create(player.folders()).h_editor, Help::seen) << "and it stays seen";
+
+    player->gWS().nLevel = "add_obj";
+    player->gWS().pathLevel = player.folders().documents / "add_obj";
+    enter();
+    name_it("cap");
+    EXPECT_FALSE(player.sees(welcome));
 }
 
 class ObjectUploading : public ObjectEditor {
