@@ -3,6 +3,7 @@
 #include "platform/files/number_text.h"
 #include "platform/runtime/platform.h"
 #include "shell/game.h"
+#include "shell/race_clock.h"
 #include "shell/server/server.h"
 #include "shell/start_up.h"
 #include "shell/ui/keys.h"
@@ -15,6 +16,9 @@ constexpr std::size_t kOlderHelpFlagCount = 18;
 
 /// The scripts of the players-online count and of resent experience requests lie in the server's root.
 constexpr std::string_view kRootScripts = "/";
+
+/// The race clock's words were English only, the first with a blank after it.
+constexpr RaceClockWords kFixedClockWords{"time to start: ", "starting:", "time to end:", false};
 
 /// The older garage leads back to the list that it was opened from.
 constexpr std::string_view kOlderGarage = "customize - копия";
@@ -84,6 +88,7 @@ void start_up_older(Game& game) {
     // The language is always the system's.
     game.setting = HelpFlags::load_or_create(game.folders, kOlderHelpFlagCount);
     start_online_counters(game);
+    game.race_clock.use_words(kFixedClockWords);
     add_back_routes(game);
     show_logo(game);
 }

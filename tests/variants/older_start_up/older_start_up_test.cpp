@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/runtime/platform.h"
+#include "shell/race_clock.h"
 #include "shell/server/server.h"
 #include "shell/store/help_flags.h"
 #include "tests/support/http_stub.h"
@@ -41,9 +42,10 @@ TEST(OlderStartUp, TheBackKeyLeadsFromTheSavedLevelsAndTheOlderGarageOnly) {
 
 class OlderStart : public testing::Test {
 protected:
-    OlderStart() {
+    explicit OlderStart(std::string locale = "en-US") {
         test::PlayerOptions options;
         options.driver.startup = "main2";
+        options.driver.locale = std::move(locale);
         options.driver.prepare = [this](Platform& platform) {
             stub = &test::HttpStub::install(platform.network);
             stub->answer("ver.txt", "21");
@@ -77,6 +79,23 @@ TEST_F(OlderStart, AsksTheNewsServerBareButSendsPasswordsToTheGameServer) {
 TEST_F(OlderStart, KeepsEighteenHelpFlags) {
     EXPECT_EQ((*player)->game().setting.h_b4, Help::seen);
     EXPECT_EQ((*player)->game().setting.h_control_4, Help::unknown);
+}
+
+class OlderStartInRussian : public OlderStart {
+protected:
+    OlderStartInRussian() : OlderStart("ru-RU") {}
+};
+
+TEST_F(OlderStartInRussian, TheRaceClockSpeaksFixedEnglish) {
+    RaceClock& clock = (*player)->game().race_clock;
+    EXPECT_EQ(clock.label(), "time to start: ");
+    clock.start_race_timer(178);
+    (*player)->frames(1);
+    EXPECT_EQ(clock.label(), "starting:3");
+    clock.start_race_timer(100);
+    (*player)->frames(1);
+    EXPECT_EQ(clock.label(), "time to end:90");
+    clock.stop_race_timer();
 }
 
 }  // namespace
