@@ -3,10 +3,12 @@
 #include "platform/files/number_text.h"
 #include "platform/runtime/platform.h"
 #include "shell/game.h"
+#include "shell/hud.h"
 #include "shell/race_clock.h"
 #include "shell/server/server.h"
 #include "shell/start_up.h"
 #include "shell/ui/keys.h"
+#include "shell/ui/look.h"
 
 namespace kestrane::variants {
 namespace {
@@ -19,6 +21,16 @@ constexpr std::string_view kRootScripts = "/";
 
 /// The race clock's words were English only, the first with a blank after it.
 constexpr RaceClockWords kFixedClockWords{"time to start: ", "starting:", "time to end:", false};
+
+/// The bar filled the nick's whole plate, under a black cover, and the strip began with sample counts.
+constexpr double kLevelFromBarEnd = 210;
+const HudForm kOlderHudForm{.bar = kHudNickBox,
+                            .cover = kBlack,
+                            .nick_size = 18,
+                            .score_size = 10,
+                            .level_right = kHudNickBox.right - kLevelFromBarEnd,
+                            .placeholder = HudPlaceholder{"Lv0", "200/1000", 0.3},
+                            .medal_step = -kMedalStackStep};
 
 /// The older garage leads back to the list that it was opened from.
 constexpr std::string_view kOlderGarage = "customize - копия";
@@ -88,6 +100,7 @@ void start_up_older(Game& game) {
     // The language is always the system's.
     game.setting = HelpFlags::load_or_create(game.folders, kOlderHelpFlagCount);
     start_online_counters(game);
+    game.hud.take_form(kOlderHudForm);
     game.race_clock.use_words(kFixedClockWords);
     add_back_routes(game);
     show_logo(game);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/runtime/platform.h"
+#include "shell/hud.h"
 #include "shell/race_clock.h"
 #include "shell/server/server.h"
 #include "shell/store/help_flags.h"
@@ -79,6 +80,22 @@ TEST_F(OlderStart, AsksTheNewsServerBareButSendsPasswordsToTheGameServer) {
 TEST_F(OlderStart, KeepsEighteenHelpFlags) {
     EXPECT_EQ((*player)->game().setting.h_b4, Help::seen);
     EXPECT_EQ((*player)->game().setting.h_control_4, Help::unknown);
+}
+
+TEST_F(OlderStart, TheExperienceStripShowsSampleCountsUntilTheFirstScore) {
+    Game& game = (*player)->game();
+    game.gWS.login = true;
+    game.gWS.off = false;
+    game.gWS.nick = "ann";
+    player->run("scene selectlevelCup\nframes 30");
+    EXPECT_TRUE(player->sees("Lv0"));
+    EXPECT_TRUE(player->sees("200/1000"));
+    game.hud.player_get_score_offline(400);
+    (*player)->frames(1);
+    EXPECT_FALSE(player->sees("Lv0"));
+    EXPECT_TRUE(player->sees("400/900"));
+    const std::vector<VisibleText> texts = (*player)->texts();
+    EXPECT_TRUE(std::ranges::any_of(texts, [](const VisibleText& t) { return t.text == "2"; }));
 }
 
 class OlderStartInRussian : public OlderStart {
