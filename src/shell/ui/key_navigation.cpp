@@ -13,7 +13,8 @@ KeyNavigation::KeyNavigation(Game& game) : game_(game) {
 void KeyNavigation::start_button_init(Lifetime screen, KeyRules rules) {
     screen_ = std::move(screen);
     rules_ = std::move(rules);
-    if (game_.gWS.load_pc && rules_.paint_focus) rules_.paint_focus();
+    const bool shows_focus = game_.gWS.load_pc || first_focus_ == FirstFocus::everywhere;
+    if (shows_focus && rules_.paint_focus) rules_.paint_focus();
 }
 
 void KeyNavigation::on_key(const KeyEvent& key) {

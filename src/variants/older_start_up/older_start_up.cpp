@@ -7,6 +7,7 @@
 #include "shell/race_clock.h"
 #include "shell/server/server.h"
 #include "shell/start_up.h"
+#include "shell/ui/key_navigation.h"
 #include "shell/ui/keys.h"
 #include "shell/ui/look.h"
 
@@ -102,6 +103,8 @@ void start_up_older(Game& game) {
     start_online_counters(game);
     game.hud.take_form(kOlderHudForm);
     game.race_clock.use_words(kFixedClockWords);
+    // Phones showed the first focus too.
+    game.Kn.show_first_focus(FirstFocus::everywhere);
     add_back_routes(game);
     show_logo(game);
 }

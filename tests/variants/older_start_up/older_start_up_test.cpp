@@ -98,6 +98,32 @@ TEST_F(OlderStart, TheExperienceStripShowsSampleCountsUntilTheFirstScore) {
     EXPECT_TRUE(std::ranges::any_of(texts, [](const VisibleText& t) { return t.text == "2"; }));
 }
 
+double text_x(test::Player& player, std::string_view text) {
+    for (const VisibleText& shown : player->texts()) {
+        if (shown.text == text) return shown.centre.x;
+    }
+    ADD_FAILURE() << "no " << text;
+    return 0;
+}
+
+TEST(OlderStartOnAPhone, TheMainMenuShowsItsFocusAtOnce) {
+    const struct {
+        std::string_view startup;
+        bool focus_shown;
+    } cases[] = {{"main2", true}, {"main", false}};
+    for (const auto& c : cases) {
+        test::PlayerOptions options;
+        options.device = "phone";
+        options.driver.startup = c.startup;
+        test::Player player(options);
+        player.start();
+        player->frames(120);
+        ASSERT_EQ(player->platform().scenes.current_name(), "menu");
+        // The focused entry stands out to the left of the others; "career" and "online" are as long.
+        EXPECT_EQ(text_x(player, "career") < text_x(player, "online") - 4, c.focus_shown) << c.startup;
+    }
+}
+
 class OlderStartInRussian : public OlderStart {
 protected:
     OlderStartInRussian() : OlderStart("ru-RU") {}
