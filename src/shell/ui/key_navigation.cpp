@@ -20,6 +20,7 @@ void KeyNavigation::start_button_init(Lifetime screen, KeyRules rules) {
 void KeyNavigation::on_key(const KeyEvent& key) {
     if (!screen_.alive() || game_.dialog.is_open()) return;
     if (key.repeat && !keys::is_arrow(key.name)) return;
+    if (muted(key.name)) return;
     // A copy, since a rule may put others in force.
     const KeyRules rules = rules_;
 
@@ -28,6 +29,13 @@ void KeyNavigation::on_key(const KeyEvent& key) {
 
     if (!game_.gWS.gamepad || game_.gWS.tutorial_show) return;
     if (const auto& rule = key.released() ? rules.key_up : rules.key_down) rule(key.name);
+}
+
+bool KeyNavigation::muted(std::string_view key) const {
+    const std::string_view scene = game_.platform.scenes.current_name();
+    return std::ranges::any_of(muted_, [&](const MutedKey& muted) {
+        return muted.key == key && (muted.scene.empty() || muted.scene == scene);
+    });
 }
 
 }  // namespace kestrane

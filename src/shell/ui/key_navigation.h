@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,11 @@ struct KeyRules {
     std::function<void()> paint_focus;
 };
 
+/// A key that the screen's rules do not hear: on the scene of that name, or on every scene if the name is empty.
+struct MutedKey {
+    std::string_view scene, key;
+};
+
 /// Where a screen shows its focus as soon as it puts its rules in force.
 enum class FirstFocus { on_desktop, everywhere };
 
@@ -36,6 +42,8 @@ public:
     /// Puts the rules in force until `screen` ends or others are given.
     void start_button_init(Lifetime screen, KeyRules rules);
     void show_first_focus(FirstFocus where) { first_focus_ = where; }
+    /// The table must outlive the navigation.
+    void mute_keys(std::span<const MutedKey> muted) { muted_ = muted; }
 
     // Cursors count from 1, and keep their places from one visit of a screen to the next.
     int select_menu = 1;             ///< The main menu's entry.
@@ -50,9 +58,11 @@ public:
 
 private:
     void on_key(const KeyEvent& key);
+    bool muted(std::string_view key) const;
 
     Game& game_;
     FirstFocus first_focus_ = FirstFocus::on_desktop;
+    std::span<const MutedKey> muted_;
     Lifetime screen_;
     KeyRules rules_;
 };

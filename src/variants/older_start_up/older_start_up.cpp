@@ -33,6 +33,15 @@ const HudForm kOlderHudForm{.bar = kHudNickBox,
                             .placeholder = HudPlaceholder{"Lv0", "200/1000", 0.3},
                             .medal_step = -kMedalStackStep};
 
+/// The phone's back key took only the fixed routes below, the grids and the online hub had no third action, and
+/// escape did nothing on the statistics.
+constexpr MutedKey kMutedKeys[] = {{"", keys::back},
+                                   {"selectCommunity", keys::f},
+                                   {"selectlevelWorld", keys::f},
+                                   {"selectlevelGame", keys::f},
+                                   {"selectOnlineLevel", keys::f},
+                                   {"selectAccount", keys::pause}};
+
 /// The older garage leads back to the list that it was opened from.
 constexpr std::string_view kOlderGarage = "customize - копия";
 
@@ -105,6 +114,7 @@ void start_up_older(Game& game) {
     game.race_clock.use_words(kFixedClockWords);
     // Phones showed the first focus too.
     game.Kn.show_first_focus(FirstFocus::everywhere);
+    game.Kn.mute_keys(kMutedKeys);
     add_back_routes(game);
     show_logo(game);
 }

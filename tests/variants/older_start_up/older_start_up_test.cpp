@@ -124,6 +124,32 @@ TEST(OlderStartOnAPhone, TheMainMenuShowsItsFocusAtOnce) {
     }
 }
 
+TEST(OlderStartKeys, TheGridsTheHubAndTheStatisticsHearFewerKeys) {
+    const struct {
+        std::string_view scene, key, device = "desktop";
+    } cases[] = {{"selectlevelWorld", "f"},
+                 {"selectlevelGame", "f"},
+                 {"selectCommunity", "f"},
+                 {"selectAccount", "escape"},
+                 {"setting", "back", "android"}};
+    for (const std::string_view startup : {"main2", "main"}) {
+        for (const auto& c : cases) {
+            test::PlayerOptions options;
+            options.driver.startup = startup;
+            options.device = c.device;
+            test::Player player(options);
+            player.start();
+            player->gWS().gamepad = true;
+            player->gWS().login = true;
+            player.run("scene " + std::string(c.scene) + "\nframes 60");
+            player->key(c.key);
+            player->frames(60);
+            const bool stays = player->platform().scenes.current_name() == c.scene;
+            EXPECT_EQ(stays, startup == "main2") << startup << " " << c.scene << " " << c.key;
+        }
+    }
+}
+
 class OlderStartInRussian : public OlderStart {
 protected:
     OlderStartInRussian() : OlderStart("ru-RU") {}
