@@ -25,8 +25,8 @@ double x_of(int position) {
 
 }  // namespace
 
-CardStrip::CardStrip(Game& game, Group parent, Listener on_tap)
-    : game_(game), parent_(std::move(parent)), on_tap_(std::move(on_tap)) {}
+CardStrip::CardStrip(Game& game, Group parent, Listener on_tap, StripStyle style)
+    : game_(game), parent_(std::move(parent)), style_(style), on_tap_(std::move(on_tap)) {}
 
 void CardStrip::show(std::vector<Entry> entries, const collection::Outfit& outfit) {
     const bool square_screen = game_.gWS.ipad && game_.gWS.aspectRatio;
@@ -42,7 +42,7 @@ void CardStrip::show(std::vector<Entry> entries, const collection::Outfit& outfi
             listed.name == kCustomName ? game_.language.get_text(kCustomName) : std::string(listed.name);
         const collection::Card& added = cards_.emplace_back(
             collection::add_card(scroll_->content(), {x_of(position), kCardY}, label, listed.piece, outfit));
-        if (listed.lock) collection::add_lock_mark(added, *listed.lock);
+        if (listed.lock) collection::add_lock_mark(added, *listed.lock, style_.medal_caption);
         Button(
             added.frame, [this, position] { on_tap_(position); }, [](bool) {});
     }

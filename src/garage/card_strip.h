@@ -15,12 +15,17 @@ class Game;
 
 namespace kestrane::garage {
 
+/// How a strip draws its cards.
+struct StripStyle {
+    collection::MedalCaption medal_caption = collection::MedalCaption::under;
+};
+
 /// Positions count from 1; 0 is no card.
 class CardStrip {
 public:
     using Listener = std::function<void(int position)>;
 
-    CardStrip(Game& game, Group parent, Listener on_tap);
+    CardStrip(Game& game, Group parent, Listener on_tap, StripStyle style = {});
     CardStrip(const CardStrip&) = delete;
     CardStrip& operator=(const CardStrip&) = delete;
 
@@ -44,6 +49,7 @@ private:
 
     Game& game_;
     Group parent_;
+    StripStyle style_;
     Listener on_tap_;
     std::optional<ScrollView> scroll_;
     std::vector<Entry> entries_;

@@ -30,7 +30,8 @@ GarageScene::GarageScene(Game& game, const GarageRules* rules)
               .leave = [this] { swatch_.close_picker(); },
               .other_key = [this](std::string_view key) { on_key(key); }},
              rules_.glitch_bars),
-      strip_(game, frame_.content(), [this](int position) { choose(position); }),
+      strip_(
+          game, frame_.content(), [this](int position) { choose(position); }, rules_.strip),
       swatch_(*this, frame_.content(), [this](Color color) { recolor(color); }),
       lock_info_(frame_.content()->add_group(swatch_.square()->to_screen() + kLockInfoBelowSwatch)),
       outfit_(Outfit::load(game.folders, gWS.veh)) {

@@ -14,6 +14,7 @@ struct GarageRules {
     /// A tap tries a locked item on; otherwise it only says what unlocks it.
     bool tries_on_locked = true;
     GlitchBarLengths glitch_bars;
+    StripStyle strip;
 };
 
 inline constexpr GarageRules kUsualGarage{};
