@@ -55,7 +55,7 @@ void GarageScene::open_tab(const Tab& tab) {
         outfit_.vehicle.skin = VehicleLook().skin;
         outfit_.save(game_.folders);
     }
-    strip_.show(entries, outfit_);
+    strip_.show(entries, outfit_, tab.category == Category::skin ? rules_.skin_row : Staging{});
     gWS.sel_customize_card = 1;
     if (gWS.gamepad) strip_.focus(gWS.sel_customize_card);
 
@@ -176,7 +176,7 @@ void GarageScene::offer_lesson() {
     constexpr int kStickmanCard = 2;
     tutorial::introduce(game_, "customize 1",
                         {.owner = scope(),
-                         .icons_skin = strip_.card(kStickmanCard).frame,
+                         .icons_skin = strip_.spot(kStickmanCard),
                          .skin = frame_.rider_tabs(),
                          .MenuColor = swatch_.square()->parent(),
                          .vehicleb = frame_.mode_button(),

@@ -15,6 +15,8 @@ struct GarageRules {
     bool tries_on_locked = true;
     GlitchBarLengths glitch_bars;
     StripStyle strip;
+    /// How the rider's skins come into their row.
+    Staging skin_row;
 };
 
 inline constexpr GarageRules kUsualGarage{};
