@@ -72,6 +72,7 @@ TEST(ServerProgram, LosesNothingAcknowledgedWhenKilledUnderWrites) {
             }
         };
         std::vector<std::jthread> writers;
+        writers.reserve(kWriters);
         for (int writer = 0; writer < kWriters; ++writer) writers.emplace_back(write_until_cut_off, writer);
         for (int wait = 0; wait < 3000 && acknowledged[0] < 40; ++wait) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));

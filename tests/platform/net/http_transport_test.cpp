@@ -19,7 +19,7 @@ using testing::Not;
 /// Listens on a free loopback port, notes each request's bytes and gives all the same reply.
 class WireTap {
 public:
-    explicit WireTap(std::string reply_head) : reply_(reply_head + "\r\nConnection: close\r\n\r\nhello") {
+    explicit WireTap(const std::string& reply_head) : reply_(reply_head + "\r\nConnection: close\r\n\r\nhello") {
         sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
         socklen_t size = sizeof address;
         EXPECT_EQ(bind(socket_, reinterpret_cast<sockaddr*>(&address), size), 0);

@@ -110,6 +110,7 @@ TEST_F(Batching, APictureSharingAPageLooksAsItWouldAlone) {
 TEST_F(Batching, PagesAreAddedAsNeededAndTheRoomOfPicturesGoneIsTakenAgain) {
     const auto show_many = [&] {
         std::vector<Image> images;
+        images.reserve(24);
         for (int i = 0; i < 24; ++i) {
             images.push_back(root->add_image(plain_picture(300, colour_number(i)), {20.0 + 30 * i, 240}, Vec2{20, 20}));
         }

@@ -105,7 +105,8 @@ TEST_F(Recorded, AHostileGhostRecordNamesNoOtherFileAndStopsAtItsFirstBadSample)
     const std::string head = R"({"c_c_h": [9, "x"], "c_s": -1, "c_h": "../../x", "c_t": "s999", "r": "77", "v_s": 0,)";
     const std::string samples = R"("1": ["5", 6], "2": [1e300, 0], "3": [1, 2]})";
     EXPECT_EQ(decode_ghost(head + R"("v": 1,)" + samples).value().samples.size(), 2U);
-    for (const std::string& bad : {head + R"("v": 10,)" + samples, std::string("[]"), std::string()}) {
+    const std::vector<std::string> bad_records = {head + R"("v": 10,)" + samples, "[]", ""};
+    for (const std::string& bad : bad_records) {
         EXPECT_FALSE(decode_ghost(bad)) << bad;
     }
 

@@ -58,7 +58,7 @@ TEST_F(ServerTest, FetchesLevelsByKeyAndPicturesByName) {
     stub.answer("/lev", "content");
     const Path picture = folders.temporary / "picture";
     std::vector<std::string> heard;
-    const auto note = [&](Answer<std::string> text) { heard.push_back(text.value_or("failed")); };
+    const auto note = [&](const Answer<std::string>& text) { heard.push_back(text.value_or("failed")); };
     server.level_text(owner, "Hill=ann=_2", Freshness::fresh, note);
     server.level_text(owner, "..", Freshness::any, note);
     server.download_level_picture(owner, "Hill", Freshness::any, picture);

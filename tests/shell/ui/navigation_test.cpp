@@ -69,9 +69,9 @@ protected:
     void open_list(int tiles, std::function<void(int)> on_turn = {}) {
         change_scene();
         add_cover(scene().view(), kWhite);
-        pages.emplace(
-            scene(), scene().view(),
-            TilePages::Options{.on_open = [this](int number) { opened.push_back(number); }, .on_turn = on_turn});
+        pages.emplace(scene(), scene().view(),
+                      TilePages::Options{.on_open = [this](int number) { opened.push_back(number); },
+                                         .on_turn = std::move(on_turn)});
         pages->set_tile_count(tiles);
         for (int number = 1; number <= tiles; ++number) pages->add_tile(number, "level");
     }

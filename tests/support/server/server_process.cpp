@@ -17,6 +17,7 @@ ServerProcess::ServerProcess(std::vector<std::string> arguments) {
     const std::string program = std::filesystem::canonical("/proc/self/exe").replace_filename("kestrane-server");
     arguments.insert(arguments.begin(), {program, "--listen", "127.0.0.1:0"});
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
 
