@@ -92,7 +92,8 @@ double CardStrip::content_width() const {
 }
 
 void CardStrip::open_on_worn() {
-    mark(position_of_worn(outfit_));
+    // A card chosen while a staged row was coming in keeps its mark.
+    mark(marked_ != 0 ? marked_ : position_of_worn(outfit_));
     scroll_->scroll_to(opening_offset(x_of(marked_), content_width()));
 }
 
