@@ -30,7 +30,8 @@ GarageScene::GarageScene(Game& game, const GarageRules* rules)
               .leave = [this] { swatch_.close_picker(); },
               .other_key = [this](std::string_view key) { on_key(key); }},
              rules_.glitch_bars),
-      strip_(game, frame_.content(), [this](int position) { choose(position); }),
+      strip_(
+          game, frame_.content(), [this](int position) { choose(position); }, rules_.strip),
       swatch_(*this, frame_.content(), [this](Color color) { recolor(color); }),
       lock_info_(frame_.content()->add_group(swatch_.square()->to_screen() + kLockInfoBelowSwatch)),
       outfit_(Outfit::load(game.folders, gWS.veh)) {
@@ -54,7 +55,7 @@ void GarageScene::open_tab(const Tab& tab) {
         outfit_.vehicle.skin = VehicleLook().skin;
         outfit_.save(game_.folders);
     }
-    strip_.show(entries, outfit_);
+    strip_.show(entries, outfit_, tab.category == Category::skin ? rules_.skin_row : Staging{});
     gWS.sel_customize_card = 1;
     if (gWS.gamepad) strip_.focus(gWS.sel_customize_card);
 
@@ -175,7 +176,7 @@ void GarageScene::offer_lesson() {
     constexpr int kStickmanCard = 2;
     tutorial::introduce(game_, "customize 1",
                         {.owner = scope(),
-                         .icons_skin = strip_.card(kStickmanCard).frame,
+                         .icons_skin = strip_.spot(kStickmanCard),
                          .skin = frame_.rider_tabs(),
                          .MenuColor = swatch_.square()->parent(),
                          .vehicleb = frame_.mode_button(),

@@ -14,6 +14,9 @@ struct GarageRules {
     /// A tap tries a locked item on; otherwise it only says what unlocks it.
     bool tries_on_locked = true;
     GlitchBarLengths glitch_bars;
+    StripStyle strip;
+    /// How the rider's skins come into their row.
+    Staging skin_row;
 };
 
 inline constexpr GarageRules kUsualGarage{};

@@ -1,5 +1,7 @@
 #include "shell/hud.h"
 
+#include <limits>
+
 #include "platform/files/number_text.h"
 #include "platform/runtime/platform.h"
 #include "shell/game.h"
@@ -18,8 +20,8 @@ constexpr double kHighestLevel = 1e6;
 constexpr double kStripY = 26;
 constexpr double kTop = kStripY - 12.5, kBottom = kStripY + 12.5;
 constexpr Box kLevelBox{336, kTop, 371, kBottom};
-constexpr Box kNickBox{373, kTop, 573, kBottom};
-constexpr Box kExperienceBar{373, kBottom - 8, 573, kBottom};
+constexpr Box kNickBox = kHudNickBox;
+static_assert(kNickBox.top == kTop && kNickBox.bottom == kBottom);
 constexpr Box kCoinBox{578, kTop, 690, kBottom};
 constexpr Box kMedalBox{695, kTop, 790, kBottom};
 constexpr double kMargin = 4;
@@ -36,6 +38,15 @@ Text add_count(const Group& parent, const Box& box, double icon_room) {
 
 }  // namespace
 
+/// An 8-point bar at the foot of the nick's plate.
+const HudForm kHudForm{.bar = {kNickBox.left, kBottom - 8, kNickBox.right, kBottom},
+                       .cover = Color::grey(0.5),
+                       .nick_size = 16,
+                       .score_size = 8,
+                       .level_right = std::nullopt,
+                       .placeholder = std::nullopt,
+                       .medal_step = kMedalStackStep};
+
 ExperienceLevel experience_level(double total) {
     const double level = std::min(kHighestLevel, std::nearbyint(std::sqrt(total / kExperiencePerSquaredLevel)));
     return {static_cast<int>(level), (level + 1) * (level + 1) * kExperiencePerSquaredLevel};
@@ -46,6 +57,25 @@ Hud::Hud(Game& game) : game_(game) {
     build_counters();
     player_get_score_offline(0);
     game.platform.scope.each_frame([this] { follow_game_state(); });
+}
+
+void Hud::take_form(const HudForm& form) {
+    form_ = &form;
+    experience_->remove();
+    counters_->remove();
+    build_experience();
+    build_counters();
+    if (const std::optional<HudPlaceholder>& placeholder = form.placeholder) {
+        player_nick_->text = game_.gWS.nick;
+        level_text_->text = placeholder->level;
+        player_score_->text = placeholder->score;
+        player_menuP_->size.x = form.bar.width() * placeholder->to_earn;
+    } else {
+        player_get_score_offline(game_.gWS.score);
+    }
+    t_med_all_->text = std::to_string(medal_points_);
+    shown_money_ = std::numeric_limits<double>::quiet_NaN();
+    follow_game_state();
 }
 
 void Hud::show() {
@@ -88,23 +118,27 @@ void Hud::player_get_score_offline(double total) {
     player_nick_->text = game_.gWS.nick;
     level_text_->text = std::to_string(level);
     player_score_->text = format_number(total) + "/" + format_number(next_threshold);
-    player_menuP_->size.x = kExperienceBar.width() * std::max(0.0, 1 - total / next_threshold);
+    player_menuP_->size.x = form_->bar.width() * std::max(0.0, 1 - total / next_threshold);
 }
 
 void Hud::build_experience() {
+    const HudForm& form = *form_;
     experience_ = game_.playerGroup->add_group();
     add_box(experience_, kLevelBox);
     add_box(experience_, kNickBox);
 
     const Group& readings = experience_readings_ = experience_->add_group();
-    add_box(readings, kExperienceBar, kExperienceBlue);
-    player_menuP_ = add_box(readings, kExperienceBar, Color::grey(0.5));
+    add_box(readings, form.bar, kExperienceBlue);
+    player_menuP_ = add_box(readings, form.bar, form.cover);
     player_menuP_->anchor.x = 1;
-    player_menuP_->position.x = kExperienceBar.right;
+    player_menuP_->position.x = form.bar.right;
 
-    player_nick_ = add_text(readings, "", {kNickBox.left + kMargin, kTop + 8.5}, 16, kWhite, Align::left);
-    player_score_ = add_text(readings, "", {kNickBox.right - kMargin, kBottom - 4}, 8, kWhite, Align::right);
-    level_text_ = add_text(readings, "", kLevelBox.centre(), 18, kExperienceBlue);
+    player_nick_ = add_text(readings, "", {kNickBox.left + kMargin, kTop + 8.5}, form.nick_size, kWhite, Align::left);
+    player_score_ =
+        add_text(readings, "", {kNickBox.right - kMargin, kBottom - 4}, form.score_size, kWhite, Align::right);
+    level_text_ = form.level_right
+                      ? add_text(readings, "", {*form.level_right, kStripY}, 18, kExperienceBlue, Align::right)
+                      : add_text(readings, "", kLevelBox.centre(), 18, kExperienceBlue);
     level_text_->fit_width = kLevelBox.width() - kMargin;
 }
 
@@ -115,7 +149,7 @@ void Hud::build_counters() {
     t_money_all_ = add_count(counters_, kCoinBox, 24);
 
     add_box(counters_, kMedalBox);
-    add_medal_stack(counters_, {kMedalBox.left + 17, kStripY}, 18);
+    add_medal_stack(counters_, {kMedalBox.left + 17, kStripY}, 18, form_->medal_step);
     t_med_all_ = add_count(counters_, kMedalBox, 32);
 }
 

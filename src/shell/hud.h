@@ -1,6 +1,10 @@
 // The strip along the top of the menus: player level and experience, coins, medal points. It also keeps those counts.
 #pragma once
 
+#include <optional>
+#include <string_view>
+
+#include "platform/core/color.h"
 #include "platform/core/geometry.h"
 #include "platform/display/handle.h"
 
@@ -16,9 +20,38 @@ struct ExperienceLevel {
 
 ExperienceLevel experience_level(double total);
 
+/// What the strip shows before the first experience total arrives.
+struct HudPlaceholder {
+    std::string_view level, score;
+    /// The share of the bar still to earn.
+    double to_earn;
+};
+
+/// The plate of the nick, in the strip's points, which run as on an 800 by 480 screen and follow its right edge.
+inline constexpr Box kHudNickBox{373, 13.5, 573, 38.5};
+
+/// How the strip draws the experience and the medal sign, in the strip's points.
+struct HudForm {
+    /// The bar, over the nick's black plate; a cover over its right part stands for what is still to earn.
+    Box bar;
+    Color cover;
+    /// Text sizes in points.
+    double nick_size, score_size;
+    /// Where the level number ends on the right; none centres it in its box.
+    std::optional<double> level_right;
+    /// None shows the counts of an experience total of 0 from the start.
+    std::optional<HudPlaceholder> placeholder;
+    /// See `add_medal_stack`.
+    double medal_step;
+};
+extern const HudForm kHudForm;
+
 class Hud {
 public:
     explicit Hud(Game& game);
+
+    /// Draws the strip anew in another form, with the counts that it holds.
+    void take_form(const HudForm& form);
 
     /// Coins and medal points, and for a signed-in player the experience too.
     void show();
@@ -46,6 +79,7 @@ private:
     void follow_game_state();
 
     Game& game_;
+    const HudForm* form_ = &kHudForm;
     int medal_points_ = 0;
     int player_level_ = 0;
     double shown_money_ = 0;

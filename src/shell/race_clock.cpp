@@ -19,13 +19,15 @@ void RaceClock::stop_race_timer() {
 }
 
 std::string RaceClock::label() const {
-    if (!seconds_left_) return game_.language.get_text("time to start:");
+    if (!seconds_left_) return word(words_.before_first_tick);
     const int left = *seconds_left_;
-    if (left >= kEndsAt && left <= kStartsAt) {
-        return game_.language.get_text("time to end:") + std::to_string(left - kEndsAt);
-    }
+    if (left >= kEndsAt && left <= kStartsAt) return word(words_.until_end) + std::to_string(left - kEndsAt);
     const int until_start = left > kStartsAt ? left - kStartsAt : left + kRoundSeconds - kStartsAt;
-    return game_.language.get_text("starting:") + std::to_string(until_start);
+    return word(words_.until_start) + std::to_string(until_start);
+}
+
+std::string RaceClock::word(std::string_view text) const {
+    return words_.translated ? game_.language.get_text(text) : std::string(text);
 }
 
 void RaceClock::checkTimeUpdate() {

@@ -2,12 +2,21 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/time/scope.h"
 
 namespace kestrane {
 
 class Game;
+
+/// The words before the count of `RaceClock::label`.
+struct RaceClockWords {
+    std::string_view before_first_tick, until_start, until_end;
+    /// Whether the words are keys of the text tables, or shown as they stand.
+    bool translated = true;
+};
+inline constexpr RaceClockWords kTranslatedClockWords{"time to start:", "starting:", "time to end:"};
 
 class RaceClock {
 public:
@@ -24,12 +33,15 @@ public:
 
     /// How long until the race starts or ends, in words.
     std::string label() const;
+    void use_words(const RaceClockWords& words) { words_ = words; }
 
 private:
     void checkTimeUpdate();
+    std::string word(std::string_view text) const;
 
     Game& game_;
     Scope scope_;
+    RaceClockWords words_ = kTranslatedClockWords;
     int period_ = 0;
     /// The frame from which the period counts.
     std::optional<std::int64_t> first_frame_;

@@ -18,10 +18,13 @@ namespace kestrane::variants {
 namespace {
 
 /// The earlier garage shows every lock, and sells for coins what the player's standing has opened. Its bars are
-/// only a little longer than the screen.
+/// only a little longer than the screen, its medal locks write the threshold beside the medals, and its skin row
+/// comes in one card at a time.
 constexpr garage::GarageRules kEarlierGarage{.listing = {.hides_medal_locks = false, .collects_what_is_met = false},
                                              .tries_on_locked = false,
-                                             .glitch_bars = {.across = 1300, .upright = 800}};
+                                             .glitch_bars = {.across = 1300, .upright = 800},
+                                             .strip = {.medal_caption = collection::MedalCaption::beside},
+                                             .skin_row = {.card_ms = 400}};
 
 }  // namespace
 

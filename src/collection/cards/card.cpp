@@ -17,6 +17,10 @@ constexpr Color kLockedGrey = Color::grey(0.25);
 
 constexpr Vec2 kPadlockSize{40, 48};
 constexpr Vec2 kLockSign{0, 19}, kLockCaption{0, 36};
+constexpr double kMedalSize = 13, kCaptionSize = 14;
+/// The medal stack is as wide as a medal and its two 4-point steps.
+constexpr double kMedalStackWidth = kMedalSize + 8;
+constexpr double kMedalToThreshold = 3;
 
 Color square_color(const Piece& piece) {
     if (piece.of_skin) return kSkinYellow;
@@ -29,6 +33,15 @@ Color square_color(const Piece& piece) {
         case Category::wheel: return {0.45, 0.8, 0.35};
         default: return kSkinYellow;
     }
+}
+
+/// The medals and the threshold on one line, centred under the padlock.
+void add_medals_and_threshold(const Group& mark, int threshold) {
+    const Vec2 line = kLockSign + Vec2{0, 2};
+    const Text number = mark->add_text(std::to_string(threshold), line, kCaptionSize);
+    const double left = -(kMedalStackWidth + kMedalToThreshold + number->width()) / 2;
+    add_medal_stack(mark, {left + kMedalStackWidth / 2, line.y}, kMedalSize);
+    number->position.x = left + kMedalStackWidth + kMedalToThreshold + number->width() / 2;
 }
 
 }  // namespace
@@ -58,7 +71,7 @@ Card add_card(const Group& parent, Vec2 at, const Item& item) {
     return add_card(parent, at, item.name, item.piece, outfit);
 }
 
-void add_lock_mark(const Card& card, const Unlock& unlock) {
+void add_lock_mark(const Card& card, const Unlock& unlock, MedalCaption medal_caption) {
     card.square->color = kLockedGrey;
     for (const Node& part : card.figure->children()) part->color = kLockedGrey;
 
@@ -70,9 +83,12 @@ void add_lock_mark(const Card& card, const Unlock& unlock) {
             mark->add_text(unlock.cup, kLockCaption, 11)->fit_width = kWidestText;
             return;
         case Unlock::Kind::player_level: mark->add_text("xp", kLockSign, 15, kExperienceBlue); break;
-        case Unlock::Kind::medal_points: add_medal_stack(mark, kLockSign + Vec2{0, 2}, 13); break;
+        case Unlock::Kind::medal_points:
+            if (medal_caption == MedalCaption::beside) return add_medals_and_threshold(mark, unlock.amount);
+            add_medal_stack(mark, kLockSign + Vec2{0, 2}, kMedalSize);
+            break;
     }
-    mark->add_text(std::to_string(unlock.amount), kLockCaption, 14);
+    mark->add_text(std::to_string(unlock.amount), kLockCaption, kCaptionSize);
 }
 
 }  // namespace kestrane::collection

@@ -27,7 +27,11 @@ Card add_card(const Group& parent, Vec2 at, std::string_view name, const Piece& 
 
 Card add_card(const Group& parent, Vec2 at, const Item& item);
 
+/// Where a medal-points lock writes its threshold: under the three medals, or on their right with the whole line
+/// centred under the padlock.
+enum class MedalCaption { under, beside };
+
 /// Darkens the card, and puts a padlock on it with what it takes to open it.
-void add_lock_mark(const Card& card, const Unlock& unlock);
+void add_lock_mark(const Card& card, const Unlock& unlock, MedalCaption medal_caption = MedalCaption::under);
 
 }  // namespace kestrane::collection

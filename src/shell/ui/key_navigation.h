@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -20,9 +21,18 @@ struct KeyRules {
     std::function<void()> back;
     /// In keyboard mode, while no dialog and no tutorial step shows. Of held keys, only the arrows repeat.
     std::function<void(std::string_view key)> key_down, key_up;
-    /// Shows the focus where it stands. Called at once on a desktop; on a phone the first arrow key shows it.
+    /// Shows the focus where it stands. Called at once on a desktop, and on a phone too under
+    /// `FirstFocus::everywhere`; otherwise the first arrow key shows it there.
     std::function<void()> paint_focus;
 };
+
+/// A key that the screen's rules do not hear: on the scene of that name, or on every scene if the name is empty.
+struct MutedKey {
+    std::string_view scene, key;
+};
+
+/// Where a screen shows its focus as soon as it puts its rules in force.
+enum class FirstFocus { on_desktop, everywhere };
 
 class KeyNavigation {
 public:
@@ -31,6 +41,9 @@ public:
 
     /// Puts the rules in force until `screen` ends or others are given.
     void start_button_init(Lifetime screen, KeyRules rules);
+    void show_first_focus(FirstFocus where) { first_focus_ = where; }
+    /// The table must outlive the navigation.
+    void mute_keys(std::span<const MutedKey> muted) { muted_ = muted; }
 
     // Cursors count from 1, and keep their places from one visit of a screen to the next.
     int select_menu = 1;             ///< The main menu's entry.
@@ -45,8 +58,11 @@ public:
 
 private:
     void on_key(const KeyEvent& key);
+    bool muted(std::string_view key) const;
 
     Game& game_;
+    FirstFocus first_focus_ = FirstFocus::on_desktop;
+    std::span<const MutedKey> muted_;
     Lifetime screen_;
     KeyRules rules_;
 };

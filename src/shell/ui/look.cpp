@@ -31,11 +31,11 @@ Shape add_cover(const Group& parent, Color fill) {
     return parent->add_rect(kScreenCentre, kContentSize * 10, fill);
 }
 
-void add_medal_stack(const Group& parent, Vec2 at, double size) {
-    constexpr Vec2 kStep{4, 0};
-    parent->add_image("3st.png", at + kStep, Vec2{size, size});
+void add_medal_stack(const Group& parent, Vec2 at, double size, double step) {
+    const Vec2 offset{step, 0};
+    parent->add_image("3st.png", at - offset, Vec2{size, size});
     parent->add_image("2st.png", at, Vec2{size, size});
-    parent->add_image("1st.png", at - kStep, Vec2{size, size});
+    parent->add_image("1st.png", at + offset, Vec2{size, size});
 }
 
 std::string display_name(std::string_view name) {

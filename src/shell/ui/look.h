@@ -31,8 +31,10 @@ double right_edge(const Node& node);
 /// Covers the screen, whatever its shape.
 Shape add_cover(const Group& parent, Color fill);
 
-/// A bronze, a silver and a gold medal, each over the one before: the sign for medal points.
-void add_medal_stack(const Group& parent, Vec2 at, double size);
+/// A bronze, a silver and a gold medal, each over the one before: the sign for medal points. Each medal stands
+/// `step` points to the right of the one before it; the usual stack steps to the left.
+inline constexpr double kMedalStackStep = -4;
+void add_medal_stack(const Group& parent, Vec2 at, double size, double step = kMedalStackStep);
 
 /// Level names and nicks are stored with "_" and shown with blanks.
 std::string display_name(std::string_view name);

@@ -3,9 +3,13 @@
 #include "platform/files/number_text.h"
 #include "platform/runtime/platform.h"
 #include "shell/game.h"
+#include "shell/hud.h"
+#include "shell/race_clock.h"
 #include "shell/server/server.h"
 #include "shell/start_up.h"
+#include "shell/ui/key_navigation.h"
 #include "shell/ui/keys.h"
+#include "shell/ui/look.h"
 
 namespace kestrane::variants {
 namespace {
@@ -15,6 +19,28 @@ constexpr std::size_t kOlderHelpFlagCount = 18;
 
 /// The scripts of the players-online count and of resent experience requests lie in the server's root.
 constexpr std::string_view kRootScripts = "/";
+
+/// The race clock's words were English only, the first with a blank after it.
+constexpr RaceClockWords kFixedClockWords{"time to start: ", "starting:", "time to end:", false};
+
+/// The bar filled the nick's whole plate, under a black cover, and the strip began with sample counts.
+constexpr double kLevelFromBarEnd = 210;
+const HudForm kOlderHudForm{.bar = kHudNickBox,
+                            .cover = kBlack,
+                            .nick_size = 18,
+                            .score_size = 10,
+                            .level_right = kHudNickBox.right - kLevelFromBarEnd,
+                            .placeholder = HudPlaceholder{"Lv0", "200/1000", 0.3},
+                            .medal_step = -kMedalStackStep};
+
+/// The phone's back key took only the fixed routes below, the grids and the online hub had no third action, and
+/// escape did nothing on the statistics.
+constexpr MutedKey kMutedKeys[] = {{"", keys::back},
+                                   {"selectCommunity", keys::f},
+                                   {"selectlevelWorld", keys::f},
+                                   {"selectlevelGame", keys::f},
+                                   {"selectOnlineLevel", keys::f},
+                                   {"selectAccount", keys::pause}};
 
 /// The older garage leads back to the list that it was opened from.
 constexpr std::string_view kOlderGarage = "customize - копия";
@@ -84,6 +110,11 @@ void start_up_older(Game& game) {
     // The language is always the system's.
     game.setting = HelpFlags::load_or_create(game.folders, kOlderHelpFlagCount);
     start_online_counters(game);
+    game.hud.take_form(kOlderHudForm);
+    game.race_clock.use_words(kFixedClockWords);
+    // Phones showed the first focus too.
+    game.Kn.show_first_focus(FirstFocus::everywhere);
+    game.Kn.mute_keys(kMutedKeys);
     add_back_routes(game);
     show_logo(game);
 }

@@ -38,5 +38,41 @@ TEST(Cards, EveryPieceLoadsItsPictures) {
     EXPECT_EQ(items, catalogue().size());
 }
 
+/// The span of the medals and the box of the threshold that a medal-points lock draws on a card.
+struct MedalLockCaption {
+    double medals_left = 1e9, medals_right = -1e9, medals_y = 0;
+    Box threshold;
+};
+
+MedalLockCaption medal_lock_caption(MedalCaption placing) {
+    const test::TempFolders folders;
+    Stage stage(folders.resources);
+    const Card card = add_blank_card(stage.root(), {}, "Cap", kWhite);
+    add_lock_mark(card, {.kind = Unlock::Kind::medal_points, .amount = 240}, placing);
+    MedalLockCaption caption;
+    for (const Node& node : card.group->children()) {
+        if (const Text text = node.as<TextNode>(); text && text->text == "240")
+            caption.threshold = node->screen_bounds();
+        const Image image = node.as<ImageNode>();
+        if (!image || image->size != Vec2{13, 13}) continue;
+        caption.medals_left = std::min(caption.medals_left, node->screen_bounds().left);
+        caption.medals_right = std::max(caption.medals_right, node->screen_bounds().right);
+        caption.medals_y = node->position.y;
+    }
+    return caption;
+}
+
+TEST(Cards, AMedalLockWritesItsThresholdUnderOrBesideTheMedals) {
+    const MedalLockCaption under = medal_lock_caption(MedalCaption::under);
+    EXPECT_GT(under.threshold.top, under.medals_y) << "a line of its own";
+    EXPECT_NEAR(under.threshold.centre().x, 0, 0.01);
+
+    const MedalLockCaption beside = medal_lock_caption(MedalCaption::beside);
+    EXPECT_GT(beside.threshold.width(), 0);
+    EXPECT_NEAR(beside.threshold.centre().y, beside.medals_y, 0.01) << "one line";
+    EXPECT_GT(beside.threshold.left, beside.medals_right);
+    EXPECT_NEAR(beside.medals_left, -beside.threshold.right, 0.01) << "the whole line is centred";
+}
+
 }  // namespace
 }  // namespace kestrane::collection

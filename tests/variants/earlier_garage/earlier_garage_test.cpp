@@ -92,6 +92,26 @@ TEST_F(EarlierGarage, WithTooFewCoinsNothingIsBought) {
     EXPECT_EQ(player->gWS().money, 0);
 }
 
+TEST_F(EarlierGarage, TheSkinRowComesInOneCardAtATimeAndKeysReachOnlyWhatIsBuilt) {
+    GameState& gWS = player->gWS();
+    gWS.sel_vk = GarageTab::skin;
+    player->scene("customizeD");
+    player->key("right");
+    EXPECT_EQ(gWS.sel_customize_card, 1) << "only the custom card is there at first";
+    player->wait(500);
+    player->key("right");
+    player->key("right");
+    EXPECT_EQ(gWS.sel_customize_card, 2) << "the third card is not built yet";
+
+    player->wait(12000);
+    for (int i = 0; i < 40; ++i) player->key("right");
+    EXPECT_EQ(gWS.sel_customize_card, 30) << "the whole row is built";
+
+    player->scene("customize");
+    player->key("right");
+    EXPECT_EQ(gWS.sel_customize_card, 2) << "the live garage builds its row at once";
+}
+
 /// The sizes of every rectangle on the stage, in points.
 std::vector<Vec2> rectangle_sizes(const Node& node) {
     std::vector<Vec2> sizes;

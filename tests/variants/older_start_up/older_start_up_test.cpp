@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "platform/runtime/platform.h"
+#include "shell/hud.h"
+#include "shell/race_clock.h"
 #include "shell/server/server.h"
 #include "shell/store/help_flags.h"
 #include "tests/support/http_stub.h"
@@ -41,9 +43,10 @@ TEST(OlderStartUp, TheBackKeyLeadsFromTheSavedLevelsAndTheOlderGarageOnly) {
 
 class OlderStart : public testing::Test {
 protected:
-    OlderStart() {
+    explicit OlderStart(std::string locale = "en-US") {
         test::PlayerOptions options;
         options.driver.startup = "main2";
+        options.driver.locale = std::move(locale);
         options.driver.prepare = [this](Platform& platform) {
             stub = &test::HttpStub::install(platform.network);
             stub->answer("ver.txt", "21");
@@ -77,6 +80,91 @@ TEST_F(OlderStart, AsksTheNewsServerBareButSendsPasswordsToTheGameServer) {
 TEST_F(OlderStart, KeepsEighteenHelpFlags) {
     EXPECT_EQ((*player)->game().setting.h_b4, Help::seen);
     EXPECT_EQ((*player)->game().setting.h_control_4, Help::unknown);
+}
+
+TEST_F(OlderStart, TheExperienceStripShowsSampleCountsUntilTheFirstScore) {
+    Game& game = (*player)->game();
+    game.gWS.login = true;
+    game.gWS.off = false;
+    game.gWS.nick = "ann";
+    player->run("scene selectlevelCup\nframes 30");
+    EXPECT_TRUE(player->sees("Lv0"));
+    EXPECT_TRUE(player->sees("200/1000"));
+    game.hud.player_get_score_offline(400);
+    (*player)->frames(1);
+    EXPECT_FALSE(player->sees("Lv0"));
+    EXPECT_TRUE(player->sees("400/900"));
+    const std::vector<VisibleText> texts = (*player)->texts();
+    EXPECT_TRUE(std::ranges::any_of(texts, [](const VisibleText& t) { return t.text == "2"; }));
+}
+
+double text_x(test::Player& player, std::string_view text) {
+    for (const VisibleText& shown : player->texts()) {
+        if (shown.text == text) return shown.centre.x;
+    }
+    ADD_FAILURE() << "no " << text;
+    return 0;
+}
+
+TEST(OlderStartOnAPhone, TheMainMenuShowsItsFocusAtOnce) {
+    const struct {
+        std::string_view startup;
+        bool focus_shown;
+    } cases[] = {{"main2", true}, {"main", false}};
+    for (const auto& c : cases) {
+        test::PlayerOptions options;
+        options.device = "phone";
+        options.driver.startup = c.startup;
+        test::Player player(options);
+        player.start();
+        player->frames(120);
+        ASSERT_EQ(player->platform().scenes.current_name(), "menu");
+        // The focused entry stands out to the left of the others; "career" and "online" are as long.
+        EXPECT_EQ(text_x(player, "career") < text_x(player, "online") - 4, c.focus_shown) << c.startup;
+    }
+}
+
+TEST(OlderStartKeys, TheGridsTheHubAndTheStatisticsHearFewerKeys) {
+    const struct {
+        std::string_view scene, key, device = "desktop";
+    } cases[] = {{"selectlevelWorld", "f"},
+                 {"selectlevelGame", "f"},
+                 {"selectCommunity", "f"},
+                 {"selectAccount", "escape"},
+                 {"setting", "back", "android"}};
+    for (const std::string_view startup : {"main2", "main"}) {
+        for (const auto& c : cases) {
+            test::PlayerOptions options;
+            options.driver.startup = startup;
+            options.device = c.device;
+            test::Player player(options);
+            player.start();
+            player->gWS().gamepad = true;
+            player->gWS().login = true;
+            player.run("scene " + std::string(c.scene) + "\nframes 60");
+            player->key(c.key);
+            player->frames(60);
+            const bool stays = player->platform().scenes.current_name() == c.scene;
+            EXPECT_EQ(stays, startup == "main2") << startup << " " << c.scene << " " << c.key;
+        }
+    }
+}
+
+class OlderStartInRussian : public OlderStart {
+protected:
+    OlderStartInRussian() : OlderStart("ru-RU") {}
+};
+
+TEST_F(OlderStartInRussian, TheRaceClockSpeaksFixedEnglish) {
+    RaceClock& clock = (*player)->game().race_clock;
+    EXPECT_EQ(clock.label(), "time to start: ");
+    clock.start_race_timer(178);
+    (*player)->frames(1);
+    EXPECT_EQ(clock.label(), "starting:3");
+    clock.start_race_timer(100);
+    (*player)->frames(1);
+    EXPECT_EQ(clock.label(), "time to end:90");
+    clock.stop_race_timer();
 }
 
 }  // namespace
