@@ -28,14 +28,15 @@ constexpr PreviewPlace kUsualPreview{{-10, -20}, 1.4}, kMonsterPreview{{182, 90}
 
 }  // namespace
 
-GarageFrame::GarageFrame(Scene& scene, Requests requests, GlitchBarLengths bars)
+GarageFrame::GarageFrame(Scene& scene, Requests requests, GlitchBarLengths bars, bool tabs_need_row)
     : scene_(scene),
       gWS(scene.game().gWS),
       requests_(std::move(requests)),
       frame_(scene, scene.game().language.get_text("GARAGE"), bars),
       GroupHel(content()->add_group()),
       rider_row_(add_row(GarageMode::rider)),
-      vehicle_row_(add_row(GarageMode::vehicle)) {
+      vehicle_row_(add_row(GarageMode::vehicle)),
+      tabs_need_row_(tabs_need_row) {
     scene.game().sounds.enter_garage_music();
     gWS.new_custom = false;
 
@@ -132,7 +133,7 @@ void GarageFrame::on_key(std::string_view key) {
 void GarageFrame::step_tab(int step) {
     const std::span<const Tab> tabs = tabs_of(gWS.customize);
     const int number = std::min(gWS.sel_customize + step, static_cast<int>(tabs.size()));
-    if (tab_keys_->visible && number >= 1) requests_.open_tab(tabs[number - 1]);
+    if ((tab_keys_->visible || !tabs_need_row_) && number >= 1) requests_.open_tab(tabs[number - 1]);
 }
 
 void GarageFrame::leave() {

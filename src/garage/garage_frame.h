@@ -24,7 +24,8 @@ public:
         std::function<void(std::string_view key)> other_key;
     };
 
-    GarageFrame(Scene& scene, Requests requests, GlitchBarLengths bars = {});
+    /// With `tabs_need_row` off, q and e step the tabs whatever the garage shows.
+    GarageFrame(Scene& scene, Requests requests, GlitchBarLengths bars = {}, bool tabs_need_row = true);
     GarageFrame(const GarageFrame&) = delete;
     GarageFrame& operator=(const GarageFrame&) = delete;
 
@@ -63,6 +64,7 @@ private:
     Group tab_keys_;
     /// The key that switches modes is also the one that opens the garage.
     bool mode_key_ready_ = false;
+    bool tabs_need_row_;
 };
 
 }  // namespace kestrane::garage

@@ -29,7 +29,7 @@ GarageScene::GarageScene(Game& game, const GarageRules* rules)
               .change_vehicle = [this](int step) { change_vehicle(step); },
               .leave = [this] { swatch_.close_picker(); },
               .other_key = [this](std::string_view key) { on_key(key); }},
-             rules_.glitch_bars),
+             rules_.glitch_bars, rules_.keys.tabs_need_row),
       strip_(
           game, frame_.content(), [this](int position) { choose(position); }, rules_.strip),
       swatch_(*this, frame_.content(), [this](Color color) { recolor(color); }),
@@ -154,13 +154,34 @@ void GarageScene::recolor(Color color) {
 
 void GarageScene::on_key(std::string_view key) {
     int& cursor = gWS.sel_customize_card;
-    if (key == keys::left || key == keys::right) {
-        const int next = cursor + (key == keys::left ? -1 : 1);
-        if (strip_.entry(next)) cursor = next;
-        strip_.focus(cursor);
+    if (key == keys::left || key == keys::right) step_by_key(key == keys::left ? -1 : 1);
+    if (key == keys::yes) {
+        const bool by_item = rules_.keys.chooses_by_item && !is_skin(tab().category);
+        choose_by_key(by_item ? position_of_item(cursor) : cursor);
     }
-    if (key == keys::yes) choose_by_key(cursor);
     if (key == keys::f && gWS.customize == GarageMode::rider) swatch_.toggle();
+}
+
+void GarageScene::step_by_key(int step) {
+    const GarageKeyRules& rules = rules_.keys;
+    int& cursor = gWS.sel_customize_card;
+    const int next = cursor + step;
+    if (step < 0 && rules.lowest_cursor) {
+        cursor = std::max(next, rules.lowest_cursor(tab().category));
+    } else if (step > 0 && rules.right_needs_item) {
+        if (position_of_item(next) != 0) cursor = next;
+    } else if (strip_.entry(next)) {
+        cursor = next;
+    }
+    strip_.focus(cursor);
+}
+
+int GarageScene::position_of_item(int number) const {
+    const std::string id = std::to_string(number);
+    for (int position = 1; position <= strip_.size(); ++position) {
+        if (strip_.entry(position)->piece.id() == id) return position;
+    }
+    return 0;
 }
 
 /// Only a tap tries a locked item on.

@@ -8,6 +8,18 @@
 
 namespace kestrane::garage {
 
+/// How the keys move along the cards and the tabs. The cursor is `gWS.sel_customize_card`.
+struct GarageKeyRules {
+    /// q and e step the tabs only while the row of further tabs shows; otherwise whatever the garage shows.
+    bool tabs_need_row = true;
+    /// How far left the cursor goes on a tab; below the first card no card has the focus. Null: the first card.
+    int (*lowest_cursor)(collection::Category tab) = nullptr;
+    /// Right steps onto the next card only when the tab lists the item whose number that card's position is.
+    bool right_needs_item = false;
+    /// Outside the skin rows, space chooses the item whose number the cursor holds, not the card at its position.
+    bool chooses_by_item = false;
+};
+
 /// What sets one garage apart from another.
 struct GarageRules {
     ListingRules listing;
@@ -17,6 +29,7 @@ struct GarageRules {
     StripStyle strip;
     /// How the rider's skins come into their row.
     Staging skin_row;
+    GarageKeyRules keys;
 };
 
 inline constexpr GarageRules kUsualGarage{};
@@ -40,7 +53,10 @@ private:
     void recolor(Color color);
 
     void on_key(std::string_view key);
+    void step_by_key(int step);
     void choose_by_key(int position);
+    /// The card of the item numbered `number` on the open tab, or 0.
+    int position_of_item(int number) const;
     void offer_lesson();
 
     const Tab& tab() const { return tab_in(gWS.customize, gWS.sel_vk); }

@@ -1,5 +1,6 @@
 #include "variants/older_start_up/older_start_up.h"
 
+#include "garage/garage_scene.h"
 #include "platform/files/number_text.h"
 #include "platform/runtime/platform.h"
 #include "shell/game.h"
@@ -53,6 +54,20 @@ constexpr GarageRoute kGarageRoutes[] = {{Perexod::playlevels, "selectlevelGame"
                                          {Perexod::online, "selectlevelInet"},
                                          {Perexod::favorites, "selectlevelFavorites"},
                                          {Perexod::editor, "selectlevelEdit"}};
+
+/// The garage's keys counted the cards from the items' own numbers: left went down to the lowest a tab lists (the
+/// custom look on the rider's skins, the plain part on the vehicle's rows), right waited for the next number, and q
+/// and e stepped the tabs whether their row showed or not.
+int lowest_garage_cursor(collection::Category tab) {
+    using collection::Category;
+    if (tab == Category::skin) return -1;
+    if (tab == Category::skin_bike || tab == Category::rama || tab == Category::wheel) return 0;
+    return 1;
+}
+constexpr garage::GarageRules kOlderGarageKeys{.keys = {.tabs_need_row = false,
+                                                        .lowest_cursor = lowest_garage_cursor,
+                                                        .right_needs_item = true,
+                                                        .chooses_by_item = true}};
 
 void talk_the_older_way(Game& game) {
     const Settings& settings = game.platform.settings;
@@ -116,6 +131,7 @@ void start_up_older(Game& game) {
     game.Kn.show_first_focus(FirstFocus::everywhere);
     game.Kn.mute_keys(kMutedKeys);
     add_back_routes(game);
+    add_scene<garage::GarageScene>(game, "customize", &kOlderGarageKeys);
     show_logo(game);
 }
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "garage/tabs.h"
 #include "platform/runtime/platform.h"
 #include "shell/hud.h"
 #include "shell/race_clock.h"
@@ -146,6 +147,67 @@ TEST(OlderStartKeys, TheGridsTheHubAndTheStatisticsHearFewerKeys) {
             player->frames(60);
             const bool stays = player->platform().scenes.current_name() == c.scene;
             EXPECT_EQ(stays, startup == "main2") << startup << " " << c.scene << " " << c.key;
+        }
+    }
+}
+
+GarageMode mode_of(GarageTab id) {
+    for (const GarageMode mode : {GarageMode::rider, GarageMode::vehicle}) {
+        if (std::ranges::any_of(garage::tabs_of(mode), [id](const garage::Tab& tab) { return tab.id == id; }))
+            return mode;
+    }
+    return GarageMode::rider;
+}
+
+/// What a garage case reads once its keys are pressed.
+enum class GarageReading { cursor, tab, notice };
+
+/// The rider's skins list the custom look as -1 and the stick figure as 0, then skins from 17; the heads list 1, then
+/// heads from 41; the vehicle's frames list the skin's own, then frames from 11. A "=N" puts the cursor on N.
+TEST(OlderStartKeys, TheGarageCountsItsCardsByTheItemsNumbers) {
+    const struct {
+        GarageTab tab;
+        std::vector<std::string_view> keys;
+        GarageReading reading;
+        int main2, main;
+    } cases[] = {
+        {GarageTab::skin, {"left", "left", "left"}, GarageReading::cursor, -1, 1},
+        {GarageTab::frame, {"left", "left"}, GarageReading::cursor, 0, 1},
+        {GarageTab::head, {"left"}, GarageReading::cursor, 1, 1},
+        {GarageTab::skin, {"left", "left", "right"}, GarageReading::cursor, 0, 2},
+        {GarageTab::head, {"right"}, GarageReading::cursor, 1, 2},
+        {GarageTab::head, {"=40", "right"}, GarageReading::cursor, 41, 40},
+        // Wearing the stick figure hides the row of further tabs.
+        {GarageTab::skin, {"=2", "space", "e"}, GarageReading::tab, 2, 1},
+        // Head 41 waits for the first cup, so choosing it only says what unlocks it.
+        {GarageTab::head, {"=41", "space"}, GarageReading::notice, 1, 0},
+        {GarageTab::head, {"=2", "space"}, GarageReading::notice, 0, 1},
+    };
+    for (const std::string_view startup : {"main2", "main"}) {
+        for (const auto& c : cases) {
+            test::PlayerOptions options;
+            options.driver.startup = startup;
+            test::Player player(options);
+            player.start();
+            GameState& gWS = player->gWS();
+            gWS.gamepad = true;
+            player->game().setting.h_customize_1 = Help::seen;
+            gWS.customize = mode_of(c.tab);
+            gWS.sel_vk = c.tab;
+            player.run("scene customize\nframes 60");
+            for (const std::string_view key : c.keys) {
+                if (key.starts_with('=')) {
+                    gWS.sel_customize_card = std::stoi(std::string(key.substr(1)));
+                } else {
+                    player->key(key);
+                }
+            }
+            player->frames(60);
+            const int read = c.reading == GarageReading::cursor ? gWS.sel_customize_card
+                             : c.reading == GarageReading::tab
+                                 ? gWS.sel_customize
+                                 : static_cast<int>(player.sees("Win every gold in Tutorial!"));
+            EXPECT_EQ(read, startup == "main2" ? c.main2 : c.main) << startup << " " << testing::PrintToString(c.keys);
         }
     }
 }
