@@ -18,11 +18,16 @@ struct RandomPlay {
     int gestures;
 };
 
-/// Plays like a stranger to the game.
-class Monkey : public RandomGestures {
-public:
-    Monkey(Player& player, std::uint32_t seed) : RandomGestures(player, seed, {}) {}
-};
+/// Opens the screen and plays on it like a stranger to the game; quitting starts the game again on the same
+/// documents, as a player would.
+void play_randomly(Player& player, RandomGestures& gestures, std::string_view scene, int count) {
+    player->scene(scene);
+    player->frames(30);
+    for (int gesture = 0; gesture < count; ++gesture) {
+        gestures.play_one();
+        if (player->has_quit()) player.start();
+    }
+}
 
 class RandomPlayTest : public testing::TestWithParam<RandomPlay> {};
 
@@ -30,16 +35,8 @@ TEST_P(RandomPlayTest, NeverCrashesNorMeetsAnUnhandledError) {
     const RandomPlay& play = GetParam();
     Player player({.device = play.device, .driver = {.seed = play.seed}});
     player.start();
-    Monkey monkey(player, play.seed);
-    for (const std::string_view scene : kLiveScenes) {
-        player->scene(scene);
-        player->frames(30);
-        for (int gesture = 0; gesture < play.gestures; ++gesture) {
-            monkey.play_one();
-            // Quitting ends the game: start it again on the same documents, as a player would.
-            if (player->has_quit()) player.start();
-        }
-    }
+    RandomGestures gestures(player, play.seed, {});
+    for (const std::string_view scene : kLiveScenes) play_randomly(player, gestures, scene, play.gestures);
 }
 
 /// The buttons that close, lead back, cancel or exit, or open a menu that does, as their pictures show them: icons
@@ -98,14 +95,9 @@ TEST_P(RandomPlayTest, EveryScreenLeadsBackToTheMainMenu) {
     const RandomPlay& play = GetParam();
     Player player({.device = play.device, .driver = {.seed = play.seed}});
     player.start();
-    Monkey monkey(player, play.seed);
+    RandomGestures gestures(player, play.seed, {});
     for (const std::string_view scene : kLiveScenes) {
-        player->scene(scene);
-        player->frames(30);
-        for (int gesture = 0; gesture < play.gestures / 10; ++gesture) {
-            monkey.play_one();
-            if (player->has_quit()) player.start();
-        }
+        play_randomly(player, gestures, scene, play.gestures / 10);
         const std::string reached = player->where();
         const bool back = find_way_back(player, play.device == "phone", 20);
         EXPECT_TRUE(back) << "No way back from " << reached << " (opened as " << scene << ") to the menu: at "

@@ -1,5 +1,6 @@
 #include "editor/screen/editor_scene.h"
 
+#include "editor/screen/photo_hooks.h"
 #include "menus/tutorial/tutorial.h"
 #include "platform/runtime/platform.h"
 #include "platform/widgets/image_button.h"
@@ -52,15 +53,7 @@ EditorScene::EditorScene(Game& game)
 }
 
 Photo::Hooks EditorScene::photo_hooks() {
-    const auto show_controls = [this](bool shown) {
-        controls_->visible = shown;
-        canvas_.show_aids(shown);
-        if (shown) return;
-        if (panels_.is_open(Panel::right)) panels_.close();
-        colors_.close();
-        status_.hide();
-    };
-    return {[this] { return piece_.shelf().picture(piece_.name()); }, show_controls};
+    return editor::photo_hooks(controls_, canvas_, panels_, colors_, status_, piece_);
 }
 
 LevelButtons::Actions EditorScene::level_actions() {

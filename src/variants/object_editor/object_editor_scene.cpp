@@ -1,6 +1,7 @@
 #include "variants/object_editor/object_editor_scene.h"
 
 #include "editor/level_file/level_file.h"
+#include "editor/screen/photo_hooks.h"
 #include "platform/files/files.h"
 #include "platform/runtime/platform.h"
 #include "platform/widgets/image_button.h"
@@ -104,15 +105,7 @@ ObjectEditorScene::ObjectEditorScene(Game& game)
 }
 
 editor::Photo::Hooks ObjectEditorScene::photo_hooks() {
-    const auto show_controls = [this](bool shown) {
-        controls_->visible = shown;
-        canvas_.show_aids(shown);
-        if (shown) return;
-        if (panels_.is_open(Panel::right)) panels_.close();
-        colors_.close();
-        status_.hide();
-    };
-    return {[this] { return piece_.shelf().picture(piece_.name()); }, show_controls};
+    return editor::photo_hooks(controls_, canvas_, panels_, colors_, status_, piece_);
 }
 
 void ObjectEditorScene::add_object_buttons() {
