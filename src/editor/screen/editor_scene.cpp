@@ -1,20 +1,14 @@
 #include "editor/screen/editor_scene.h"
 
-#include "editor/screen/photo_hooks.h"
+#include "editor/screen/shared_wiring.h"
 #include "menus/tutorial/tutorial.h"
 #include "platform/runtime/platform.h"
-#include "platform/widgets/image_button.h"
 #include "ride/figure/load_hel.h"
 #include "shell/hud.h"
 #include "shell/sounds.h"
-#include "shell/ui/layout.h"
 
 namespace kestrane::editor {
-namespace {
-
-constexpr double kPauseButtonSize = 78.8;
-
-}  // namespace
+namespace {}  // namespace
 
 EditorScene::EditorScene(Game& game)
     : Scene(game),
@@ -87,19 +81,11 @@ void EditorScene::add_pause_button() {
         panels_.close();
         pause_.set_open(true);
     };
-    const Vec2 origin = Layout(game_).origin;
-    add_image_button(controls_,
-                     {.picture = "p_edit.png",
-                      .position = {kContentSize.x - origin.x - kPauseButtonSize / 2, origin.y + kPauseButtonSize / 2},
-                      .size = {kPauseButtonSize, kPauseButtonSize},
-                      .on_release = pause});
+    editor::add_pause_button(game_, controls_, pause);
 }
 
 void EditorScene::toggle_panel(Panel panel) {
-    if (panel == Panel::right) choice_.close_menus();
-    if (canvas_.is_blocked()) return;
-    panels_.toggle(panel);
-    colors_.close();
+    editor::toggle_panel(panel, choice_, canvas_, panels_, colors_);
 }
 
 void EditorScene::update() {

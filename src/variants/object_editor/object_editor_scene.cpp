@@ -1,16 +1,14 @@
 #include "variants/object_editor/object_editor_scene.h"
 
 #include "editor/level_file/level_file.h"
-#include "editor/screen/photo_hooks.h"
+#include "editor/screen/shared_wiring.h"
 #include "platform/files/files.h"
 #include "platform/runtime/platform.h"
-#include "platform/widgets/image_button.h"
 #include "shell/hud.h"
 #include "shell/sounds.h"
 #include "shell/ui/dialog.h"
 #include "shell/ui/help_box.h"
 #include "shell/ui/keys.h"
-#include "shell/ui/layout.h"
 #include "shell/ui/toast.h"
 
 namespace kestrane::variants {
@@ -32,7 +30,6 @@ constexpr Place kCentre{Panel::right, {-3, 0}, {0, 9}};
 constexpr Place kCamera{Panel::right, {-2, 0}, {0, 10}};
 constexpr Place kSave{Panel::right, {-1, 0}, {0, 11}};
 
-constexpr double kPauseButtonSize = 78.8;
 constexpr Vec2 kWelcomeSize{380, 170};
 /// Long enough for the saving text to show.
 constexpr double kTestRideDelayMs = 30;
@@ -131,12 +128,7 @@ void ObjectEditorScene::add_pause_button() {
         panels_.close();
         pause_.set_open(true);
     };
-    const Vec2 origin = Layout(game_).origin;
-    add_image_button(controls_,
-                     {.picture = "p_edit.png",
-                      .position = {kContentSize.x - origin.x - kPauseButtonSize / 2, origin.y + kPauseButtonSize / 2},
-                      .size = {kPauseButtonSize, kPauseButtonSize},
-                      .on_release = pause});
+    editor::add_pause_button(game_, controls_, pause);
 }
 
 /// Greets the player once, the first time an object gets a name of its own.
@@ -146,10 +138,7 @@ void ObjectEditorScene::welcome() {
 }
 
 void ObjectEditorScene::toggle_panel(Panel panel) {
-    if (panel == Panel::right) choice_.close_menus();
-    if (canvas_.is_blocked()) return;
-    panels_.toggle(panel);
-    colors_.close();
+    editor::toggle_panel(panel, choice_, canvas_, panels_, colors_);
 }
 
 void ObjectEditorScene::upload() {
