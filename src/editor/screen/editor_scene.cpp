@@ -8,7 +8,6 @@
 #include "shell/sounds.h"
 
 namespace kestrane::editor {
-namespace {}  // namespace
 
 EditorScene::EditorScene(Game& game)
     : Scene(game),
