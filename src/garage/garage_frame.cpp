@@ -37,7 +37,7 @@ GarageFrame::GarageFrame(Scene& scene, Requests requests, GlitchBarLengths bars,
       rider_row_(add_row(GarageMode::rider)),
       vehicle_row_(add_row(GarageMode::vehicle)),
       tabs_need_row_(tabs_need_row) {
-    scene.game().sounds.enter_garage_music();
+    if (!scene.unseen()) scene.game().sounds.enter_garage_music();
     gWS.new_custom = false;
 
     add_arrow(-1);

@@ -20,8 +20,8 @@ constexpr Vec2 kLockInfoBelowSwatch{0, 50};
 
 }  // namespace
 
-GarageScene::GarageScene(Game& game, const GarageRules* rules)
-    : Scene(game),
+GarageScene::GarageScene(Game& game, const GarageRules* rules, Entrance entrance)
+    : Scene(game, entrance),
       rules_(*rules),
       frame_(*this,
              {.open_tab = [this](const Tab& tab) { open_tab(tab); },
@@ -37,23 +37,24 @@ GarageScene::GarageScene(Game& game, const GarageRules* rules)
       outfit_(Outfit::load(game.folders, gWS.veh)) {
     standing_.complete_cups = collection::complete_cups(game.folders);
     gWS.veh = outfit_.vehicle.vehicle;
-    outfit_.save(game.folders);
+    if (!unseen()) outfit_.save(game.folders);
 
     const bool first_visit = game.setting.h_customize_1 != Help::seen;
-    open_tab(first_visit ? tabs_of(GarageMode::rider).front() : tab());
-    if (first_visit) offer_lesson();
+    open_tab(first_visit ? tabs_of(GarageMode::rider).front() : tab(), !unseen());
+    // The lesson waits for a garage that the player sees.
+    if (first_visit && !unseen()) offer_lesson();
 }
 
-void GarageScene::open_tab(const Tab& tab) {
+void GarageScene::open_tab(const Tab& tab, bool saves) {
     swatch_.close_picker();
     tried_on_.reset();
     frame_.select(tab);
 
-    const std::vector<Entry> entries = collect_entries();
+    const std::vector<Entry> entries = collect_entries(saves);
     const auto is_worn = [this](const Entry& entry) { return outfit_.has(entry.piece); };
     if (tab.category == Category::skin_bike && std::none_of(entries.begin(), entries.end(), is_worn)) {
         outfit_.vehicle.skin = VehicleLook().skin;
-        outfit_.save(game_.folders);
+        if (saves) outfit_.save(game_.folders);
     }
     strip_.show(entries, outfit_, tab.category == Category::skin ? rules_.skin_row : Staging{});
     gWS.sel_customize_card = 1;
@@ -66,13 +67,12 @@ void GarageScene::open_tab(const Tab& tab) {
     show_outfit();
 }
 
-/// The open tab's list. What it shows unlocked becomes the player's.
-std::vector<Entry> GarageScene::collect_entries() {
+std::vector<Entry> GarageScene::collect_entries(bool records) {
     standing_.medal_points = game_.hud.medal_points();
     standing_.player_level = game_.hud.player_level();
     std::vector<Entry> entries =
         list_entries(tab().category, gWS.veh, OwnedCards::load(game_.folders), standing_, rules_.listing);
-    OwnedCards::record(game_.folders, collected_names(entries));
+    if (records) OwnedCards::record(game_.folders, collected_names(entries));
     return entries;
 }
 

@@ -37,11 +37,13 @@ inline constexpr GarageRules kUsualGarage{};
 /// Every choice is saved as it is made.
 class GarageScene : public Scene {
 public:
-    explicit GarageScene(Game& game, const GarageRules* rules = &kUsualGarage);
+    explicit GarageScene(Game& game, const GarageRules* rules = &kUsualGarage, Entrance entrance = Entrance::shown);
 
 private:
-    void open_tab(const Tab& tab);
-    std::vector<Entry> collect_entries();
+    /// With `saves` off, the player's files stay as they are.
+    void open_tab(const Tab& tab, bool saves = true);
+    /// What it shows unlocked becomes the player's when `records` is on.
+    std::vector<Entry> collect_entries(bool records);
     void switch_mode();
     void change_vehicle(int step);
 

@@ -4,7 +4,10 @@
 
 namespace kestrane {
 
-Scene::Scene(Game& game) : SceneBase(game.platform.scenes), game_(game), gWS(game.gWS) {}
+Scene::Scene(Game& game, Entrance entrance)
+    : SceneBase(game.platform.scenes), game_(game), gWS(game.gWS), entrance_(entrance) {
+    view()->visible = entrance == Entrance::shown;
+}
 
 void Scene::change_scene(std::string_view name, SceneEffect effect) const {
     game_.platform.scenes.change(name, effect);

@@ -10,11 +10,16 @@
 
 namespace kestrane {
 
+/// How a screen comes in. An unseen one stands behind the screen that shows, to take its keys: it draws nothing,
+/// plays no music, leaves the head-up display as it is, offers no lesson and saves nothing until the player acts.
+enum class Entrance { shown, unseen };
+
 class Scene : public SceneBase {
 public:
-    explicit Scene(Game& game);
+    explicit Scene(Game& game, Entrance entrance = Entrance::shown);
 
     Game& game() const { return game_; }
+    bool unseen() const { return entrance_ == Entrance::unseen; }
 
     /// Ends this scene's scope at once; the scene itself stays usable until the running handler returns.
     void change_scene(std::string_view name, SceneEffect effect = SceneEffect::crossfade) const;
@@ -22,6 +27,9 @@ public:
 protected:
     Game& game_;
     GameState& gWS;
+
+private:
+    Entrance entrance_;
 };
 
 void add_scene(Game& game, std::string name, SceneManager::Factory factory);

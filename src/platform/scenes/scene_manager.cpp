@@ -15,6 +15,15 @@ SceneBase::~SceneBase() {
     view_->remove();
 }
 
+void SceneBase::keep(std::unique_ptr<SceneBase> companion) {
+    kept_.push_back(std::move(companion));
+}
+
+void SceneBase::end() {
+    scope_.end();
+    for (const std::unique_ptr<SceneBase>& companion : kept_) companion->end();
+}
+
 SceneManager::SceneManager(const Group& root, Clock& clock) : layer_(root->add_group()), scope_(clock) {}
 
 SceneManager::~SceneManager() = default;
@@ -27,7 +36,7 @@ void SceneManager::change(std::string_view name, SceneEffect effect) {
     if (is_changing()) return;
     if (!has(name)) return console::fault("No such scene: " + std::string(name));
     pending_ = Change{std::string(name), effect};
-    if (current_) current_->scope().end();
+    if (current_) current_->end();
 }
 
 void SceneManager::settle() {
@@ -37,7 +46,7 @@ void SceneManager::settle() {
     const Change change = *std::exchange(pending_, {});
     current_name_ = change.name;
     console::guarded([&] { current_ = factories_.at(change.name)(); });
-    if (pending_ && current_) current_->scope().end();
+    if (pending_ && current_) current_->end();
     if (!pending_ && change.effect == SceneEffect::fade) fade_in();
 }
 

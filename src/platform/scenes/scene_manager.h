@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/display/group.h"
 #include "platform/time/scope.h"
@@ -26,9 +27,16 @@ public:
     const Group& view() const { return view_; }
     Scope& scope() { return scope_; }
 
+    /// Keeps a screen that was built outside the manager for as long as this one lasts: its scope ends with this
+    /// one's, and it is destroyed with this one.
+    void keep(std::unique_ptr<SceneBase> companion);
+    /// Ends this scene's scope and those of the screens that it keeps.
+    void end();
+
 private:
     Group view_;
     Scope scope_;
+    std::vector<std::unique_ptr<SceneBase>> kept_;
 };
 
 enum class SceneEffect {

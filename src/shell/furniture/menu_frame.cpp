@@ -22,8 +22,10 @@ MenuFrame::MenuFrame(Scene& scene, std::string_view title, GlitchBarLengths bars
     add_backdrop(scene, bars);
     add_title_bar(controls_, layout_, title);
     hints_->visible = game.gWS.gamepad;
-    game.hud.show();
-    game.sounds.fade_in_menu_music();
+    if (!scene.unseen()) {
+        game.hud.show();
+        game.sounds.fade_in_menu_music();
+    }
     scene.scope().after(kTapGateMs, [this] { accepts_taps_ = true; });
 }
 

@@ -18,7 +18,7 @@ class Scene;
 /// A member of its scene. In keyboard mode, Back and the shortcut bar give way to the key hints.
 class MenuFrame {
 public:
-    /// Also shows the head-up display and fades the menu music in.
+    /// Also shows the head-up display and fades the menu music in, unless the scene comes in unseen.
     MenuFrame(Scene& scene, std::string_view title, GlitchBarLengths bars = {});
     MenuFrame(const MenuFrame&) = delete;
     MenuFrame& operator=(const MenuFrame&) = delete;

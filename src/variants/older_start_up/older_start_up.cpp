@@ -96,6 +96,18 @@ void add_back_routes(Game& game) {
     });
 }
 
+/// The garage is built once, unseen, as the logo shows, and goes with the logo. Until the next screen puts its own
+/// keys in force, the keys work that garage.
+void build_garage_behind_logo(Game& game) {
+    SceneManager& scenes = game.platform.scenes;
+    // The logo is made now rather than in the first frame: it readies the files that the garage reads.
+    scenes.settle();
+    SceneBase* logo = scenes.current();
+    if (logo == nullptr) return;
+    console::guarded(
+        [&] { logo->keep(std::make_unique<garage::GarageScene>(game, &kOlderGarageKeys, Entrance::unseen)); });
+}
+
 }  // namespace
 
 VersionCheck version_check_after(const HttpReply& reply, int build, VersionCheck before) {
@@ -133,6 +145,7 @@ void start_up_older(Game& game) {
     add_back_routes(game);
     add_scene<garage::GarageScene>(game, "customize", &kOlderGarageKeys);
     show_logo(game);
+    build_garage_behind_logo(game);
 }
 
 }  // namespace kestrane::variants

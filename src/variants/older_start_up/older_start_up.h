@@ -1,5 +1,5 @@
 // The older start-up: the same shared state as the usual one, over the news server's plain root and a version file,
-// with fixed routes for the phone's back key.
+// with fixed routes for the phone's back key, and a garage built unseen behind the logo.
 #pragma once
 
 #include <optional>

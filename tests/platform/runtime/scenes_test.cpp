@@ -33,6 +33,20 @@ TEST_F(Scenes, ALeftSceneStopsAtOnceAndTheFirstChangeHolds) {
     EXPECT_FALSE(first);
 }
 
+TEST_F(Scenes, AKeptScreenStopsWithItsKeeperAndGoesWithIt) {
+    platform.scenes.change("a");
+    frames(1);
+    auto companion = std::make_unique<SceneBase>(platform.scenes);
+    const Shape kept = companion->view()->add_rect({}, {10, 10});
+    companion->scope().each_frame([this] { log += 'k'; });
+    platform.scenes.current()->keep(std::move(companion));
+    frames(1);
+    scope.after(1, [&] { platform.scenes.change("b"); });
+    frames(2);
+    EXPECT_EQ(log, "a..kb.");
+    EXPECT_FALSE(kept);
+}
+
 TEST_F(Scenes, AChangeDuringAFadeIsIgnored) {
     platform.scenes.change("a", SceneEffect::fade);
     frames(5);

@@ -38,8 +38,13 @@ Player::~Player() {
 }
 
 Player& Player::start() {
-    driver_.emplace(folders_, options_.driver);
+    launch();
     driver_->frames(kLogoFrames + kFadeFrames);
+    return *this;
+}
+
+Player& Player::launch() {
+    driver_.emplace(folders_, options_.driver);
     return *this;
 }
 

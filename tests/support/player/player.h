@@ -31,6 +31,8 @@ public:
 
     /// Starts the program, anew if it is running, and waits out the logo.
     Player& start();
+    /// Starts the program, anew if it is running, with the logo just asked for.
+    Player& launch();
 
     const Folders& folders() const { return folders_; }
     Driver* operator->() { return &driver_.value(); }

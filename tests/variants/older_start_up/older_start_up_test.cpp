@@ -1,11 +1,17 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <map>
+
 #include "garage/tabs.h"
+#include "platform/files/files.h"
 #include "platform/runtime/platform.h"
 #include "shell/hud.h"
 #include "shell/race_clock.h"
 #include "shell/server/server.h"
+#include "shell/sounds.h"
 #include "shell/store/help_flags.h"
+#include "shell/ui/key_navigation.h"
 #include "tests/support/http_stub.h"
 #include "tests/support/player/player.h"
 #include "variants/older_start_up/older_start_up.h"
@@ -210,6 +216,93 @@ TEST(OlderStartKeys, TheGarageCountsItsCardsByTheItemsNumbers) {
             EXPECT_EQ(read, startup == "main2" ? c.main2 : c.main) << startup << " " << testing::PrintToString(c.keys);
         }
     }
+}
+
+/// The garage's vehicle arrows anywhere on the stage, shown or hidden.
+int garage_arrows(const Node& node, const Picture& arrow) {
+    if (const Group group = node.as<GroupNode>()) {
+        int count = 0;
+        for (const Node& child : group->children()) count += garage_arrows(child, arrow);
+        return count;
+    }
+    const Image image = node.as<ImageNode>();
+    return image && image->picture == arrow ? 1 : 0;
+}
+
+int garage_arrows(Driver& driver) {
+    Stage& stage = driver.platform().stage;
+    return garage_arrows(stage.root(), stage.pictures().find("cn.png"));
+}
+
+/// Every file of the documents folder but the settings that the test wrote, with its contents.
+std::map<std::string, std::string> documents(const Folders& folders) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folders.documents)) {
+        const std::string name = std::filesystem::relative(entry.path(), folders.documents).string();
+        if (name != "kestrane.json") files[name] = entry.is_regular_file() ? read_file(entry.path()).value_or("") : "";
+    }
+    return files;
+}
+
+constexpr int kMidLogoFrames = 60;
+constexpr int kPastHandOverFrames = 200;
+
+/// From an empty folder the logo hands over to the first lesson's ride; once the lessons are seen, to the main menu.
+TEST(OlderStartGarage, WorksUnseenBehindTheLogoAndGoesWithIt) {
+    const struct {
+        bool experienced;
+        std::string_view next_scene;
+    } cases[] = {{false, "game"}, {true, "menu"}};
+    for (const auto& c : cases) {
+        test::PlayerOptions options;
+        options.experienced = c.experienced;
+        options.driver.startup = "main2";
+        test::Player player(options);
+        player.launch();
+        Driver& driver = *player;
+        driver.frames(kMidLogoFrames);
+        ASSERT_EQ(driver.where(), "logo");
+        EXPECT_GT(garage_arrows(driver), 0);
+        EXPECT_THAT(driver.texts(), IsEmpty()) << "no garage and no head-up display over the logo";
+        EXPECT_FALSE(driver.platform().audio.is_playing(channel::kGarageMusic));
+
+        // On the rider's skins the older rules go left past the first card, down to the custom look at -1.
+        GameState& gWS = driver.gWS();
+        driver.key("left");
+        driver.key("left");
+        driver.key("left");
+        EXPECT_EQ(gWS.sel_customize_card, -1);
+
+        driver.frames(kPastHandOverFrames - kMidLogoFrames);
+        ASSERT_EQ(driver.where(), c.next_scene);
+        EXPECT_EQ(garage_arrows(driver), 0);
+        EXPECT_FALSE(driver.platform().audio.is_playing(channel::kGarageMusic));
+        driver.key("right");
+        EXPECT_EQ(gWS.sel_customize_card, -1) << "the garage's keys went with it";
+        if (c.next_scene == "menu") {
+            driver.key("down");
+            EXPECT_EQ(driver.game().Kn.select_menu, 2) << "the menu's keys are in force";
+        }
+    }
+}
+
+TEST(OlderStartGarage, LeavesTheDocumentsAsTheUsualStartMakesThem) {
+    std::map<std::string, std::string> made[2];
+    const std::string_view startups[] = {"main2", "main"};
+    for (int i = 0; i < 2; ++i) {
+        test::PlayerOptions options;
+        options.experienced = false;
+        options.driver.startup = startups[i];
+        test::Player player(options);
+        player.launch();
+        player->frames(kPastHandOverFrames);
+        made[i] = documents(player.folders());
+    }
+    // The older start keeps fewer help flags.
+    EXPECT_NE(made[0]["config_h.json"], made[1]["config_h.json"]);
+    made[0].erase("config_h.json");
+    made[1].erase("config_h.json");
+    EXPECT_EQ(made[0], made[1]);
 }
 
 class OlderStartInRussian : public OlderStart {
