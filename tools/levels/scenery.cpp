@@ -31,10 +31,8 @@ struct Sketch {
                  up + radius * std::sin(b), color, thickness);
         }
     }
-    /// A filled-looking blob: a ring drawn in one thick stroke.
-    void blob(double x, double up, double radius, Color color) const {
-        ring(x, up, radius * 0.6, color, radius * 0.8, 8);
-    }
+    /// A filled disc: a ring whose stroke reaches from its centre to the rim, so that no hole shows in the middle.
+    void blob(double x, double up, double radius, Color color) const { ring(x, up, radius * 0.5, color, radius, 8); }
 };
 
 using Drawing = std::function<void(const Sketch&)>;
@@ -117,11 +115,19 @@ const std::map<std::string_view, Drawing>& drawings() {
          }},
         {"sun",
          [](const Sketch& s) {
-             s.ring(0, 0, 40, Color{1, 0.85, 0.2}, 14, 12);
+             const Color yellow{1, 0.85, 0.2};
+             constexpr int kRays = 8;
+             for (int i = 0; i < kRays; ++i) {
+                 const double a = 2 * std::numbers::pi * (i + 0.5) / kRays;
+                 s.line(50 * std::cos(a), 50 * std::sin(a), 66 * std::cos(a), 66 * std::sin(a), yellow, 7);
+             }
+             s.blob(0, 0, 38, yellow);
          }},
         {"moon",
          [](const Sketch& s) {
-             s.ring(0, 0, 36, Color{0.95, 0.95, 0.8}, 12, 12);
+             // A crescent: the full moon, partly hidden by a disc of the sky's own colour.
+             s.blob(0, 0, 36, Color{0.95, 0.95, 0.8});
+             s.blob(16, 10, 30, s.pen.look().sky);
          }},
         {"mountain",
          [](const Sketch& s) {
