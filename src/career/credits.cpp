@@ -1,12 +1,15 @@
 #include "career/credits.h"
 
 #include "career/closing_roll.h"
+#include "shell/hud.h"
 #include "shell/sounds.h"
 #include "shell/ui/look.h"
 
 namespace kestrane::career {
 
 Credits::Credits(Game& game) : Scene(game) {
+    // The last ride's results may have left the experience strip up; the roll runs on a bare screen.
+    game.hud.hide();
     game.sounds.fade_in_menu_music();
     add_cover(view(), kBlack);
 

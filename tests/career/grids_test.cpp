@@ -134,10 +134,15 @@ TEST_F(LevelGridTest, AWorldRiddenToItsEndWithNextOpensTheNextOnesForGood) {
     }
 }
 
-TEST(Credits, CannotBeSkippedAndEndOnTheWorldGrid) {
+TEST(Credits, RollOnABareScreenCannotBeSkippedAndEndOnTheWorldGrid) {
     test::Player player;
-    player.start()->scene("GameEnd");
-    player.run("key escape\ntap 400 240\nwait 26000");
+    // As the last level's results leave it for a signed-in player.
+    player.start()->game().hud.show_experience_at({});
+    player->scene("GameEnd");
+    player->wait(500);
+    EXPECT_FALSE(player->game().playerGroup->is_shown());
+    EXPECT_FALSE(player->game().playerGroupOffline->is_shown());
+    player.run("key escape\ntap 400 240\nwait 25500");
     EXPECT_EQ(player->where(), "GameEnd");
     player->wait(800);
     EXPECT_EQ(player->where(), "selectlevelWorld");
