@@ -54,9 +54,9 @@ private:
 
     ToolChoice choice_;
     Commands commands_;
+    DesktopInput input_;
     ToolButtons tool_buttons_;
     LevelButtons level_buttons_;
-    DesktopInput input_;
     std::optional<std::pair<int, LevelMode>> rider_shown_;
 };
 

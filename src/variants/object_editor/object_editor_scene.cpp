@@ -30,6 +30,11 @@ constexpr Place kCentre{Panel::right, {-3, 0}, {0, 9}};
 constexpr Place kCamera{Panel::right, {-2, 0}, {0, 10}};
 constexpr Place kSave{Panel::right, {-1, 0}, {0, 11}};
 
+/// An object's picture is smaller than a level's, in pixels.
+constexpr PixelSize kPictureSize{300, 180};
+/// A bent stroke ends with its last step twice over, as objects drawn here always have.
+constexpr editor::CurveCut kCurveCut{.steps = 10, .last_step_twice = true};
+
 constexpr Vec2 kWelcomeSize{380, 170};
 /// Long enough for the saving text to show.
 constexpr double kTestRideDelayMs = 30;
@@ -47,7 +52,7 @@ const editor::ToolSet kObjectTools{.hazards = kHazards, .bonuses = kBonuses, .mo
 ObjectEditorScene::ObjectEditorScene(Game& game)
     : Scene(game),
       piece_(on_objects(game), kShortLevelStyle),
-      canvas_(game, view(), document()),
+      canvas_(game, view(), document(), kCurveCut),
       controls_(view()->add_group()),
       panels_(game, controls_),
       readouts_(game, controls_, canvas_.tools().bench()),
@@ -67,11 +72,12 @@ ObjectEditorScene::ObjectEditorScene(Game& game)
                .on_abandoned = [this] { change_scene(piece_.shelf().lobby()); }}),
       help_(game, view(), true),
       stamps_(game, view()),
-      photo_(game, canvas_.view(), photo_veil_, view(), photo_hooks()),
+      photo_(game, canvas_.view(), photo_veil_, view(), kPictureSize, photo_hooks()),
       welcome_layer_(view()->add_group()),
       choice_(gWS, canvas_.tools(), stamps_, colors_, kObjectTools),
       commands_(*this, piece_, photo_, status_),
-      tool_buttons_(game, panels_, choice_, canvas_, document(), colors_),
+      input_(game, scope(), {canvas_, choice_, commands_, photo_, pause_, help_, naming_}),
+      tool_buttons_(game, panels_, choice_, canvas_, document(), colors_, input_),
       upload_(game, scope()) {
     game.hud.hide();
     game.sounds.fade_out_menu_music();

@@ -7,6 +7,7 @@
 #include "editor/canvas/stamp_picker.h"
 #include "editor/color_picker/color_picker.h"
 #include "editor/screen/commands.h"
+#include "editor/screen/desktop_input.h"
 #include "editor/screen/help_overlay.h"
 #include "editor/screen/naming.h"
 #include "editor/screen/pause_menu.h"
@@ -61,6 +62,7 @@ private:
 
     editor::ToolChoice choice_;
     editor::Commands commands_;
+    editor::DesktopInput input_;
     editor::ToolButtons tool_buttons_;
     ObjectUpload upload_;
 };

@@ -2,6 +2,7 @@
 
 #include "editor/level_file/level_file.h"
 #include "editor/shelf/shelf.h"
+#include "platform/display/bitmap.h"
 #include "platform/files/base64.h"
 #include "platform/files/files.h"
 #include "platform/runtime/platform.h"
@@ -173,6 +174,82 @@ TEST_F(ObjectEditor, TheMenusOfferNoMinesPortalsOrWays) {
     EXPECT_FALSE(find("portal_b.png"));
     EXPECT_FALSE(find("way_b.png"));
     EXPECT_FALSE(find("rotate_b.png"));
+}
+
+TEST_F(ObjectEditor, TakesItsPictureAtThreeHundredByOneHundredEighty) {
+    enter();
+    name_it("hat");
+    press("camera.png");
+    player->wait(2500);
+    const std::optional<PixelSize> size = picture_size(read_file(objects().picture("hat")).value_or(""));
+    ASSERT_TRUE(size);
+    EXPECT_EQ(size->width, 300);
+    EXPECT_EQ(size->height, 180);
+}
+
+TEST_F(ObjectEditor, ABentBrushStrokeCommitsElevenLinesTheLastTwoOverTheSameSpan) {
+    player->gWS().sav_tool = {"tool:brush", static_cast<int>(editor::Tool::brush)};
+    enter();
+    name_it("arc");
+    player->gWS().sav_tool = {"tool:brush", static_cast<int>(editor::Tool::brush)};
+    player->drag({300, 200}, {500, 200});
+    player->drag({400, 300}, {400, 120});
+    player->wait(100);
+    const std::vector<LevelLine> track = scene().document().to_level().track;
+    ASSERT_EQ(track.size(), 11U);
+    EXPECT_EQ(track[9].start, track[10].start);
+    EXPECT_EQ(track[9].end, track[10].end);
+    EXPECT_NE(track[8].end, track[0].start) << "the line is bent";
+    for (int i = 0; i < 11; ++i) press("undo.png");
+    player->wait(100);
+    EXPECT_EQ(scene().document().count(editor::ItemKind::track_line), 0U) << "each line has its own undo";
+}
+
+/// An object of one's own, open on a desktop at 100% with its origin in the corner.
+class DesktopObjectEditor : public ObjectEditor {
+protected:
+    DesktopObjectEditor() : ObjectEditor("desktop") {
+        objects().save("kite", {.anchor = Vec2{50, 50}, .view = LevelView{{0, 0}, {1, 1}}});
+        write_file(objects().picture("kite"), test::grey_picture());
+        player->gWS().nLevel = "kite";
+        player->gWS().pathLevel = objects().file("kite");
+        enter();
+    }
+
+    const editor::Camera& camera() { return scene().document().camera; }
+};
+
+TEST_F(DesktopObjectEditor, KeysAndTheMouseDoWhatTheColumnLeavesOut) {
+    EXPECT_FALSE(find("undo.png"));
+    EXPECT_FALSE(find("move_cam_b.png"));
+    player->drag({300, 200}, {500, 260});
+    player->wait(100);
+    ASSERT_EQ(scene().document().count(editor::ItemKind::track_line), 1U);
+    player.run("keydown leftControl\nkey z\nkeyup leftControl\nframes 1");
+    EXPECT_EQ(scene().document().count(editor::ItemKind::track_line), 0U) << "Ctrl+Z undoes";
+    EXPECT_FALSE(player->gWS().on_snap) << "and leaves the snap as it was";
+
+    player.run("mouse 400 240\nwheel 1\nframes 1");
+    EXPECT_NEAR(camera().zoom.x, 0.9, 1e-9) << "the wheel zooms";
+    EXPECT_TRUE(player.sees("90%"));
+    const Vec2 zoomed = camera().position;
+    player.run("mouse 400 240 right\nmouse 450 260 right\nmouse 470 250 right\nmouse 470 250\nframes 1");
+    EXPECT_EQ(camera().position, (zoomed + Vec2{70, 10})) << "a right-drag pans";
+    EXPECT_EQ(scene().document().count(editor::ItemKind::track_line), 0U) << "and draws nothing";
+    EXPECT_FALSE(player->gWS().level_sav) << "the undo was an edit";
+}
+
+TEST_F(DesktopObjectEditor, KeysOfToolsThatObjectsLackDoNothing) {
+    player->key("e");
+    ASSERT_EQ(scene().document().count(editor::ItemKind::track_line), 0U);
+    ASSERT_EQ(player->gWS().sav_tool.number, static_cast<int>(editor::Tool::eraser));
+    for (const std::string_view key : {"r", "space", "9", "0"}) {
+        SCOPED_TRACE(key);
+        player->key(key);
+        EXPECT_EQ(player->gWS().sav_tool.number, static_cast<int>(editor::Tool::eraser));
+    }
+    player->key("1");
+    EXPECT_EQ(player->gWS().sav_tool.number, static_cast<int>(editor::Tool::bomb));
 }
 
 class NewObjectEditor : public ObjectEditor {
