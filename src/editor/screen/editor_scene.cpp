@@ -28,7 +28,7 @@ EditorScene::EditorScene(Game& game)
       photo_veil_(view()->add_group()),
       pause_(game, view(), pause_actions()),
       naming_(game, view(), piece_, status_, naming_hooks()),
-      help_(game, view(), document().is_object()),
+      help_(game, view(), {.for_object = document().is_object()}),
       stamps_(game, view()),
       photo_(game, canvas_.view(), photo_veil_, view(), kPictureSize, photo_hooks()),
       choice_(gWS, canvas_.tools(), stamps_, colors_),

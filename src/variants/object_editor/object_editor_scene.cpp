@@ -70,7 +70,7 @@ ObjectEditorScene::ObjectEditorScene(Game& game)
                        if (name_was_free) welcome();
                    },
                .on_abandoned = [this] { change_scene(piece_.shelf().lobby()); }}),
-      help_(game, view(), true),
+      help_(game, view(), {.for_object = true, .moves_items = false, .words_as_written = true, .passes_touches = true}),
       stamps_(game, view()),
       photo_(game, canvas_.view(), photo_veil_, view(), kPictureSize, photo_hooks()),
       welcome_layer_(view()->add_group()),
@@ -86,6 +86,7 @@ ObjectEditorScene::ObjectEditorScene(Game& game)
 
     canvas_.is_blocked = [this] { return naming_.is_shown() || pause_.is_open() || stamps_.is_shown(); };
     canvas_.touched.connect(scope(), [this](TouchPhase phase) {
+        if (phase == TouchPhase::began && help_.is_shown()) close_help();
         if (phase == TouchPhase::began) colors_.close();
         if (phase == TouchPhase::moved) panels_.close();
     });
@@ -135,6 +136,13 @@ void ObjectEditorScene::add_pause_button() {
         pause_.set_open(true);
     };
     editor::add_pause_button(game_, controls_, pause);
+}
+
+/// The touch that puts the help away draws a line, whatever the tool label says.
+void ObjectEditorScene::close_help() {
+    help_.close();
+    gWS.sav_tool.number = static_cast<int>(Tool::lines);
+    canvas_.tools().abandon_curve();
 }
 
 /// Greets the player once, the first time an object gets a name of its own.

@@ -41,6 +41,7 @@ private:
     void add_object_buttons();
     void add_pause_button();
     void toggle_panel(editor::Panel panel);
+    void close_help();
     void start_upload();
     void welcome();
 

@@ -205,6 +205,29 @@ TEST_F(ObjectEditor, ABentBrushStrokeCommitsElevenLinesTheLastTwoOverTheSameSpan
     EXPECT_EQ(scene().document().count(editor::ItemKind::track_line), 0U) << "each line has its own undo";
 }
 
+TEST_F(ObjectEditor, TheTouchThatClosesTheHelpDrawsALineAndKeepsTheToolLabel) {
+    const struct {
+        Vec2 to;
+        std::size_t lines;
+    } cases[] = {{{300, 200}, 0}, {{500, 260}, 1}};
+    for (const auto& touch : cases) {
+        SCOPED_TRACE(touch.lines);
+        player->gWS().nLevel = "add_obj";
+        player->gWS().pathLevel = player.folders().documents / "add_obj";
+        enter();
+        name_it(touch.lines == 0 ? "tap" : "drag");
+        press("215.png");  // the eraser
+        press("208.png");  // help
+        player->wait(kFadeMs);
+        ASSERT_TRUE(player.sees("take a picture of the object"));
+        touch.to == Vec2{300, 200} ? player->tap(touch.to) : player->drag({300, 200}, touch.to);
+        player->wait(kFadeMs);
+        EXPECT_FALSE(player.sees("take a picture of the object"));
+        EXPECT_EQ(scene().document().count(editor::ItemKind::track_line), touch.lines);
+        EXPECT_TRUE(player.sees("tool:eraser"));
+    }
+}
+
 /// An object of one's own, open on a desktop at 100% with its origin in the corner.
 class DesktopObjectEditor : public ObjectEditor {
 protected:
