@@ -18,7 +18,8 @@ constexpr CurveCut kCurveCut{.steps = 10};
 
 EditorScene::EditorScene(Game& game)
     : Scene(game),
-      piece_(game),
+      words_(table_words(game.language, game.gWS.perexod_obj)),
+      piece_(game, words_),
       canvas_(game, view(), document(), kCurveCut),
       controls_(view()->add_group()),
       panels_(game, controls_),

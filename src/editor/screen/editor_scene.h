@@ -37,6 +37,7 @@ private:
     void update_rider();
     void on_named(bool name_was_free);
 
+    EditorWords words_;
     Workpiece piece_;
     // In the order of stacking, from the bottom up.
     Canvas canvas_;

@@ -11,12 +11,12 @@
 #include "editor/screen/help_overlay.h"
 #include "editor/screen/naming.h"
 #include "editor/screen/pause_menu.h"
+#include "editor/screen/publishing.h"
 #include "editor/screen/readouts.h"
 #include "editor/screen/status_text.h"
 #include "editor/screen/tool_buttons.h"
 #include "editor/screen/workpiece.h"
 #include "shell/scene.h"
-#include "variants/object_editor/object_upload.h"
 
 namespace kestrane::variants {
 
@@ -45,6 +45,7 @@ private:
     void start_upload();
     void welcome();
 
+    editor::EditorWords words_;
     editor::Workpiece piece_;
     // In the order of stacking, from the bottom up.
     editor::Canvas canvas_;
@@ -65,7 +66,8 @@ private:
     editor::Commands commands_;
     editor::DesktopInput input_;
     editor::ToolButtons tool_buttons_;
-    ObjectUpload upload_;
+    /// Its own, so that leaving ends an upload.
+    editor::Publisher upload_;
 };
 
 }  // namespace kestrane::variants

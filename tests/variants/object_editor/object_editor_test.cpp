@@ -41,8 +41,8 @@ TEST(ShortObjectLayout, RoundsColoursToOneDecimalAndEndsAfterTheSaws) {
 
 class ObjectEditor : public testing::Test {
 protected:
-    explicit ObjectEditor(std::string device = "phone", bool experienced = true)
-        : player({.device = std::move(device), .experienced = experienced}) {
+    explicit ObjectEditor(std::string device = "phone", bool experienced = true, std::string locale = "en-US")
+        : player({.device = std::move(device), .experienced = experienced, .driver = {.locale = std::move(locale)}}) {
         player.start();
         player->gWS().nLevel = "add_obj";
         player->gWS().pathLevel = player.folders().documents / "add_obj";
@@ -275,6 +275,68 @@ TEST_F(DesktopObjectEditor, KeysOfToolsThatObjectsLackDoNothing) {
     EXPECT_EQ(player->gWS().sav_tool.number, static_cast<int>(editor::Tool::bomb));
 }
 
+class ObjectEditorWords : public ObjectEditor, public testing::WithParamInterface<const char*> {
+protected:
+    ObjectEditorWords() : ObjectEditor("desktop", true, GetParam()) {}
+
+    void type_name(std::string_view name) {
+        for (int i = 0; i < 10; ++i) player->key("backspace");
+        player->type(name);
+        player->key("enter");
+        player->wait(kFadeMs);
+    }
+
+    void ask_and_decline(std::string_view entry, std::string_view question) {
+        player->key("escape");
+        player->wait(kFadeMs);
+        player->tap(find(player->game().language.get_btn(entry)).value_or(Vec2{}));
+        player->wait(kFadeMs);
+        EXPECT_TRUE(player.sees(question)) << entry;
+        player.tap_text("cancel");
+        player->wait(kFadeMs);
+        player->key("escape");
+        player->wait(kFadeMs);
+    }
+};
+
+TEST_P(ObjectEditorWords, StandAsWrittenInEveryLanguage) {
+    objects().save("cap", {.anchor = Vec2{50, 50}});
+    enter();
+    EXPECT_TRUE(player.sees("enter name:"));
+    type_name("ab");
+    EXPECT_TRUE(player.sees("Error, name object must be at least 3 characters long."));
+    type_name("cap");
+    EXPECT_TRUE(player.sees("Are you sure you want to overwrite object with the same name?"));
+    player.tap_text("cancel");
+    player->wait(kFadeMs);
+    type_name("hat");
+    EXPECT_TRUE(player.sees("save successful!"));
+    player->wait(2500);
+
+    player->drag({300, 200}, {500, 260});
+    press("save.png");
+    player->wait(500);
+    EXPECT_TRUE(player.sees("Please take a picture level."));
+    player->key("t");
+    player->wait(2500);
+    scene().upload();
+    player->wait(500);
+    EXPECT_TRUE(player.sees("Please sign in or register in the main menu."));
+
+    ask_and_decline("quit.png", "Do you want to save the changes you made to object?");
+    EXPECT_EQ(player->where(), "editor_objects");
+    ask_and_decline("delete_level_l.png", "Are you sure you want to remove this object?");
+    EXPECT_TRUE(objects().has("hat"));
+
+    player->key("f1");
+    player->wait(kFadeMs);
+    for (const std::string_view help : {"take a picture of the object", "save object", "on/off grid shaping"}) {
+        EXPECT_TRUE(player.sees(help));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(In, ObjectEditorWords, testing::Values("en-US", "ru-RU"));
+
 class NewObjectEditor : public ObjectEditor {
 protected:
     NewObjectEditor() : ObjectEditor("phone", false) {}
@@ -323,7 +385,7 @@ protected:
     void upload() {
         scene().upload();
         player->wait(kFadeMs);
-        player.tap_text(player->game().language.get_text("upload object_b2"));
+        player.tap_text("upload");
         player->wait(2000);
     }
 
@@ -335,20 +397,26 @@ TEST_F(ObjectUploading, SendsTheNameCheckBothFilesAndThePollAndThenTellsTheServe
     EXPECT_THAT(stub->paths(), ElementsAre("level_f.php?n=kite", "/new_img.php?n=kite",
                                            "/new_lev.php?n=kite=ann=", "/lev/kite", "/get_data.php"));
     EXPECT_EQ(stub->requests("new_img")[0].body, base64_encode(test::grey_picture()));
-    EXPECT_TRUE(player.sees(player->game().language.get_text("upload successful!")));
+    EXPECT_TRUE(player.sees("upload successful!"));
 }
 
 TEST_F(ObjectUploading, FailsWithoutTellingTheServerUnlessBothFilesWentThrough) {
+    const std::string network = "Please try again after checking your network setting.";
     const struct {
         const char* request;
         HttpReply reply;
-    } cases[] = {{"level_f.php", {200, "true"}}, {"level_f.php", {}}, {"/new_img", {500}}, {"/new_lev", {}}};
+        std::string notice;
+    } cases[] = {{"level_f.php", {200, "true"}, "Please choose a different name."},
+                 {"level_f.php", {}, network},
+                 {"/new_img", {500}, network},
+                 {"/new_lev", {}, network}};
     for (const auto& failure : cases) {
         SCOPED_TRACE(failure.request);
         stub->answer_in_turn(failure.request, {failure.reply});
         upload();
         EXPECT_TRUE(stub->requests("get_data").empty());
-        EXPECT_TRUE(player.sees(player->game().language.get_text("upload was not successful!")));
+        EXPECT_TRUE(player.sees("upload was not successful!"));
+        EXPECT_TRUE(player.sees(failure.notice));
         stub->answer("level_f.php", "false");
         stub->answer("/new_", "ok");
         player->wait(2000);
