@@ -133,7 +133,8 @@ void draw_touch_sheet(const Texts& language, const Group& sheet, const HelpStyle
         add_text(sheet, words, row + Vec2{48, 0}, size, kWhite, Align::left)->fit_width = 400;
         row.y += 76;
     }
-    Vec2 hint{520, 50};
+    // Below the pause button in the top right corner.
+    Vec2 hint{520, 110};
     for (const std::string_view key : {kColorHint, style.for_object ? kCentreHint : kEndsHint}) {
         add_text(sheet, words_of(language, style, key), hint, 15, kWhite, Align::left)->fit_width = 270;
         hint.y += 76;
