@@ -11,7 +11,8 @@ namespace {
 /// The question under `key`, with its labels `key`_b1, `key`_b2 and so on.
 Question question(const Texts& language, std::string_view key, int labels) {
     Question asked{language.get_text(key), {}};
-    for (int label = 1; label <= labels; ++label) asked.labels.push_back(language.get_text(fmt::format("{}_b{}", key, label)));
+    for (int label = 1; label <= labels; ++label)
+        asked.labels.push_back(language.get_text(fmt::format("{}_b{}", key, label)));
     return asked;
 }
 

@@ -98,7 +98,11 @@ private:
             x = add_words(help.joint == "or" ? language_.get_text(help.joint) : std::string(help.joint), {x, row_.y});
             x = add_chip(help.second_key, x);
         }
-        add_words(language_.get_text(help.text_key), {x, row_.y});
+        // Ctrl+S saves what the Save button saves.
+        const bool saves = help.text_key == kSave.text_key;
+        add_words(
+            saves ? words_of(language_, style_, help.text_key, kSave.for_object) : language_.get_text(help.text_key),
+            {x, row_.y});
         row_.y += 29;
     }
 
