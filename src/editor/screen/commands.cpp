@@ -9,7 +9,6 @@
 #include "platform/runtime/platform.h"
 #include "shell/scene.h"
 #include "shell/store/documents.h"
-#include "shell/ui/dialog.h"
 #include "shell/ui/toast.h"
 
 namespace kestrane::editor {

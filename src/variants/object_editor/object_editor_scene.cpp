@@ -8,7 +8,6 @@
 #include "platform/runtime/platform.h"
 #include "shell/hud.h"
 #include "shell/sounds.h"
-#include "shell/ui/dialog.h"
 #include "shell/ui/help_box.h"
 #include "shell/ui/keys.h"
 #include "shell/ui/toast.h"
