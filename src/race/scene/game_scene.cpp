@@ -1,12 +1,12 @@
 #include "race/scene/game_scene.h"
 
 #include "community/time_attack/online_level_end.h"
-#include "menus/tutorial/tutorial.h"
 #include "platform/runtime/platform.h"
 #include "race/end/race_end.h"
 #include "race/replay/race_ghosts.h"
 #include "race/replay/replay.h"
 #include "ride/ride.h"
+#include "shell/tutorial/tutorial.h"
 
 namespace kestrane::race {
 namespace {
