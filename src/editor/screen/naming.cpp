@@ -35,7 +35,7 @@ void Naming::ask_if_unnamed() {
 }
 
 void Naming::confirm() {
-    const std::string name = clean_name(prompt_.text());
+    const std::string name = filter_name(prompt_.text(), Blanks::as_underscores);
     const EditorWords& words = piece_.words();
     if (name.size() < kShortestName) return refuse(words.short_name);
     if (is_template_name(name)) return refuse(words.taken_name);

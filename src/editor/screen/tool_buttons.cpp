@@ -4,8 +4,8 @@
 
 #include "editor/canvas/canvas.h"
 #include "editor/canvas/pen.h"
-#include "editor/color_picker/color_picker.h"
 #include "editor/screen/desktop_input.h"
+#include "shell/color_picker/color_picker.h"
 #include "shell/game.h"
 
 namespace kestrane::editor {
