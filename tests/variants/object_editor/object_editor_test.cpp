@@ -327,6 +327,11 @@ TEST_P(ObjectEditorWords, StandAsWrittenInEveryLanguage) {
     EXPECT_EQ(player->where(), "editor_objects");
     ask_and_decline("delete_level_l.png", "Are you sure you want to remove this object?");
     EXPECT_TRUE(objects().has("hat"));
+    player->key("back");
+    player->wait(kFadeMs);
+    EXPECT_TRUE(player.sees("Do you want to save the changes you made to level?")) << "the back key asks its own";
+    player.tap_text("cancel");
+    player->wait(kFadeMs);
 
     player->key("f1");
     player->wait(kFadeMs);
