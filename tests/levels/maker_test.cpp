@@ -2,6 +2,7 @@
 
 #include "editor/level_file/level_file.h"
 #include "levels/builder.h"
+#include "levels/contrast.h"
 #include "levels/proof.h"
 
 namespace kestrane::levels {
@@ -49,6 +50,28 @@ TEST(Recipe, WalksThePenAlongTheGround) {
     Level reread = parse_level(format_level(level, LevelForm::career), LevelForm::career);
     reread.thresholds.reset();
     EXPECT_EQ(level, reread);
+}
+
+TEST(Contrast, MeasuresTheRiderAndTheFaintestLineInEitherMode) {
+    EXPECT_NEAR(contrast_ratio(kBlack, kWhite), 21, 1e-9);
+    EXPECT_NEAR(contrast_ratio(Color::grey(0.5), kWhite), 3.98, 0.01);
+    EXPECT_EQ(default_rider_colors(), std::vector<Color>{kBlack});
+
+    Level level;
+    level.background = Color::grey(0.5);
+    level.track = {{{0, 0}, {100, 0}, Color::grey(0.1)}, {{100, 0}, {200, 0}}};
+    // A black rider stands out on mid grey, but as white on its opposite it does not.
+    const Legibility normal = legibility(level, false), inverted = legibility(level, true);
+    EXPECT_NEAR(normal.rider, 5.28, 0.01);
+    EXPECT_NEAR(inverted.rider, 3.98, 0.01);
+    EXPECT_EQ(normal.faintest_line, Color::grey(0.1));
+    EXPECT_NEAR(normal.line, 4.40, 0.01);
+    EXPECT_EQ(legibility_faults(level), "inverted: the rider 3.98:1");
+    level.background = Color::grey(0.8);
+    EXPECT_EQ(legibility_faults(level), "");
+    level.track[1].color = Color::grey(0.7);
+    EXPECT_EQ(legibility_faults(level),
+              "normal: the line 0.70 0.70 0.70 at 1.31:1; inverted: the line 0.70 0.70 0.70 at 1.48:1");
 }
 
 TEST(Proof, IsADriverScriptThatReadsBack) {

@@ -37,6 +37,10 @@ const std::map<std::string, double> kRestingHeight{
     {"boost", 40}, {"lowgrav", 60}, {"gravity", 60}, {"changer", 60},
 };
 
+const std::set<std::string> kColourSettings{"sky", "ground", "rock", "paint", "accent"};
+const std::set<std::string> kLeadingSettings{"sky",     "ground", "rock",  "paint", "accent",
+                                             "vehicle", "trick",  "rider", "slack"};
+
 Color color_of(const Command& c, std::size_t first = 0) {
     return {c.number(first), c.number(first + 1), c.number(first + 2)};
 }
@@ -50,6 +54,7 @@ public:
         level_.countdown = 60;
         level_.vehicle = 1;
         for (const Command& command : world_.defaults) run(command);
+        take_the_levels_colours();
         run_up();
         run_block(recipe_.commands, 0, recipe_.commands.size());
         for (const Deferred& placing : deferred_) {
@@ -140,6 +145,17 @@ private:
             if (command.word == "vehicle") vehicle = static_cast<int>(command.number(0));
         }
         return vehicle;
+    }
+
+    /// The run-up wears the colours that the level's first lines set, but keeps the world's stroke, on which the
+    /// start's height rests.
+    void take_the_levels_colours() {
+        const double thickness = pen_.look().thickness;
+        for (const Command& command : recipe_.commands) {
+            if (!kLeadingSettings.contains(command.word)) break;
+            if (kColourSettings.contains(command.word)) run_setting(command);
+        }
+        pen_.look().thickness = thickness;
     }
 
     /// A sled, which only the slope moves, starts on a slope.
@@ -316,7 +332,8 @@ private:
 
     void bridge(double length, double sag) {
         const Look saved = pen_.look();
-        pen_.look().ground = pen_.look().accent;
+        // The deck is solid, and so takes the colour that the world's solid lines are made to stand out in.
+        pen_.look().ground = pen_.look().rock;
         pen_.look().thickness = 6;
         const Vec2 from = pen_.at();
         pen_.ground_along(

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "levels/contrast.h"
 #include "levels/making.h"
 #include "levels/solver.h"
 #include "levels/thumbnail.h"
@@ -119,6 +120,8 @@ int check(const std::vector<std::string>& args) {
             line += fmt::format("  throttle alone {}{}", alone.finished ? fmt::format("{:.2f}", alone.result) : "fails",
                                 gold ? " GOLD" : "");
         }
+        if (const std::string faults = legibility_faults(built.level); !faults.empty())
+            line += "  HARD TO SEE " + faults;
         std::printf("%s\n", line.c_str());
     }
     std::printf("throttle alone wins gold on %d of %zu\n", throttle_golds, world.levels.size());

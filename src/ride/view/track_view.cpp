@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "editor/level_file/level_colors.h"
 #include "platform/files/files.h"
 #include "platform/runtime/platform.h"
 #include "ride/ride.h"
@@ -37,8 +38,7 @@ std::string_view picture_of(Mark mark) {
     }
 }
 
-Segment segment_of(const LevelLine& line, Color plain, bool inverted) {
-    const Color color = !inverted ? line.color.value_or(plain) : line.color ? line.color->inverted() : kWhite;
+Segment segment_of(const LevelLine& line, Color color) {
     return {line.start, line.end, line.thickness, color, line.rounded};
 }
 
@@ -75,11 +75,12 @@ Group TrackView::add_lines() {
     const Segments scenery = ride_.layers.objectGroup->add_segments();
     for (const LevelLine& line : setup.level.scenery) {
         if (fits_the_world(line))
-            scenery->segments.push_back(segment_of(line, kDefaultSceneryColor, setup.settings.inversion));
+            scenery->segments.push_back(segment_of(line, shown_scenery_color(line, setup.settings.inversion)));
     }
     const Segments solid = ride_.layers.worldGroup->add_segments();
     for (const LevelLine& line : setup.level.track) {
-        if (is_usable(line)) solid->segments.push_back(segment_of(line, kDefaultTrackColor, setup.settings.inversion));
+        if (is_usable(line))
+            solid->segments.push_back(segment_of(line, shown_track_color(line, setup.settings.inversion)));
     }
     return ride_.layers.objectGroup->add_group();
 }
