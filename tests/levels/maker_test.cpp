@@ -4,6 +4,7 @@
 #include "levels/builder.h"
 #include "levels/contrast.h"
 #include "levels/proof.h"
+#include "levels/thumbnail.h"
 
 namespace kestrane::levels {
 namespace {
@@ -72,6 +73,28 @@ TEST(Contrast, MeasuresTheRiderAndTheFaintestLineInEitherMode) {
     level.track[1].color = Color::grey(0.7);
     EXPECT_EQ(legibility_faults(level),
               "normal: the line 0.70 0.70 0.70 at 1.31:1; inverted: the line 0.70 0.70 0.70 at 1.48:1");
+}
+
+TEST(Thumbnail, DrawsTheTrackAsTheRideDoes) {
+    Level level;
+    level.background = Color{0.6, 0.8, 1};
+    level.start = Vec2{0, -40};
+    level.finish = Vec2{1000, -40};
+    level.track = {{{0, 0}, {1000, 0}, Color{0.2, 0.3, 0.1}, 30, true}, {{500, 0}, {500, -300}}};
+    level.scenery = {{{200, -200}, {400, -200}, std::nullopt, 30}};
+    const Bitmap picture = draw_track(level, {}, {200, 200});
+    const auto near = [](Color a, Color b) {
+        return std::abs(a.r - b.r) < 0.02 && std::abs(a.g - b.g) < 0.02 && std::abs(a.b - b.b) < 0.02;
+    };
+    // Fitted with its margins, a point is 0.17 pixels: the ground is 5 pixels thick at row 125, and nothing fills
+    // the earth under it.
+    EXPECT_TRUE(near(picture.at(40, 125), *level.track[0].color));
+    EXPECT_TRUE(near(picture.at(40, 150), *level.background)) << "the earth under the ground is sky, as ridden";
+    EXPECT_TRUE(near(picture.at(60, 92), kDefaultSceneryColor));
+    // A line too fine for a pixel is a fainter pixel: black over the sky, but not quite.
+    const Color fine = picture.at(100, 90);
+    EXPECT_LT(fine.g, level.background->g - 0.1);
+    EXPECT_GT(fine.g, 0.05);
 }
 
 TEST(Proof, IsADriverScriptThatReadsBack) {

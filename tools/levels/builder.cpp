@@ -66,7 +66,7 @@ public:
         level_.background = pen_.look().sky;
         level_.view = LevelView{{200, 200}, {1, 1}};
         level_.version = "9.9";
-        return {recipe_.title, world_.tier, level_, pen_.ceilings(), gold_slack_};
+        return {recipe_.title, world_.tier, level_, gold_slack_};
     }
 
 private:
