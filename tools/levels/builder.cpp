@@ -21,6 +21,8 @@ constexpr int kMonster = 9, kSled = 4;
 constexpr double kSledRunUpFall = 90;
 /// The flat ground before the start and after the finish, and the walls that close them.
 constexpr double kRunUp = 260, kRunOut = 500, kEndWall = 160;
+/// How much further back the Monster's wall stands.
+constexpr double kMonsterWallSpace = 60;
 /// How far a gap's pit reaches below the lower of its edges, unless the recipe says.
 constexpr double kPitDepth = 300;
 /// Between the zones of a gravity wall: less than a zone's size and a rider's height together.
@@ -161,8 +163,10 @@ private:
     /// A sled, which only the slope moves, starts on a slope.
     void run_up() {
         const double top = coming_vehicle() == kSled ? kSledRunUpFall : 0;
-        pen_.solid({-kRunUp, -top - kEndWall}, {-kRunUp, -top});
-        pen_.jump_to({-kRunUp, -top});
+        // The Monster is longer than the others: its wall stands further back, clear of its tail.
+        const double wall = coming_vehicle() == kMonster ? -kRunUp - kMonsterWallSpace : -kRunUp;
+        pen_.solid({wall, -top - kEndWall}, {wall, -top});
+        pen_.jump_to({wall, -top});
         pen_.ground_to({0, 0});
         const double x = -kRunUp + 110;
         level_.start = Vec2{x, -top * (-x / kRunUp)};

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "levels/clear_start.h"
 #include "levels/contrast.h"
 #include "levels/making.h"
 #include "levels/solver.h"

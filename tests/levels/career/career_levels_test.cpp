@@ -6,6 +6,7 @@
 
 #include "drive/riding.h"
 #include "editor/level_file/level_file.h"
+#include "levels/clear_start.h"
 #include "levels/contrast.h"
 #include "levels/making.h"
 #include "platform/files/files.h"
@@ -61,6 +62,15 @@ TEST(CareerLevels, ShowTheRiderAndTheTrackAgainstTheSkyInBothColourModes) {
         EXPECT_EQ(faults, "") << built.title;
     }
     EXPECT_EQ(hidden, kHiddenTracks) << "a level that is no longer hidden needs no exemption";
+}
+
+TEST(CareerLevels, StartWithTheVehicleAndTheRiderClearOfEverything) {
+    test::TempFolders folders;
+    for (const Built& built : built_levels(folders)) {
+        std::string touched;
+        for (const std::string& what : start_contacts(built.level)) touched += (touched.empty() ? "" : ", ") + what;
+        EXPECT_EQ(touched, "") << built.title << " starts touching it";
+    }
 }
 
 TEST(CareerLevels, ComeInWholeWorldsInCareerOrder) {
