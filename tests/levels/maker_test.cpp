@@ -2,6 +2,7 @@
 
 #include "editor/level_file/level_file.h"
 #include "levels/builder.h"
+#include "levels/clear_start.h"
 #include "levels/contrast.h"
 #include "levels/proof.h"
 #include "levels/thumbnail.h"
@@ -95,6 +96,17 @@ TEST(Thumbnail, DrawsTheTrackAsTheRideDoes) {
     const Color fine = picture.at(100, 90);
     EXPECT_LT(fine.g, level.background->g - 0.1);
     EXPECT_GT(fine.g, 0.05);
+}
+
+TEST(ClearStart, AllowsTheGroundUnderTheWheelsAndNothingElse) {
+    const WorldRecipe world = world_of("level Flat\n  flat 600\n");
+    Level level = build_level(world, world.levels[0]).level;
+    EXPECT_EQ(start_contacts(level), std::vector<std::string>{});
+    const Vec2 start = *level.start;
+    level.stars.push_back(start);
+    level.track.push_back({start + Vec2{0, -60}, start + Vec2{0, 60}, kBlack, 8, true});
+    // A post through the frame, down into the ground: the wheels stand on the ground, and the frame meets the post.
+    EXPECT_EQ(start_contacts(level), (std::vector<std::string>{"a star", "the line from (-150, -101) to (-150, 19)"}));
 }
 
 TEST(Proof, IsADriverScriptThatReadsBack) {

@@ -82,7 +82,8 @@ std::vector<std::string> start_contacts(const Level& level) {
     std::deque<ride::Ground> lines;
     std::vector<physics::Body> seen;
     for (const LevelLine& line : level.track) {
-        if (!ride::is_usable(line) || !Box::between(line.start, line.end).grown(line.thickness).overlaps(near)) continue;
+        if (!ride::is_usable(line) || !Box::between(line.start, line.end).grown(line.thickness).overlaps(near))
+            continue;
         lines.emplace_back(run.world, std::vector{line}).prepare_around(*level.start);
         std::vector<physics::Body> this_line;
         run.rig.for_each_body([&](const physics::Body& body) {
@@ -91,8 +92,8 @@ std::vector<std::string> start_contacts(const Level& level) {
                 this_line.push_back(other);
                 const bool stands = std::ranges::find(standing, body) != standing.end();
                 if (!stands || !lies_under(line, body.position())) {
-                    note(touched, fmt::format("the line from ({:g}, {:g}) to ({:g}, {:g})", line.start.x,
-                                              line.start.y, line.end.x, line.end.y));
+                    note(touched, fmt::format("the line from ({:g}, {:g}) to ({:g}, {:g})", line.start.x, line.start.y,
+                                              line.end.x, line.end.y));
                 }
             }
         });
