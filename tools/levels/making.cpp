@@ -36,6 +36,8 @@ std::vector<Path> make_world(const WorldRecipe& world, const Path& resources, co
     std::filesystem::create_directories(resources / "Game");
     std::vector<Path> read;
     const ObjectPictures pictures = read_object_pictures(resources);
+    // The tiles show them, so a picture drawn anew makes the tiles anew.
+    for (const auto& picture : pictures) read.push_back(resources / picture.first);
     for (const LevelRecipe& recipe : world.levels) {
         BuiltLevel built = build_level(world, recipe);
         const Path proof = proof_file(proofs, recipe.title);
