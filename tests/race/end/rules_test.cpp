@@ -22,9 +22,12 @@ TEST(Medals, AreEarnedOnlyStrictlyBeyondTheirThresholdAndPaidOnce) {
         bool trick;
         int new_medals, coins;
         std::optional<int> title;
+        bool misses_bronze = false;
     };
     const Case cases[] = {
-        {50, 0, kTimes, false, 0, 0, std::nullopt},    // equal to bronze
+        {50, 0, kTimes, false, 0, 0, std::nullopt},  // equal to bronze
+        {50.001, 45, kTimes, false, 0, 0, std::nullopt, true},
+        {999, 1500, kScores, true, 0, 0, std::nullopt, true},
         {29.9, 0, kTimes, false, 3, 100, 2},           // gold from nothing
         {45, 35, kTimes, false, 0, 0, std::nullopt},   // bronze, with silver held
         {35, 45, kTimes, false, 1, 30, 1},             // from bronze to silver
@@ -39,6 +42,7 @@ TEST(Medals, AreEarnedOnlyStrictlyBeyondTheirThresholdAndPaidOnce) {
         EXPECT_EQ(judged.newly_earned(), c.new_medals);
         EXPECT_EQ(judged.coins(), c.coins);
         EXPECT_EQ(judged.title, c.title);
+        EXPECT_EQ(judged.misses_bronze, c.misses_bronze);
     }
     EXPECT_FALSE(judge_medals(0, 0, Thresholds{-1, -2, -3}, true).reached[2]);
 }
