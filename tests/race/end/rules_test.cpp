@@ -134,6 +134,9 @@ TEST(RecordRequests, NameTheLevelAsTheTablesDo) {
     EXPECT_EQ(address(best_results(career, Order::ascending)), "/scr/get_highscores.php?l=Tutorial_1&b=game_rec&s=ASC");
     EXPECT_EQ(address(race_best_results(Order::descending)),
               "/scr/get_highscores_online.php?l=onlinebest=&b=game_levels&s=DESC");
+    // The race's ghosts are the first of its table by the common script.
+    EXPECT_EQ(address(best_results(race_board(), Order::ascending)),
+              "/scr/get_highscores.php?l=onlinebest=&b=game_levels&s=ASC");
     EXPECT_EQ(address(time_upload(career, "ann", 12.300)), "/scr/add_time.php?l=Tutorial_1&n=ann&t=12.3&b=game_rec");
     // Whatever the server named, it stays a value.
     EXPECT_EQ(address(like_level("a&b=c")), "scr/add_likes.php?n=a%26b=c");
