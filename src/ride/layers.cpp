@@ -1,5 +1,6 @@
 #include "ride/layers.h"
 
+#include "editor/level_file/level_colors.h"
 #include "platform/display/stage.h"
 #include "ride/setup.h"
 #include "shell/ui/look.h"
@@ -29,8 +30,7 @@ Group add_blood_layer(const Group& view, const Stage& stage) {
 }  // namespace
 
 Layers::Layers(const Group& view, const Stage& stage, const Setup& setup) {
-    const Color background = setup.level.background.value_or(kWhite);
-    add_cover(view, setup.settings.inversion ? background.inverted() : background);
+    add_cover(view, shown_background(setup.level, setup.settings.inversion));
 
     const Group behind = view->add_group();
     for (Group* layer : {&objectGroup, &main_s, &ghostGroup}) *layer = behind->add_group();

@@ -2,7 +2,10 @@
 
 #include "editor/level_file/level_file.h"
 #include "levels/builder.h"
+#include "levels/clear_start.h"
+#include "levels/contrast.h"
 #include "levels/proof.h"
+#include "levels/thumbnail.h"
 
 namespace kestrane::levels {
 namespace {
@@ -49,6 +52,61 @@ TEST(Recipe, WalksThePenAlongTheGround) {
     Level reread = parse_level(format_level(level, LevelForm::career), LevelForm::career);
     reread.thresholds.reset();
     EXPECT_EQ(level, reread);
+}
+
+TEST(Contrast, MeasuresTheRiderAndTheFaintestLineInEitherMode) {
+    EXPECT_NEAR(contrast_ratio(kBlack, kWhite), 21, 1e-9);
+    EXPECT_NEAR(contrast_ratio(Color::grey(0.5), kWhite), 3.98, 0.01);
+    EXPECT_EQ(default_rider_colors(), std::vector<Color>{kBlack});
+
+    Level level;
+    level.background = Color::grey(0.5);
+    level.track = {{{0, 0}, {100, 0}, Color::grey(0.1)}, {{100, 0}, {200, 0}}};
+    // A black rider stands out on mid grey, but as white on its opposite it does not.
+    const Legibility normal = legibility(level, false), inverted = legibility(level, true);
+    EXPECT_NEAR(normal.rider, 5.28, 0.01);
+    EXPECT_NEAR(inverted.rider, 3.98, 0.01);
+    EXPECT_EQ(normal.faintest_line, Color::grey(0.1));
+    EXPECT_NEAR(normal.line, 4.40, 0.01);
+    EXPECT_EQ(legibility_faults(level), "inverted: the rider 3.98:1");
+    level.background = Color::grey(0.8);
+    EXPECT_EQ(legibility_faults(level), "");
+    level.track[1].color = Color::grey(0.7);
+    EXPECT_EQ(legibility_faults(level),
+              "normal: the line 0.70 0.70 0.70 at 1.31:1; inverted: the line 0.70 0.70 0.70 at 1.48:1");
+}
+
+TEST(Thumbnail, DrawsTheTrackAsTheRideDoes) {
+    Level level;
+    level.background = Color{0.6, 0.8, 1};
+    level.start = Vec2{0, -40};
+    level.finish = Vec2{1000, -40};
+    level.track = {{{0, 0}, {1000, 0}, Color{0.2, 0.3, 0.1}, 30, true}, {{500, 0}, {500, -300}}};
+    level.scenery = {{{200, -200}, {400, -200}, std::nullopt, 30}};
+    const Bitmap picture = draw_track(level, {}, {200, 200});
+    const auto near = [](Color a, Color b) {
+        return std::abs(a.r - b.r) < 0.02 && std::abs(a.g - b.g) < 0.02 && std::abs(a.b - b.b) < 0.02;
+    };
+    // Fitted with its margins, a point is 0.17 pixels: the ground is 5 pixels thick at row 125, and nothing fills
+    // the earth under it.
+    EXPECT_TRUE(near(picture.at(40, 125), *level.track[0].color));
+    EXPECT_TRUE(near(picture.at(40, 150), *level.background)) << "the earth under the ground is sky, as ridden";
+    EXPECT_TRUE(near(picture.at(60, 92), kDefaultSceneryColor));
+    // A line too fine for a pixel is a fainter pixel: black over the sky, but not quite.
+    const Color fine = picture.at(100, 90);
+    EXPECT_LT(fine.g, level.background->g - 0.1);
+    EXPECT_GT(fine.g, 0.05);
+}
+
+TEST(ClearStart, AllowsTheGroundUnderTheWheelsAndNothingElse) {
+    const WorldRecipe world = world_of("level Flat\n  flat 600\n");
+    Level level = build_level(world, world.levels[0]).level;
+    EXPECT_EQ(start_contacts(level), std::vector<std::string>{});
+    const Vec2 start = *level.start;
+    level.stars.push_back(start);
+    level.track.push_back({start + Vec2{0, -60}, start + Vec2{0, 60}, kBlack, 8, true});
+    // A post through the frame, down into the ground: the wheels stand on the ground, and the frame meets the post.
+    EXPECT_EQ(start_contacts(level), (std::vector<std::string>{"a star", "the line from (-150, -101) to (-150, 19)"}));
 }
 
 TEST(Proof, IsADriverScriptThatReadsBack) {

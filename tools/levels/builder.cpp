@@ -21,6 +21,8 @@ constexpr int kMonster = 9, kSled = 4;
 constexpr double kSledRunUpFall = 90;
 /// The flat ground before the start and after the finish, and the walls that close them.
 constexpr double kRunUp = 260, kRunOut = 500, kEndWall = 160;
+/// How much further back the Monster's wall stands.
+constexpr double kMonsterWallSpace = 60;
 /// How far a gap's pit reaches below the lower of its edges, unless the recipe says.
 constexpr double kPitDepth = 300;
 /// Between the zones of a gravity wall: less than a zone's size and a rider's height together.
@@ -37,6 +39,10 @@ const std::map<std::string, double> kRestingHeight{
     {"boost", 40}, {"lowgrav", 60}, {"gravity", 60}, {"changer", 60},
 };
 
+const std::set<std::string> kColourSettings{"sky", "ground", "rock", "paint", "accent"};
+const std::set<std::string> kLeadingSettings{"sky",     "ground", "rock",  "paint", "accent",
+                                             "vehicle", "trick",  "rider", "slack"};
+
 Color color_of(const Command& c, std::size_t first = 0) {
     return {c.number(first), c.number(first + 1), c.number(first + 2)};
 }
@@ -50,6 +56,7 @@ public:
         level_.countdown = 60;
         level_.vehicle = 1;
         for (const Command& command : world_.defaults) run(command);
+        take_the_levels_colours();
         run_up();
         run_block(recipe_.commands, 0, recipe_.commands.size());
         for (const Deferred& placing : deferred_) {
@@ -61,7 +68,7 @@ public:
         level_.background = pen_.look().sky;
         level_.view = LevelView{{200, 200}, {1, 1}};
         level_.version = "9.9";
-        return {recipe_.title, world_.tier, level_, pen_.ceilings(), gold_slack_};
+        return {recipe_.title, world_.tier, level_, gold_slack_};
     }
 
 private:
@@ -142,11 +149,24 @@ private:
         return vehicle;
     }
 
+    /// The run-up wears the colours that the level's first lines set, but keeps the world's stroke, on which the
+    /// start's height rests.
+    void take_the_levels_colours() {
+        const double thickness = pen_.look().thickness;
+        for (const Command& command : recipe_.commands) {
+            if (!kLeadingSettings.contains(command.word)) break;
+            if (kColourSettings.contains(command.word)) run_setting(command);
+        }
+        pen_.look().thickness = thickness;
+    }
+
     /// A sled, which only the slope moves, starts on a slope.
     void run_up() {
         const double top = coming_vehicle() == kSled ? kSledRunUpFall : 0;
-        pen_.solid({-kRunUp, -top - kEndWall}, {-kRunUp, -top});
-        pen_.jump_to({-kRunUp, -top});
+        // The Monster is longer than the others: its wall stands further back, clear of its tail.
+        const double wall = coming_vehicle() == kMonster ? -kRunUp - kMonsterWallSpace : -kRunUp;
+        pen_.solid({wall, -top - kEndWall}, {wall, -top});
+        pen_.jump_to({wall, -top});
         pen_.ground_to({0, 0});
         const double x = -kRunUp + 110;
         level_.start = Vec2{x, -top * (-x / kRunUp)};
@@ -316,7 +336,8 @@ private:
 
     void bridge(double length, double sag) {
         const Look saved = pen_.look();
-        pen_.look().ground = pen_.look().accent;
+        // The deck is solid, and so takes the colour that the world's solid lines are made to stand out in.
+        pen_.look().ground = pen_.look().rock;
         pen_.look().thickness = 6;
         const Vec2 from = pen_.at();
         pen_.ground_along(

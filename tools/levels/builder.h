@@ -16,8 +16,6 @@ struct BuiltLevel {
     int tier = 1;
     /// Without thresholds, which come from the proof.
     Level level;
-    /// The lines under which a cave's rock lies: its pictures fill above them.
-    std::vector<LevelLine> ceilings;
     /// A factor of the recipe's own, for a level whose proof is far better than a person can ride.
     double gold_slack = 0;
 };

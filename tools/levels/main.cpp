@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "levels/clear_start.h"
+#include "levels/contrast.h"
 #include "levels/making.h"
 #include "levels/solver.h"
 #include "levels/thumbnail.h"
@@ -21,7 +23,7 @@ constexpr const char* kUsage =
     "usage: kestrane-levels make RECIPE RESOURCES PROOFS [DEPFILE OUTPUT]\n"
     "       kestrane-levels solve RECIPE PROOFS [--all] [--budget SECONDS] [--seed N] [TITLE...]\n"
     "       kestrane-levels check RECIPE PROOFS\n"
-    "       kestrane-levels sheet RECIPE PICTURE.png\n";
+    "       kestrane-levels sheet RECIPE PICTURE.png [RESOURCES]\n";
 
 void write_bytes(const Path& file, const std::string& bytes) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
@@ -119,6 +121,8 @@ int check(const std::vector<std::string>& args) {
             line += fmt::format("  throttle alone {}{}", alone.finished ? fmt::format("{:.2f}", alone.result) : "fails",
                                 gold ? " GOLD" : "");
         }
+        if (const std::string faults = legibility_faults(built.level); !faults.empty())
+            line += "  HARD TO SEE " + faults;
         std::printf("%s\n", line.c_str());
     }
     std::printf("throttle alone wins gold on %d of %zu\n", throttle_golds, world.levels.size());
@@ -145,13 +149,14 @@ int trace(const std::vector<std::string>& args) {
 }
 
 int sheet(const std::vector<std::string>& args) {
-    if (args.size() != 2) throw std::invalid_argument(kUsage);
+    if (args.size() != 2 && args.size() != 3) throw std::invalid_argument(kUsage);
     const WorldRecipe world = read_recipe(args[0]);
+    const ObjectPictures objects = args.size() == 3 ? read_object_pictures(args[2]) : ObjectPictures{};
     std::vector<Bitmap> pictures;
     for (const LevelRecipe& recipe : world.levels) {
         const BuiltLevel built = build_level(world, recipe);
-        pictures.push_back(draw_track(built.level, built.ceilings));
-        pictures.push_back(draw_thumbnail(built.level, built.ceilings));
+        pictures.push_back(draw_track(built.level, objects));
+        pictures.push_back(draw_thumbnail(built.level, objects));
     }
     write_bytes(args[1], encode_png(contact_sheet(pictures, 4)));
     return 0;

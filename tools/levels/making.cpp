@@ -35,6 +35,9 @@ Path proof_file(const Path& proofs, const std::string& title) {
 std::vector<Path> make_world(const WorldRecipe& world, const Path& resources, const Path& proofs) {
     std::filesystem::create_directories(resources / "Game");
     std::vector<Path> read;
+    const ObjectPictures pictures = read_object_pictures(resources);
+    // The tiles show them, so a picture drawn anew makes the tiles anew.
+    for (const auto& picture : pictures) read.push_back(resources / picture.first);
     for (const LevelRecipe& recipe : world.levels) {
         BuiltLevel built = build_level(world, recipe);
         const Path proof = proof_file(proofs, recipe.title);
@@ -47,8 +50,7 @@ std::vector<Path> make_world(const WorldRecipe& world, const Path& resources, co
         }
         built.level.thresholds = thresholds_for(built, outcome.result);
         write_bytes(resources / "Game" / recipe.title, format_level(built.level, LevelForm::career));
-        write_bytes(resources / "Game" / (recipe.title + ".jpg"),
-                    encode_jpeg(draw_thumbnail(built.level, built.ceilings)));
+        write_bytes(resources / "Game" / (recipe.title + ".jpg"), encode_jpeg(draw_thumbnail(built.level, pictures)));
     }
     return read;
 }

@@ -17,7 +17,6 @@ void Pen::ground_to(Vec2 to) {
     if (under_roof()) {
         const Vec2 up{0, -roof_};
         level_.track.push_back({safe(at_ + up), to + up, look_.rock, look_.thickness, true});
-        ceilings_.push_back(level_.track.back());
     }
     at_ = to;
 }

@@ -49,9 +49,6 @@ public:
     /// `near` itself where there is none.
     double ground_at(double x, double near) const;
 
-    /// The ceilings drawn so far, for the pictures, which fill the rock above them.
-    const std::vector<LevelLine>& ceilings() const { return ceilings_; }
-
     void roof(double height) { roof_ = height; }
     void open() { roof_ = 0; }
     bool under_roof() const { return roof_ > 0; }
@@ -64,7 +61,6 @@ private:
     Look look_;
     Vec2 at_{0, 0};
     double roof_ = 0;
-    std::vector<LevelLine> ceilings_;
     std::vector<std::pair<Vec2, Vec2>> ground_;
 };
 

@@ -3,69 +3,119 @@
 #include <algorithm>
 #include <cmath>
 
+#include "editor/level_file/level_colors.h"
+#include "platform/display/leaves.h"
+#include "platform/display/stage.h"
+#include "platform/files/files.h"
+#include "ride/simulation/ground.h"
+#include "ride/simulation/object_shapes.h"
+#include "ride/simulation/track.h"
+#include "shell/store/setting_file.h"
+
 namespace kestrane::levels {
 namespace {
 
-constexpr double kMargin = 10;  // pixels
-constexpr Color kStartColor{0.2, 0.75, 0.3}, kFinishColor{0.9, 0.1, 0.2};
+using ride::Mark;
 
-/// Straight-alpha drawing with soft edges, one pixel wide.
+constexpr double kMargin = 10;  // pixels, around the whole track
+/// The gravity zones, as the ride shows them.
+constexpr Color kNoGravityFill{1, 1, 0}, kGravityFill{0, 0, 1}, kZoneRim = Color::grey(0.666);
+constexpr double kZoneRimWidth = 4;
+constexpr double kSmallPortalWidth = 0.4;
+
+/// Straight-alpha drawing with soft edges, in pixels.
 class Canvas {
 public:
     Canvas(PixelSize size, Color fill) : bitmap_{size.width, size.height, {}} {
         bitmap_.rgba.resize(static_cast<std::size_t>(size.width) * size.height * 4);
         for (int y = 0; y < size.height; ++y) {
-            // A little lighter towards the top, like a sky.
-            const double lift = 0.12 * (1 - static_cast<double>(y) / size.height);
-            const Color row{fill.r + (1 - fill.r) * lift, fill.g + (1 - fill.g) * lift, fill.b + (1 - fill.b) * lift};
-            for (int x = 0; x < size.width; ++x) put(x, y, row, 1);
+            for (int x = 0; x < size.width; ++x) put(x, y, fill, 1);
         }
     }
 
-    void capsule(Vec2 a, Vec2 b, double radius, Color color) {
-        const int left = std::max(0, static_cast<int>(std::floor(std::min(a.x, b.x) - radius - 1)));
-        const int right = std::min(bitmap_.width - 1, static_cast<int>(std::ceil(std::max(a.x, b.x) + radius + 1)));
-        const int top = std::max(0, static_cast<int>(std::floor(std::min(a.y, b.y) - radius - 1)));
-        const int bottom = std::min(bitmap_.height - 1, static_cast<int>(std::ceil(std::max(a.y, b.y) + radius + 1)));
+    /// As the renderer draws a segment: a band between its ends, or a capsule round them.
+    void segment(Vec2 a, Vec2 b, const SegmentStroke& stroke, Color color) {
+        const double alpha = color.a * stroke.opacity, half = stroke.half_width;
+        const Vec2 along = a == b ? Vec2{1, 0} : (b - a).normalised();
+        const double length = distance(a, b);
+        each_pixel_near(
+            a, b, half + 1,
+            [&](Vec2 p) {
+                const double cover = stroke.round_ends
+                                         ? half + 0.5 - distance_to_segment(p, a, b)
+                                         : std::min(half + 0.5 - std::abs(cross(along, p - a)),
+                                                    std::min(dot(along, p - a), length - dot(along, p - a)) + 0.5);
+                return std::clamp(cover, 0.0, 1.0) * alpha;
+            },
+            color);
+    }
+
+    void disc(Vec2 centre, double radius, Color fill, double rim_width, Color rim) {
+        each_pixel_near(
+            centre, centre, radius + rim_width,
+            [&](Vec2 p) { return std::clamp(radius + 0.5 - distance(p, centre), 0.0, 1.0) * fill.a; }, fill);
+        each_pixel_near(
+            centre, centre, radius + rim_width,
+            [&](Vec2 p) {
+                return std::clamp(rim_width / 2 + 0.5 - std::abs(distance(p, centre) - radius), 0.0, 1.0) * rim.a;
+            },
+            rim);
+    }
+
+    /// `picture` stretched over `size` pixels about `centre`, turned by `rotation` degrees clockwise.
+    void picture(const Bitmap& picture, Vec2 centre, Vec2 size, double rotation) {
+        const double turn = rotation * std::numbers::pi / 180, c = std::cos(turn), s = std::sin(turn);
+        const double reach = std::hypot(size.x, size.y) / 2;
+        const int left = std::max(0, static_cast<int>(centre.x - reach)),
+                  right = std::min(bitmap_.width - 1, static_cast<int>(centre.x + reach) + 1);
+        const int top = std::max(0, static_cast<int>(centre.y - reach)),
+                  bottom = std::min(bitmap_.height - 1, static_cast<int>(centre.y + reach) + 1);
         for (int y = top; y <= bottom; ++y) {
             for (int x = left; x <= right; ++x) {
-                const double distance = distance_to_segment({x + 0.5, y + 0.5}, a, b);
-                const double cover = std::clamp(radius + 0.5 - distance, 0.0, 1.0);
-                if (cover > 0) put(x, y, color, cover * color.a);
+                const Vec2 d = Vec2{x + 0.5, y + 0.5} - centre;
+                const Vec2 local{d.x * c + d.y * s, -d.x * s + d.y * c};
+                const double u = (local.x / size.x + 0.5) * picture.width - 0.5;
+                const double v = (local.y / size.y + 0.5) * picture.height - 0.5;
+                if (u < -1 || v < -1 || u > picture.width || v > picture.height) continue;
+                const Color texel = sample(picture, u, v);
+                if (texel.a > 0) put(x, y, texel, texel.a);
             }
-        }
-    }
-
-    /// Everything below the segment, down to the bottom of the picture; or above it, up to the top.
-    void fill_below(Vec2 a, Vec2 b, Color color, bool above = false) {
-        if (a.x > b.x) std::swap(a, b);
-        const int left = std::max(0, static_cast<int>(std::ceil(a.x))),
-                  right = std::min(bitmap_.width - 1, static_cast<int>(std::floor(b.x)));
-        for (int x = left; x <= right; ++x) {
-            const double t = b.x - a.x < 1e-9 ? 0 : (x + 0.5 - a.x) / (b.x - a.x);
-            const int top = std::max(0, static_cast<int>(std::ceil(a.y + (b.y - a.y) * std::clamp(t, 0.0, 1.0))));
-            if (above) {
-                for (int y = 0; y < std::min(top, bitmap_.height); ++y) put(x, y, color, 1);
-            } else {
-                for (int y = top; y < bitmap_.height; ++y) put(x, y, color, 1);
-            }
-        }
-    }
-
-    void disc(Vec2 centre, double radius, Color color) { capsule(centre, centre, radius, color); }
-
-    void ring(Vec2 centre, double radius, Color color, double width = 1.2) {
-        constexpr int kSides = 16;
-        for (int i = 0; i < kSides; ++i) {
-            const double a = 2 * std::numbers::pi * i / kSides, b = 2 * std::numbers::pi * (i + 1) / kSides;
-            capsule(centre + Vec2{std::cos(a), std::sin(a)} * radius, centre + Vec2{std::cos(b), std::sin(b)} * radius,
-                    width / 2, color);
         }
     }
 
     Bitmap take() { return std::move(bitmap_); }
 
 private:
+    static double cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+    static double dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
+
+    /// Bilinear, with straight alpha weighted so that transparent texels lend no colour.
+    static Color sample(const Bitmap& picture, double u, double v) {
+        const int x0 = static_cast<int>(std::floor(u)), y0 = static_cast<int>(std::floor(v));
+        const double fx = u - x0, fy = v - y0;
+        double r = 0, g = 0, b = 0, a = 0;
+        for (const auto& [dx, dy, w] : {std::tuple{0, 0, (1 - fx) * (1 - fy)}, std::tuple{1, 0, fx * (1 - fy)},
+                                        std::tuple{0, 1, (1 - fx) * fy}, std::tuple{1, 1, fx * fy}}) {
+            const Color texel = picture.at(x0 + dx, y0 + dy);
+            r += texel.r * texel.a * w, g += texel.g * texel.a * w, b += texel.b * texel.a * w, a += texel.a * w;
+        }
+        return a <= 0 ? kTransparent : Color{r / a, g / a, b / a, a};
+    }
+
+    template <class Cover>
+    void each_pixel_near(Vec2 a, Vec2 b, double reach, Cover cover, Color color) {
+        const int left = std::max(0, static_cast<int>(std::floor(std::min(a.x, b.x) - reach)));
+        const int right = std::min(bitmap_.width - 1, static_cast<int>(std::ceil(std::max(a.x, b.x) + reach)));
+        const int top = std::max(0, static_cast<int>(std::floor(std::min(a.y, b.y) - reach)));
+        const int bottom = std::min(bitmap_.height - 1, static_cast<int>(std::ceil(std::max(a.y, b.y) + reach)));
+        for (int y = top; y <= bottom; ++y) {
+            for (int x = left; x <= right; ++x) {
+                const double alpha = cover(Vec2{x + 0.5, y + 0.5});
+                if (alpha > 0) put(x, y, color, alpha);
+            }
+        }
+    }
+
     void put(int x, int y, Color color, double alpha) {
         std::uint8_t* pixel = &bitmap_.rgba[(static_cast<std::size_t>(y) * bitmap_.width + x) * 4];
         const auto mix = [alpha](std::uint8_t old, double fresh) {
@@ -87,37 +137,16 @@ Box bounds_of(const Level& level) {
     return box.grown(40);
 }
 
-/// The colour that most of the track is drawn in: the ground's, under which the earth is filled.
-Color ground_color(const Level& level) {
-    std::vector<std::pair<Color, double>> lengths;
-    for (const LevelLine& line : level.track) {
-        const Color color = line.color.value_or(kDefaultTrackColor);
-        auto found =
-            std::find_if(lengths.begin(), lengths.end(), [&](const auto& entry) { return entry.first == color; });
-        if (found == lengths.end()) found = lengths.insert(lengths.end(), {color, 0.0});
-        found->second += std::abs(line.end.x - line.start.x);
-    }
-    if (lengths.empty()) return kDefaultTrackColor;
-    return std::max_element(lengths.begin(), lengths.end(),
-                            [](const auto& a, const auto& b) { return a.second < b.second; })
-        ->first;
+/// What the ride shows at once, at the zoom that it starts with, in points.
+Vec2 ride_view() {
+    return kContentSize / SettingFile{}.zoom;
 }
 
-/// The earth under the ground line: darker, but a snowfield stays light.
-Color earth_below(Color ground) {
-    const double light = 0.3 * ground.r + 0.59 * ground.g + 0.11 * ground.b;
-    const double share = 0.55 + 0.3 * light;
-    return {ground.r * share, ground.g * share, ground.b * share};
-}
-
-/// Points of the track in view in a tile's picture, at the least.
-constexpr double kLeastWindow = 2200;
-
-/// The window of the picture's shape over the stretch of the track where the ground climbs and falls the most.
+/// The window of the ride's view over the stretch of the track where the ground climbs and falls the most.
 Box busiest_window(const Level& level, PixelSize size) {
     const Box whole = bounds_of(level);
     const double aspect = static_cast<double>(size.height) / size.width;
-    const double width = std::min(whole.width(), std::max(kLeastWindow, whole.height() / aspect * 0.8));
+    const double width = std::min(whole.width(), ride_view().x);
     double best = -1, best_left = whole.left;
     for (double left = whole.left; left + width <= whole.right + 1; left += width / 8) {
         double busy = 0;
@@ -140,57 +169,86 @@ Box busiest_window(const Level& level, PixelSize size) {
     return {best_left, middle - height / 2, best_left + width, middle + height / 2};
 }
 
-Bitmap draw(const Level& level, const std::vector<LevelLine>& ceilings, PixelSize size, const Box& box) {
-    const double scale = std::min((size.width - 2 * kMargin) / box.width(), (size.height - 2 * kMargin) / box.height());
-    const Vec2 offset = Vec2{size.width / 2.0, size.height / 2.0} - box.centre() * scale;
-    const auto at = [&](Vec2 p) { return p * scale + offset; };
-    const auto stroke = [&](double thickness, double least) { return std::max(least, thickness * scale) / 2; };
+class TrackPicture {
+public:
+    TrackPicture(const Level& level, const ObjectPictures& pictures, PixelSize size, const Box& box)
+        : level_(level),
+          pictures_(pictures),
+          scale_(std::min(size.width / box.width(), size.height / box.height())),
+          offset_(Vec2{size.width / 2.0, size.height / 2.0} - box.centre() * scale_),
+          canvas_(size, shown_background(level, false)) {}
 
-    Canvas canvas(size, level.background.value_or(kWhite));
-    const Color earth = ground_color(level);
-    for (const LevelLine& line : level.track) {
-        if (line.color.value_or(kDefaultTrackColor) == earth)
-            canvas.fill_below(at(line.start), at(line.end), earth_below(earth));
+    /// In the ride's order: scenery, then the objects, then the solid lines and the finish flag.
+    Bitmap draw() {
+        for (const LevelLine& line : level_.scenery) {
+            if (ride::fits_the_world(line)) add_line(line, shown_scenery_color(line, false));
+        }
+        physics::World world({0, 0});
+        const ride::Track track(world, level_);
+        for (const ride::TrackObject& object : track.objects()) {
+            if (object.mark != Mark::finish) add_object(object);
+        }
+        for (const LevelLine& line : level_.track) {
+            if (ride::is_usable(line)) add_line(line, shown_track_color(line, false));
+        }
+        for (const ride::TrackObject& object : track.objects()) {
+            if (object.mark == Mark::finish) add_object(object);
+        }
+        return canvas_.take();
     }
-    for (const LevelLine& line : ceilings) {
-        canvas.fill_below(at(line.start), at(line.end), earth_below(line.color.value_or(kDefaultTrackColor)), true);
+
+private:
+    Vec2 at(Vec2 point) const { return point * scale_ + offset_; }
+
+    void add_line(const LevelLine& line, Color color) {
+        const Segment segment{line.start, line.end, line.thickness, color, line.rounded};
+        canvas_.segment(at(line.start), at(line.end), stroke_of(segment, scale_), color);
     }
-    for (const LevelLine& line : level.scenery) {
-        canvas.capsule(at(line.start), at(line.end), stroke(line.thickness, 0.8),
-                       line.color.value_or(kDefaultSceneryColor));
+
+    void add_object(const ride::TrackObject& object) {
+        const double size = ride::object_size(object.mark) * scale_;
+        const Vec2 centre = at(object.placement.position);
+        if (object.mark == Mark::way) return;
+        if (object.mark == Mark::gr_on || object.mark == Mark::gr_off) {
+            canvas_.disc(centre, size / 2, object.mark == Mark::gr_on ? kNoGravityFill : kGravityFill,
+                         kZoneRimWidth * scale_, kZoneRim);
+            return;
+        }
+        const auto picture = pictures_.find(ride::object_picture(object.mark));
+        if (picture == pictures_.end()) return;
+        canvas_.picture(picture->second, centre, {object.small ? size * kSmallPortalWidth : size, size},
+                        object.placement.rotation);
     }
-    for (const Vec2 zone : level.low_gravity) canvas.disc(at(zone), std::max(3.0, 60 * scale), {0.4, 0.6, 1, 0.35});
-    for (const Vec2 zone : level.normal_gravity) canvas.disc(at(zone), std::max(3.0, 60 * scale), {1, 0.6, 0.3, 0.35});
-    for (const LevelLine& line : level.track) {
-        canvas.capsule(at(line.start), at(line.end), stroke(line.thickness, 1.6),
-                       line.color.value_or(kDefaultTrackColor));
-    }
-    const double small = std::max(2.2, 18 * scale);
-    for (const Placement& boost : level.boosts) canvas.disc(at(boost.position), small, {1, 0.55, 0.1});
-    for (const Vec2 bomb : level.bombs) canvas.disc(at(bomb), small, Color::grey(0.1));
-    for (const Placement& mine : level.mines) canvas.disc(at(mine.position), small * 0.8, {0.85, 0.1, 0.1});
-    for (const Placement& saw : level.saws) canvas.ring(at(saw.position), small * 1.2, Color::grey(0.25), 2);
-    for (const Placement& changer : level.gravity_changers)
-        canvas.ring(at(changer.position), small, {0.5, 0.2, 0.8}, 2);
-    for (const Vec2 star : level.stars) canvas.disc(at(star), small, {1, 0.85, 0.1});
-    for (const Vec2 flag : level.checkpoints) canvas.disc(at(flag), small * 0.8, {0.1, 0.6, 0.9});
-    for (const LevelPortal& portal : level.portals) {
-        canvas.ring(at(portal.entry.position), small * 1.3, {0.2, 0.5, 1}, 2);
-        canvas.ring(at(portal.exit.position), small * 1.3, {1, 0.55, 0.1}, 2);
-    }
-    if (level.start) canvas.disc(at(*level.start), small * 1.2, kStartColor);
-    if (level.finish && level.stars.empty()) canvas.disc(at(*level.finish), small * 1.4, kFinishColor);
-    return canvas.take();
-}
+
+    const Level& level_;
+    const ObjectPictures& pictures_;
+    double scale_;
+    Vec2 offset_;
+    Canvas canvas_;
+};
 
 }  // namespace
 
-Bitmap draw_track(const Level& level, const std::vector<LevelLine>& ceilings, PixelSize size) {
-    return draw(level, ceilings, size, bounds_of(level));
+ObjectPictures read_object_pictures(const std::filesystem::path& resources) {
+    ObjectPictures pictures;
+    for (const Mark mark : {Mark::finish, Mark::turbo, Mark::bomb, Mark::zvezd, Mark::checkpoint, Mark::grav, Mark::saw,
+                            Mark::min, Mark::portal, Mark::portal_exit}) {
+        const std::string name(ride::object_picture(mark));
+        const std::optional<std::string> bytes = read_file(resources / name);
+        if (!bytes) continue;
+        if (std::optional<Bitmap> picture = decode_picture(*bytes)) pictures.emplace(name, std::move(*picture));
+    }
+    return pictures;
 }
 
-Bitmap draw_thumbnail(const Level& level, const std::vector<LevelLine>& ceilings, PixelSize size) {
-    return draw(level, ceilings, size, busiest_window(level, size));
+Bitmap draw_track(const Level& level, const ObjectPictures& pictures, PixelSize size) {
+    const Box box = bounds_of(level);
+    const double grow = kMargin * std::max(box.width() / size.width, box.height() / size.height);
+    return TrackPicture(level, pictures, size, box.grown(grow)).draw();
+}
+
+Bitmap draw_thumbnail(const Level& level, const ObjectPictures& pictures, PixelSize size) {
+    return TrackPicture(level, pictures, size, busiest_window(level, size)).draw();
 }
 
 Bitmap contact_sheet(const std::vector<Bitmap>& pictures, int columns) {

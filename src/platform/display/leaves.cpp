@@ -1,5 +1,7 @@
 #include "platform/display/leaves.h"
 
+#include <algorithm>
+
 #include "platform/display/assets.h"
 
 namespace kestrane {
@@ -54,6 +56,11 @@ Box SegmentsNode::local_bounds() const {
         bounds = bounds.joined(Box::between(segment.from, segment.to).grown(segment.thickness / 2));
     }
     return bounds;
+}
+
+SegmentStroke stroke_of(const Segment& segment, double pixels_per_point) {
+    const double width = segment.thickness * pixels_per_point;
+    return {std::max(width, 1.0) / 2, std::min(width, 1.0), segment.round_ends && width > 2};
 }
 
 }  // namespace kestrane

@@ -101,6 +101,15 @@ struct Segment {
     bool round_ends = false;
 };
 
+/// How a segment is drawn at a scale: a line finer than a pixel is a pixel wide and fainter, and only a line wider
+/// than two pixels has round ends, which finer ones would not show.
+struct SegmentStroke {
+    double half_width;  ///< pixels
+    double opacity;
+    bool round_ends;
+};
+SegmentStroke stroke_of(const Segment& segment, double pixels_per_point);
+
 /// Thousands of straight lines as one object, drawn in order; those out of view cost next to nothing.
 /// It takes no touches.
 class SegmentsNode : public DisplayNode {

@@ -139,14 +139,13 @@ void add_shape(Batch& batch, const ShapeNode& shape, const Transform& to_pixels,
 
 void add_segment(Batch& batch, const Segment& segment, const Transform& to_pixels, double alpha) {
     const Vec2 from = to_pixels(segment.from), to = to_pixels(segment.to);
-    const double width = segment.thickness * to_pixels.x_axis.length();
-    // A line finer than a pixel is drawn a pixel wide and fainter.
-    const double half = std::max(width, 1.0) / 2;
-    const Color color = segment.color.with_alpha(segment.color.a * alpha * std::min(width, 1.0));
+    const SegmentStroke stroke = stroke_of(segment, to_pixels.x_axis.length());
+    const double half = stroke.half_width;
+    const Color color = segment.color.with_alpha(segment.color.a * alpha * stroke.opacity);
     const Vec2 along = from == to ? Vec2{1, 0} : (to - from).normalised();
     const Vec2 across{-along.y, along.x};
 
-    if (segment.round_ends && width > 2) {
+    if (stroke.round_ends) {
         const Box capsule{-half, -half, distance(from, to) + half, half};
         return add_smooth_box(batch, capsule, half, {along, across, from}, color);
     }

@@ -52,6 +52,21 @@ physics::Filter filter_of(Mark mark) {
 
 }  // namespace
 
+std::string_view object_picture(Mark mark) {
+    switch (mark) {
+        case Mark::finish: return "fin.png";
+        case Mark::turbo: return "turbo.png";
+        case Mark::bomb: return "bomb.png";
+        case Mark::zvezd: return "star.png";
+        case Mark::checkpoint: return "checkpoint.png";
+        case Mark::grav: return "grav.png";
+        case Mark::saw: return "saw.png";
+        case Mark::min: return "min.png";
+        case Mark::portal: return "portal.png";
+        default: return "portal_e.png";
+    }
+}
+
 double object_size(Mark mark) {
     switch (mark) {
         case Mark::min: return 20;

@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "editor/level_file/level_colors.h"
 #include "platform/files/files.h"
 #include "platform/runtime/platform.h"
 #include "ride/ride.h"
@@ -22,23 +23,7 @@ constexpr double kSmallPortalWidth = 0.4;
 constexpr Vec2 kEntrySquash{0.2, 0.5}, kExitSquash{0.8, 1.3};
 constexpr Vec2 kSmallEntrySquash{0.3, 0.5}, kSmallExitSquash{0.2, 1.5};
 
-std::string_view picture_of(Mark mark) {
-    switch (mark) {
-        case Mark::finish: return "fin.png";
-        case Mark::turbo: return "turbo.png";
-        case Mark::bomb: return "bomb.png";
-        case Mark::zvezd: return "star.png";
-        case Mark::checkpoint: return "checkpoint.png";
-        case Mark::grav: return "grav.png";
-        case Mark::saw: return "saw.png";
-        case Mark::min: return "min.png";
-        case Mark::portal: return "portal.png";
-        default: return "portal_e.png";
-    }
-}
-
-Segment segment_of(const LevelLine& line, Color plain, bool inverted) {
-    const Color color = !inverted ? line.color.value_or(plain) : line.color ? line.color->inverted() : kWhite;
+Segment segment_of(const LevelLine& line, Color color) {
     return {line.start, line.end, line.thickness, color, line.rounded};
 }
 
@@ -75,11 +60,12 @@ Group TrackView::add_lines() {
     const Segments scenery = ride_.layers.objectGroup->add_segments();
     for (const LevelLine& line : setup.level.scenery) {
         if (fits_the_world(line))
-            scenery->segments.push_back(segment_of(line, kDefaultSceneryColor, setup.settings.inversion));
+            scenery->segments.push_back(segment_of(line, shown_scenery_color(line, setup.settings.inversion)));
     }
     const Segments solid = ride_.layers.worldGroup->add_segments();
     for (const LevelLine& line : setup.level.track) {
-        if (is_usable(line)) solid->segments.push_back(segment_of(line, kDefaultTrackColor, setup.settings.inversion));
+        if (is_usable(line))
+            solid->segments.push_back(segment_of(line, shown_track_color(line, setup.settings.inversion)));
     }
     return ride_.layers.objectGroup->add_group();
 }
@@ -96,7 +82,7 @@ Node TrackView::add_object(const TrackObject& object) const {
         node = zone;
     } else {
         const Group& layer = object.mark == Mark::finish ? ride_.layers.worldGroup : objects_;
-        node = layer->add_image(picture_of(object.mark), {}, Vec2{size, size});
+        node = layer->add_image(object_picture(object.mark), {}, Vec2{size, size});
     }
     node->position = object.placement.position;
     node->rotation = object.placement.rotation;

@@ -6,6 +6,8 @@
 
 #include "drive/riding.h"
 #include "editor/level_file/level_file.h"
+#include "levels/clear_start.h"
+#include "levels/contrast.h"
 #include "levels/making.h"
 #include "platform/files/files.h"
 #include "shell/state/career_table.h"
@@ -43,6 +45,32 @@ bool is_trick(const Thresholds& thresholds) {
 
 bool wins_gold(const Thresholds& thresholds, double best) {
     return is_trick(thresholds) ? best >= thresholds.gold : best > 0 && best <= thresholds.gold;
+}
+
+/// Levels whose idea is a track that cannot be seen.
+const std::set<std::string> kHiddenTracks{"Invisible"};
+
+TEST(CareerLevels, ShowTheRiderAndTheTrackAgainstTheSkyInBothColourModes) {
+    test::TempFolders folders;
+    std::set<std::string> hidden;
+    for (const Built& built : built_levels(folders)) {
+        const std::string faults = legibility_faults(built.level);
+        if (kHiddenTracks.contains(built.title)) {
+            if (!faults.empty()) hidden.insert(built.title);
+            continue;
+        }
+        EXPECT_EQ(faults, "") << built.title;
+    }
+    EXPECT_EQ(hidden, kHiddenTracks) << "a level that is no longer hidden needs no exemption";
+}
+
+TEST(CareerLevels, StartWithTheVehicleAndTheRiderClearOfEverything) {
+    test::TempFolders folders;
+    for (const Built& built : built_levels(folders)) {
+        std::string touched;
+        for (const std::string& what : start_contacts(built.level)) touched += (touched.empty() ? "" : ", ") + what;
+        EXPECT_EQ(touched, "") << built.title << " starts touching it";
+    }
 }
 
 TEST(CareerLevels, ComeInWholeWorldsInCareerOrder) {
