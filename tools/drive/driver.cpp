@@ -27,7 +27,7 @@ void collect_texts(const Node& node, Box in_view, std::vector<VisibleText>& text
         const Box bounds = text->screen_bounds();
         const Box shown = bounds.clipped(in_view);
         if (!text->text.empty() && shown.width() > 0 && shown.height() > 0)
-            texts.push_back({text->text, bounds.centre()});
+            texts.push_back({text->text, bounds.centre(), {bounds.width(), bounds.height()}});
     }
 }
 

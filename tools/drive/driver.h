@@ -24,6 +24,10 @@ struct DriverOptions {
 struct VisibleText {
     std::string text;
     Vec2 centre;
+    /// The text's whole box, also where a clip or the edge of the view hides part of it.
+    Vec2 size;
+
+    Box box() const { return Box::around(centre, size); }
 };
 
 /// Positions are screen points. A command that cannot be carried out throws `std::invalid_argument`.
