@@ -90,8 +90,9 @@ protected:
                 return allowance.scene == player->where() && allowance.covers(fault, view);
             };
             if (std::ranges::any_of(kAllowances, allows)) continue;
-            found_ += fmt::format("\n{}: {} {}", moment, describe(fault.text),
-                                  fault.kind == Fault::Kind::leaves ? "leaves the screen" : "covers " + describe(fault.other));
+            found_ += fmt::format(
+                "\n{}: {} {}", moment, describe(fault.text),
+                fault.kind == Fault::Kind::leaves ? "leaves the screen" : "covers " + describe(fault.other));
         }
     }
 
@@ -173,12 +174,15 @@ bool drawn_below(const Group& lower, const Group& upper) {
 }
 
 TEST_P(Walk, EveryRideLayoutReads) {
-    constexpr RideCase kRides[] = {
-        {"career", Ridden::career, false},           {"career, signed in", Ridden::career, true},
-        {"community", Ridden::community, false},     {"community, signed in", Ridden::community, true},
-        {"challenge", Ridden::challenge, false},     {"challenge, signed in", Ridden::challenge, true},
-        {"own", Ridden::own, false},                 {"own, signed in", Ridden::own, true},
-        {"own published", Ridden::own_published, true}};
+    constexpr RideCase kRides[] = {{"career", Ridden::career, false},
+                                   {"career, signed in", Ridden::career, true},
+                                   {"community", Ridden::community, false},
+                                   {"community, signed in", Ridden::community, true},
+                                   {"challenge", Ridden::challenge, false},
+                                   {"challenge, signed in", Ridden::challenge, true},
+                                   {"own", Ridden::own, false},
+                                   {"own, signed in", Ridden::own, true},
+                                   {"own published", Ridden::own_published, true}};
     for (const RideCase& ride : kRides) {
         Player player(options());
         player.start();
