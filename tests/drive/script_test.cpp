@@ -20,7 +20,7 @@ TEST(Script, AnswersQuestionsAndRefusesBadCommands) {
     EXPECT_EQ(driver.gWS().nLevel, "Tutorial 2");
     for (const char* bad :
          {"jump", "frames", "frames -1", "frames 1 2", "tap 1 x", "touch 1 hover 2 3", "scene nowhere", "set nothing 1",
-          "mouse 1 2 middle", "shot /no/such/folder/a.png", "key jump", "keydown Up"}) {
+          "mouse 1 2 middle", "resize 0 480", "shot /no/such/folder/a.png", "key jump", "keydown Up"}) {
         EXPECT_THROW(run_command(driver, bad), std::invalid_argument) << bad;
     }
 }

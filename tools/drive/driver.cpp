@@ -139,6 +139,11 @@ void Driver::point(TouchPhase phase, Vec2 position) {
     mouse(position, phase != TouchPhase::ended);
 }
 
+void Driver::resize(PixelSize window) {
+    if (window.width <= 0 || window.height <= 0) throw std::invalid_argument("a size above 0 is needed");
+    platform_.stage.resize(window);
+}
+
 void Driver::scene(std::string_view name) {
     if (!platform_.scenes.has(name)) throw std::invalid_argument("no such scene: " + std::string(name));
     platform_.scenes.close();

@@ -58,6 +58,8 @@ public:
     void tap(Vec2 position);
     void drag(Vec2 from, Vec2 to);
 
+    /// Gives the window another size in pixels, as a person dragging its corner does.
+    void resize(PixelSize window);
     /// Changes scene at once, also in the middle of another change.
     void scene(std::string_view name);
     const std::string& where() const { return platform_.scenes.current_name(); }

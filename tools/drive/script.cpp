@@ -95,6 +95,10 @@ constexpr Action kActions[] = {
     {"scene", [](Driver& driver, Words& words) { driver.scene(words.rest()); }},
     {"ride", enter_ride},
     {"shot", [](Driver& driver, Words& words) { driver.shot(words.rest()); }},
+    {"resize",
+     [](Driver& driver, Words& words) {
+         driver.resize({words.count(), words.count()});
+     }},
 };
 
 constexpr Question kQuestions[] = {
