@@ -15,7 +15,8 @@ std::vector<std::string> texts_of(Player& player) {
     std::vector<std::string> shown;
     for (const VisibleText& text : player->texts()) {
         const Box box = text.box();
-        shown.push_back(fmt::format("{} {:.0f} {:.0f} {:.0f} {:.0f}", text.text, box.left, box.top, box.right, box.bottom));
+        shown.push_back(
+            fmt::format("{} {:.0f} {:.0f} {:.0f} {:.0f}", text.text, box.left, box.top, box.right, box.bottom));
     }
     return shown;
 }
