@@ -5,7 +5,9 @@
 
 #include "career/progress/challenge_run.h"
 #include "platform/display/stage.h"
+#include "shell/store/account_file.h"
 #include "tests/race/end/end_fixture.h"
+#include "tests/support/server/test_server.h"
 
 namespace kestrane::test {
 namespace {
@@ -51,8 +53,14 @@ bool leaves_sideways(const Fault& fault, const Box& view) {
     return fault.kind == Fault::Kind::leaves && box.top >= view.top && box.bottom <= view.bottom;
 }
 
+bool leaves_vertically(const Fault& fault, const Box& view) {
+    const Box box = fault.text.box();
+    return fault.kind == Fault::Kind::leaves && box.left >= view.left && box.right <= view.right;
+}
+
 const Allowance kAllowances[] = {
     {"customize", "the garage's cards run on past the sides of the screen, to be scrolled in", leaves_sideways},
+    {"GameEnd", "the credits roll up the screen, in at the bottom and out at the top", leaves_vertically},
 };
 
 std::vector<Fault> faults_of(const std::vector<VisibleText>& texts, const Box& view) {
@@ -102,24 +110,55 @@ private:
     std::string found_;
 };
 
-// Scenes by name, with what each needs handed over. The editor gets a level of its own, so that it asks for no name.
-TEST_P(Walk, EveryScreenReads) {
-    Player player(options());
-    player.launch()->frames(60);
-    look_at(player, "logo");
-    player->frames(150);
-    const Path own_level = player.folders().documents / "userlevels" / "Walk";
-    write_file(own_level, format_level(race::short_level()));
+/// A screen, what it needs handed over, and when to look at it, in milliseconds after it is asked for.
+struct Visit {
+    std::string_view scene;
+    std::vector<double> moments = {2000};
+};
 
-    for (const std::string_view scene :
-         {"menu", "setting", "setup_control", "selectAccount", "selectlevelWorld", "selectlevelGame", "GameEnd",
-          "selectChallenge", "ChallengeEnd", "selectCommunity", "selectlevelInet", "selectlevelUser",
-          "selectOnlineLevel", "Store", "customize", "selectlevelEdit", "selectobjectEdit", "editor"}) {
-        player->gWS().nLevel = "Walk";
-        player->gWS().pathLevel = own_level;
-        player->scene(scene);
-        player->wait(2000);
-        look_at(player, scene);
+// The editor gets a level of its own, so that it asks for no name.
+TEST_P(Walk, EveryScreenReads) {
+    TestServer server;
+    server.player("ann");
+    const std::vector<Visit> visits = {{"menu"},
+                                       {"setting"},
+                                       {"setup_control"},
+                                       {"selectAccount"},
+                                       {"selectlevelWorld"},
+                                       {"selectlevelGame"},
+                                       {"GameEnd", {2000, 5000, 9000}},
+                                       {"selectChallenge"},
+                                       {"ChallengeEnd", {4000}},
+                                       {"selectCommunity"},
+                                       {"selectlevelInet"},
+                                       {"selectlevelUser"},
+                                       {"selectOnlineLevel"},
+                                       {"Store"},
+                                       {"customize"},
+                                       {"selectlevelEdit"},
+                                       {"selectobjectEdit"},
+                                       {"editor"}};
+    for (const bool signed_in : {false, true}) {
+        PlayerOptions online = options();
+        online.server = server.address();
+        Player player(online);
+        if (signed_in) AccountFile{"ann", kTestPassword}.save(player.folders());
+        player.launch()->frames(60);
+        look_at(player, "logo");
+        player->frames(150);
+        const Path own_level = player.folders().documents / "userlevels" / "Walk";
+        write_file(own_level, format_level(race::short_level()));
+
+        for (const Visit& visit : visits) {
+            player->gWS().nLevel = "Walk";
+            player->gWS().pathLevel = own_level;
+            player->scene(visit.scene);
+            double waited = 0;
+            for (const double moment : visit.moments) {
+                player->wait(moment - std::exchange(waited, moment));
+                look_at(player, fmt::format("{}{} after {} ms", visit.scene, signed_in ? ", signed in" : "", moment));
+            }
+        }
     }
 }
 
