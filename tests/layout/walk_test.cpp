@@ -5,7 +5,9 @@
 
 #include "career/progress/challenge_run.h"
 #include "platform/display/stage.h"
+#include "shell/hud.h"
 #include "shell/store/account_file.h"
+#include "shell/store/medal_file.h"
 #include "tests/race/end/end_fixture.h"
 #include "tests/support/server/test_server.h"
 
@@ -162,7 +164,18 @@ TEST_P(Walk, EveryScreenReads) {
     }
 }
 
-enum class Ridden { career, community, challenge, own, own_published };
+enum class Ridden { career, career_reward, career_trick, community, challenge, own, own_published };
+
+/// Its countdown runs out on the way to the finish.
+Level trick_level() {
+    Level level = race::short_level();
+    level.mode = LevelMode::trick;
+    level.countdown = 3;
+    level.finish->x = 20000;
+    level.thresholds = Thresholds{.gold = 300, .silver = 200, .bronze = 100};
+    level.stars = {{600, -400}};  // out of reach, since the last star taken finishes the run
+    return level;
+}
 
 struct RideCase {
     std::string_view name;
@@ -182,6 +195,12 @@ void enter(Player& player, const RideCase& ride) {
     gWS.rate = 12;
     switch (ride.kind) {
         case Ridden::career: return race::enter_career(player);
+        case Ridden::career_reward:
+            // Medal points held elsewhere, so that this level's first medals unlock cards.
+            MedalFile{.OpenLev = 6, .medal1 = 3}.save(player.folders(), 2);
+            player->game().hud.get_med();
+            return race::enter_career(player);
+        case Ridden::career_trick: return race::enter_career(player, 1, trick_level());
         case Ridden::community: return race::enter_as(player, Perexod::online);
         case Ridden::own: return race::enter_as(player, Perexod::userlevels);
         case Ridden::own_published: return race::enter_as(player, Perexod::my);
@@ -215,6 +234,8 @@ bool drawn_below(const Group& lower, const Group& upper) {
 TEST_P(Walk, EveryRideLayoutReads) {
     constexpr RideCase kRides[] = {{"career", Ridden::career, false},
                                    {"career, signed in", Ridden::career, true},
+                                   {"career, with a reward", Ridden::career_reward, true},
+                                   {"career, trick level", Ridden::career_trick, false},
                                    {"community", Ridden::community, false},
                                    {"community, signed in", Ridden::community, true},
                                    {"challenge", Ridden::challenge, false},
@@ -233,6 +254,12 @@ TEST_P(Walk, EveryRideLayoutReads) {
         race::ride_to_finish(player);
         player->wait(9000);
         look_at(player, fmt::format("{}, ended", ride.name));
+        // A reward box asks for a tap to open it, and another to go on.
+        for (int tap = 0; tap < 2 && !player.sees_picture("replay_b.png"); ++tap) {
+            player->tap(kScreenCentre);
+            player->wait(1500);
+            look_at(player, fmt::format("{}, reward", ride.name));
+        }
         const ride::Layers& layers = race::ride_of(player).layers;
         EXPECT_TRUE(drawn_below(layers.riderGroup, layers.resultGroup)) << "The rider stays behind the result.";
         if (!player.sees_picture("i_like.png")) continue;
