@@ -1,10 +1,9 @@
 #include "race/end/rank_panel.h"
 
-#include "race/end/result_card.h"
-
 #include <fmt/format.h>
 
 #include "platform/runtime/platform.h"
+#include "race/end/result_card.h"
 #include "shell/game.h"
 #include "shell/hud.h"
 #include "shell/server/server.h"

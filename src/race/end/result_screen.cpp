@@ -1,12 +1,11 @@
 #include "race/end/result_screen.h"
 
-#include "race/end/result_card.h"
-
 #include <fmt/format.h>
 
 #include "collection/catalogue/catalogue.h"
 #include "platform/files/number_text.h"
 #include "platform/runtime/platform.h"
+#include "race/end/result_card.h"
 #include "shell/game.h"
 #include "shell/hud.h"
 #include "shell/sounds.h"
