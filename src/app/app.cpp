@@ -1,8 +1,10 @@
 #include "app/app.h"
 
+#include "career/challenge/ride_hooks.h"
 #include "career/scenes.h"
 #include "collection/shop/shop.h"
 #include "community/scenes.h"
+#include "community/time_attack/online_level_end.h"
 #include "editor/scenes.h"
 #include "garage/garage_scene.h"
 #include "menus/scenes.h"
@@ -23,7 +25,9 @@ void register_scenes(Game& game) {
     editor::register_scenes(game);
     garage::register_scenes(game);
     menus::register_scenes(game);
-    race::register_scenes(game);
+    // The race lies below the career and the community, which hook their parts of a ride in here.
+    race::register_scenes(game,
+                          {.challenge = career::challenge_ride_hooks(), .overlays = {community::follow_race_rounds}});
     variants::register_scenes(game);
 }
 

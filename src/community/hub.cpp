@@ -1,10 +1,10 @@
 #include "community/hub.h"
 
 #include "community/scenes.h"
-#include "menus/tutorial/tutorial.h"
 #include "platform/files/number_text.h"
 #include "shell/server/server.h"
 #include "shell/sounds.h"
+#include "shell/tutorial/tutorial.h"
 #include "shell/ui/toast.h"
 
 namespace kestrane::community {

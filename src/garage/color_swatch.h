@@ -3,8 +3,8 @@
 
 #include <functional>
 
-#include "editor/color_picker/color_picker.h"
 #include "platform/core/geometry.h"
+#include "shell/color_picker/color_picker.h"
 
 namespace kestrane {
 class Scene;

@@ -1,6 +1,6 @@
 #include "garage/coloring.h"
 
-#include "editor/color_picker/color_spaces.h"
+#include "shell/color_picker/color_spaces.h"
 
 namespace kestrane::garage {
 

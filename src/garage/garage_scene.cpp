@@ -4,8 +4,8 @@
 
 #include "garage/coloring.h"
 #include "garage/lock_notes.h"
-#include "menus/tutorial/tutorial.h"
 #include "shell/hud.h"
+#include "shell/tutorial/tutorial.h"
 #include "shell/ui/dialog.h"
 #include "shell/ui/toast.h"
 

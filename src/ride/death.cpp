@@ -1,6 +1,6 @@
 #include "ride/death.h"
 
-#include "career/progress/challenge_run.h"
+#include "platform/core/console.h"
 #include "platform/files/files.h"
 #include "ride/ride.h"
 #include "ride/view/head_up.h"
@@ -46,13 +46,11 @@ void Death::lose_life() {
     head_up_.enlarge_lives();
     took_last_life_ = --gWS.life <= 0;
 
-    if (auto run = career::ChallengeRun::load(game.folders, gWS.Challenge_dif); run.exists()) {
-        run.lives = gWS.life;
-        gWS.data_lev = run.to_json();
-        run.save(game.folders, gWS.Challenge_dif);
+    if (ride_.challenge.life_lost) {
+        ride_.challenge.life_lost(game);
+    } else {
+        console::fault("A challenge is ridden without its run");
     }
-    // At once, so that closing the game cannot save a challenge that is lost.
-    if (took_last_life_) career::ChallengeRun::clear(game.folders, gWS.Challenge_dif);
 
     ride_.scene.scope().after(kLifeLostDelay, [this] {
         head_up_.show_lives();

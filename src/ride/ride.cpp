@@ -64,9 +64,10 @@ struct Ride::Parts {
     std::optional<RaceRound> race_round;
 };
 
-Ride::Ride(Scene& owner)
+Ride::Ride(Scene& owner, ChallengeHooks challenge_hooks)
     : scene(owner),
       game(owner.game()),
+      challenge(std::move(challenge_hooks)),
       setup(Setup::read(game)),
       layers(scene.view(), game.platform.stage, setup),
       simulation(setup.level, setup.look.RamSel, setup.resume),

@@ -7,6 +7,7 @@
 
 #include "platform/core/signal.h"
 #include "ride/best_result.h"
+#include "ride/challenge_hooks.h"
 #include "ride/layers.h"
 #include "ride/setup.h"
 #include "ride/simulation/simulation.h"
@@ -34,7 +35,8 @@ enum class Exit {
 
 class Ride {
 public:
-    explicit Ride(Scene& scene);
+    /// A ride without `challenge` hooks must not be a challenge's.
+    explicit Ride(Scene& scene, ChallengeHooks challenge = {});
     Ride(const Ride&) = delete;
     Ride& operator=(const Ride&) = delete;
     ~Ride();
@@ -44,6 +46,7 @@ public:
 
     Scene& scene;
     Game& game;
+    const ChallengeHooks challenge;
     const Setup setup;
     const Layers layers;
     Simulation simulation;

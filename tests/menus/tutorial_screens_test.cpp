@@ -1,7 +1,7 @@
-#include "menus/tutorial/lessons.h"
 #include "shell/career_hand_over.h"
 #include "shell/state/career_table.h"
 #include "shell/store/documents.h"
+#include "shell/tutorial/lessons.h"
 #include "tests/support/player/player.h"
 #include "tests/support/server/test_server.h"
 

@@ -1,6 +1,6 @@
-#include "menus/tutorial/tutorial.h"
+#include "shell/tutorial/tutorial.h"
 
-#include "menus/tutorial/lessons.h"
+#include "shell/tutorial/lessons.h"
 #include "tests/support/player/player.h"
 
 namespace kestrane::tutorial {

@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "menus/tutorial/tutorial.h"
 #include "platform/files/files.h"
 #include "shell/sounds.h"
+#include "shell/tutorial/tutorial.h"
 #include "shell/ui/dialog.h"
 
 namespace kestrane::career {

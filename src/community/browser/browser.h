@@ -6,8 +6,8 @@
 #include "community/browser/level_opener.h"
 #include "community/browser/page_scrubber.h"
 #include "community/browser/period_row.h"
-#include "editor/keyboard/text_prompt.h"
 #include "shell/furniture/menu_frame.h"
+#include "shell/keyboard/text_prompt.h"
 
 namespace kestrane::community {
 

@@ -2,10 +2,10 @@
 
 #include "community/levels/published_level.h"
 #include "community/scenes.h"
-#include "menus/tutorial/tutorial.h"
 #include "platform/runtime/platform.h"
 #include "shell/race_clock.h"
 #include "shell/sounds.h"
+#include "shell/tutorial/tutorial.h"
 #include "shell/ui/toast.h"
 
 namespace kestrane::community {

@@ -1,6 +1,5 @@
 #include "editor/lobby/lobby.h"
 
-#include "menus/tutorial/tutorial.h"
 #include "platform/files/files.h"
 #include "shell/furniture/tab_row.h"
 #include "shell/hud.h"
@@ -9,6 +8,7 @@
 #include "shell/store/rider_look.h"
 #include "shell/store/setting_file.h"
 #include "shell/store/vehicle_look.h"
+#include "shell/tutorial/tutorial.h"
 #include "shell/ui/dialog.h"
 
 namespace kestrane::editor {

@@ -1,11 +1,11 @@
 #include "editor/screen/editor_scene.h"
 
 #include "editor/screen/shared_wiring.h"
-#include "menus/tutorial/tutorial.h"
 #include "platform/runtime/platform.h"
 #include "ride/figure/load_hel.h"
 #include "shell/hud.h"
 #include "shell/sounds.h"
+#include "shell/tutorial/tutorial.h"
 
 namespace kestrane::editor {
 

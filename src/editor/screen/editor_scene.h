@@ -4,7 +4,6 @@
 #include "editor/canvas/canvas.h"
 #include "editor/canvas/photo.h"
 #include "editor/canvas/stamp_picker.h"
-#include "editor/color_picker/color_picker.h"
 #include "editor/screen/commands.h"
 #include "editor/screen/desktop_input.h"
 #include "editor/screen/help_overlay.h"
@@ -15,6 +14,7 @@
 #include "editor/screen/status_text.h"
 #include "editor/screen/tool_buttons.h"
 #include "editor/screen/workpiece.h"
+#include "shell/color_picker/color_picker.h"
 #include "shell/scene.h"
 
 namespace kestrane::editor {

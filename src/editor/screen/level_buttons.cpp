@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "editor/canvas/canvas.h"
-#include "editor/color_picker/color_picker.h"
 #include "editor/screen/tool_buttons.h"
+#include "shell/color_picker/color_picker.h"
 
 namespace kestrane::editor {
 namespace {

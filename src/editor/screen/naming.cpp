@@ -35,7 +35,7 @@ void Naming::ask_if_unnamed() {
 }
 
 void Naming::confirm() {
-    const std::string name = clean_name(prompt_.text());
+    const std::string name = filter_name(prompt_.text(), Blanks::as_underscores);
     if (name.size() < kShortestName) return refuse("level_name3");
     if (is_template_name(name)) return refuse("different_name");
     if (!piece_.shelf().has(name)) return save_as(name, true);

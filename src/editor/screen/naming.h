@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "editor/keyboard/text_prompt.h"
+#include "shell/keyboard/text_prompt.h"
 
 namespace kestrane::editor {
 

@@ -6,11 +6,11 @@
 
 #include "editor/canvas/canvas.h"
 #include "editor/canvas/photo.h"
-#include "editor/color_picker/color_picker.h"
 #include "editor/screen/panels.h"
 #include "editor/screen/status_text.h"
 #include "editor/screen/tool_choice.h"
 #include "editor/screen/workpiece.h"
+#include "shell/color_picker/color_picker.h"
 
 namespace kestrane {
 class Game;

@@ -4,7 +4,7 @@
 
 #include "editor/canvas/canvas.h"
 #include "editor/canvas/pen.h"
-#include "editor/color_picker/color_picker.h"
+#include "shell/color_picker/color_picker.h"
 #include "shell/game.h"
 
 namespace kestrane::editor {

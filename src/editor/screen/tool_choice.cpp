@@ -4,8 +4,8 @@
 
 #include "editor/canvas/pen.h"
 #include "editor/canvas/stamp_picker.h"
-#include "editor/color_picker/color_picker.h"
 #include "editor/tools/tools.h"
+#include "shell/color_picker/color_picker.h"
 #include "shell/ui/look.h"
 
 namespace kestrane::editor {

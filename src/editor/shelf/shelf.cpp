@@ -6,6 +6,7 @@
 #include "platform/files/files.h"
 #include "shell/store/documents.h"
 #include "shell/store/level_record.h"
+#include "shell/store/names.h"
 
 namespace kestrane::editor {
 namespace {
@@ -79,7 +80,7 @@ void Shelf::remove(std::string_view name) const {
 void Shelf::clean_names() const {
     for (const std::string& old_name : names()) {
         if (old_name.find(' ') == old_name.npos) continue;
-        const std::string name = clean_name(old_name);
+        const std::string name = filter_name(old_name, Blanks::as_underscores);
         if (name.empty() || is_template_name(name) || has(name)) continue;
         if (rename_file(file(old_name), file(name)) && file_exists(picture(old_name))) {
             rename_file(picture(old_name), picture(name));

@@ -1,8 +1,8 @@
 // Darkens the screen for the on-screen keyboard while a nick or a password is typed, and echoes it in large letters.
 #pragma once
 
-#include "editor/keyboard/on_screen_keyboard.h"
 #include "menus/account/credential_boxes.h"
+#include "shell/keyboard/on_screen_keyboard.h"
 
 namespace kestrane {
 class Scene;

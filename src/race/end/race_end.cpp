@@ -1,6 +1,6 @@
 #include "race/end/race_end.h"
 
-#include "career/progress/challenge_run.h"
+#include "platform/core/console.h"
 #include "shell/career_hand_over.h"
 #include "shell/game.h"
 #include "shell/state/career_table.h"
@@ -45,12 +45,9 @@ void RaceEnd::NEXT() {
 }
 
 void RaceEnd::next_challenge_level() {
-    Game& game = ride_.game;
-    GameState& gWS = game.gWS;
-    ++gWS.NomerLevel;
-    const career::ChallengeRun run = career::ChallengeRun::load(game.folders, gWS.Challenge_dif);
-    if (run.exists()) gWS.data_lev = run.to_json();
-    const bool complete = run.exists() && run.on_last_level(gWS.Challenge_dif);
+    ++ride_.game.gWS.NomerLevel;
+    if (!ride_.challenge.level_won) console::fault("A challenge is ridden without its run");
+    const bool complete = ride_.challenge.level_won && ride_.challenge.level_won(ride_.game);
     ride_.leave_level(complete ? "ChallengeEnd" : "selectChallenge");
 }
 

@@ -1,25 +1,24 @@
 #include "race/scene/game_scene.h"
 
-#include "community/time_attack/online_level_end.h"
-#include "menus/tutorial/tutorial.h"
 #include "platform/runtime/platform.h"
 #include "race/end/race_end.h"
 #include "race/replay/race_ghosts.h"
 #include "race/replay/replay.h"
 #include "ride/ride.h"
+#include "shell/tutorial/tutorial.h"
 
 namespace kestrane::race {
 namespace {
 
 class GameScene : public Scene {
 public:
-    explicit GameScene(Game& game) : Scene(game) {
+    GameScene(Game& game, const RaceHooks& hooks) : Scene(game), ride_(*this, hooks.challenge) {
         tutorial::introduce_ride(game, gWS.level_title());
-        community::follow_race_rounds(ride_);
+        for (const auto& overlay : hooks.overlays) overlay(ride_);
     }
 
 private:
-    ride::Ride ride_{*this};
+    ride::Ride ride_;
     Replay replay_{ride_};
     RaceGhosts ghosts_{ride_};
     RaceEnd end_{ride_, [this] { return ghosts_.upload_body(); }};
@@ -27,9 +26,9 @@ private:
 
 }  // namespace
 
-void register_scenes(Game& game) {
+void register_scenes(Game& game, RaceHooks hooks) {
     ride::define_blood_filter(game.platform.stage);
-    add_scene<GameScene>(game, std::string(ride::kGameScene));
+    add_scene<GameScene>(game, std::string(ride::kGameScene), std::move(hooks));
 }
 
 }  // namespace kestrane::race

@@ -25,9 +25,12 @@ bool is_safe_file_name(std::string_view name) {
     return std::none_of(name.begin(), name.end(), [](unsigned char c) { return c < ' ' || c == '/' || c == '\\'; });
 }
 
-std::string filter_name(std::string_view text) {
-    std::string name(text.substr(0, kLongestName));
-    std::erase_if(name, [](char c) { return !is_letter_or_digit(c); });
+std::string filter_name(std::string_view text, Blanks blanks) {
+    std::string name;
+    for (const char c : text.substr(0, kLongestName)) {
+        if (is_letter_or_digit(c)) name += c;
+        if (c == ' ' && blanks == Blanks::as_underscores) name += '_';
+    }
     return name;
 }
 

@@ -5,7 +5,6 @@
 #include "editor/canvas/canvas.h"
 #include "editor/canvas/photo.h"
 #include "editor/canvas/stamp_picker.h"
-#include "editor/color_picker/color_picker.h"
 #include "editor/screen/commands.h"
 #include "editor/screen/help_overlay.h"
 #include "editor/screen/naming.h"
@@ -14,6 +13,7 @@
 #include "editor/screen/status_text.h"
 #include "editor/screen/tool_buttons.h"
 #include "editor/screen/workpiece.h"
+#include "shell/color_picker/color_picker.h"
 #include "shell/scene.h"
 #include "variants/object_editor/object_upload.h"
 

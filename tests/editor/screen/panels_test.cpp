@@ -1,6 +1,6 @@
 // The colour and size panels, the stamp picker and the on-screen keyboard, as the editor uses them.
-#include "editor/color_picker/color_spaces.h"
-#include "editor/keyboard/on_screen_keyboard.h"
+#include "shell/color_picker/color_spaces.h"
+#include "shell/keyboard/on_screen_keyboard.h"
 #include "tests/editor/screen/author.h"
 
 namespace kestrane::test {

@@ -2,19 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "editor/shelf/names.h"
 #include "platform/files/files.h"
 #include "shell/store/documents.h"
 #include "tests/support/temp_folders.h"
 
 namespace kestrane::editor {
 namespace {
-
-TEST(Names, KeepLettersDigitsAndBlanksOfTheFirstTenBytes) {
-    const std::pair<std::string_view, std::string_view> cases[] = {
-        {"ab cd", "ab_cd"}, {"a-b_c!", "abc"}, {"abcdefghijkl", "abcdefghij"}, {"a!!!!!!!!!bcd", "a"}, {"горка", ""}};
-    for (const auto& [typed, name] : cases) EXPECT_EQ(clean_name(typed), name);
-}
 
 class ShelfTest : public testing::Test {
 protected:

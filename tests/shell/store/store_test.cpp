@@ -164,5 +164,12 @@ TEST(Names, TheFilterCutsBeforeItCleans) {
     EXPECT_EQ(filter_name("Аня77"), "77");
 }
 
+TEST(Names, ALevelsNameKeepsLettersDigitsAndBlanksOfTheFirstTenBytes) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"ab cd", "ab_cd"}, {"a-b_c!", "abc"}, {"abcdefghijkl", "abcdefghij"}, {"a!!!!!!!!!bcd", "a"}, {"горка", ""}};
+    for (const auto& [typed, name] : cases) EXPECT_EQ(filter_name(typed, Blanks::as_underscores), name);
+    EXPECT_EQ(filter_name("ab cd"), "abcd");
+}
+
 }  // namespace
 }  // namespace kestrane

@@ -1,4 +1,4 @@
-#include "editor/color_picker/color_spaces.h"
+#include "shell/color_picker/color_spaces.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "editor/color_picker/color_panel.h"
+#include "shell/color_picker/color_panel.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "menus/tutorial/lessons.h"
+#include "shell/tutorial/lessons.h"
 
 #include <span>
 

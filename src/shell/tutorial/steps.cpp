@@ -1,4 +1,4 @@
-#include "menus/tutorial/steps.h"
+#include "shell/tutorial/steps.h"
 
 #include <span>
 

@@ -1,4 +1,4 @@
-#include "editor/keyboard/key_layout.h"
+#include "shell/keyboard/key_layout.h"
 
 #include <string_view>
 

@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "editor/color_picker/panel.h"
+#include "shell/color_picker/panel.h"
 
 namespace kestrane::color_picker {
 

@@ -1,8 +1,8 @@
-#include "editor/color_picker/color_picker.h"
+#include "shell/color_picker/color_picker.h"
 
-#include "editor/color_picker/color_panel.h"
-#include "editor/color_picker/size_panel.h"
 #include "platform/runtime/platform.h"
+#include "shell/color_picker/color_panel.h"
+#include "shell/color_picker/size_panel.h"
 #include "shell/game.h"
 
 namespace kestrane {

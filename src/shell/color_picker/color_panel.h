@@ -4,9 +4,9 @@
 #include <array>
 #include <functional>
 
-#include "editor/color_picker/color_spaces.h"
-#include "editor/color_picker/panel.h"
 #include "platform/time/scope.h"
+#include "shell/color_picker/color_spaces.h"
+#include "shell/color_picker/panel.h"
 
 namespace kestrane::color_picker {
 

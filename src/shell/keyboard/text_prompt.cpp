@@ -1,4 +1,4 @@
-#include "editor/keyboard/text_prompt.h"
+#include "shell/keyboard/text_prompt.h"
 
 #include <cctype>
 

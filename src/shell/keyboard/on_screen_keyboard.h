@@ -4,10 +4,10 @@
 #include <functional>
 #include <string>
 
-#include "editor/keyboard/key_layout.h"
 #include "platform/core/color.h"
 #include "platform/display/touch.h"
 #include "platform/time/scope.h"
+#include "shell/keyboard/key_layout.h"
 
 namespace kestrane {
 

@@ -1,4 +1,4 @@
-#include "menus/tutorial/overlay.h"
+#include "shell/tutorial/overlay.h"
 
 #include "platform/runtime/platform.h"
 #include "shell/game.h"

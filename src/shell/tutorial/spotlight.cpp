@@ -1,4 +1,4 @@
-#include "menus/tutorial/spotlight.h"
+#include "shell/tutorial/spotlight.h"
 
 #include "platform/display/group.h"
 #include "platform/time/scope.h"

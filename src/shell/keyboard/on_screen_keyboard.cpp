@@ -1,4 +1,4 @@
-#include "editor/keyboard/on_screen_keyboard.h"
+#include "shell/keyboard/on_screen_keyboard.h"
 
 #include <fmt/format.h>
 

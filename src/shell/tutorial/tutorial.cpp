@@ -1,10 +1,10 @@
-#include "menus/tutorial/tutorial.h"
+#include "shell/tutorial/tutorial.h"
 
-#include "menus/tutorial/lessons.h"
-#include "menus/tutorial/overlay.h"
-#include "menus/tutorial/steps.h"
 #include "platform/runtime/platform.h"
 #include "shell/game.h"
+#include "shell/tutorial/lessons.h"
+#include "shell/tutorial/overlay.h"
+#include "shell/tutorial/steps.h"
 #include "shell/ui/dialog.h"
 
 namespace kestrane::tutorial {

@@ -4,9 +4,9 @@
 #include <optional>
 #include <string_view>
 
-#include "menus/tutorial/spotlight.h"
-#include "menus/tutorial/tutorial.h"
 #include "shell/store/help_flags.h"
+#include "shell/tutorial/spotlight.h"
+#include "shell/tutorial/tutorial.h"
 
 namespace kestrane::tutorial {
 

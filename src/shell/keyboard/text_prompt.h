@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
-#include "editor/keyboard/on_screen_keyboard.h"
 #include "platform/display/group.h"
+#include "shell/keyboard/on_screen_keyboard.h"
 
 namespace kestrane {
 

@@ -4,9 +4,9 @@
 #include <functional>
 #include <string_view>
 
-#include "menus/tutorial/spotlight.h"
-#include "menus/tutorial/tutorial.h"
 #include "platform/time/scope.h"
+#include "shell/tutorial/spotlight.h"
+#include "shell/tutorial/tutorial.h"
 
 namespace kestrane {
 struct KeyEvent;

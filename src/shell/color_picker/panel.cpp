@@ -1,4 +1,4 @@
-#include "editor/color_picker/panel.h"
+#include "shell/color_picker/panel.h"
 
 namespace kestrane::color_picker {
 namespace {

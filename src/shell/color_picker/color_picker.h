@@ -5,9 +5,9 @@
 #include <memory>
 #include <optional>
 
-#include "editor/color_picker/color_spaces.h"
 #include "platform/core/geometry.h"
 #include "platform/display/handle.h"
+#include "shell/color_picker/color_spaces.h"
 
 namespace kestrane {
 
