@@ -40,7 +40,14 @@ TEST_P(Resizing, ScreensBuiltAfterAChangeOfShapeTakeTheNewShape) {
     }
 }
 
-TEST_P(Resizing, TheRidesHeadUpTextsKeepToTheirEdges) {
+/// Where the copies of a picture stand, rounded to whole points.
+std::vector<std::string> places_of(Player& player, std::string_view picture) {
+    std::vector<std::string> places;
+    for (const Vec2 at : player.pictures(picture)) places.push_back(fmt::format("{:.0f} {:.0f}", at.x, at.y));
+    return places;
+}
+
+TEST_P(Resizing, TheRidesHeadUpTextsAndButtonsKeepToTheirEdges) {
     Player from_start({.device = GetParam(), .driver = {.size = kSquarish}});
     Player resized({.device = GetParam(), .driver = {.size = kWide}});
     for (Player* player : {&from_start, &resized}) {
@@ -62,6 +69,9 @@ TEST_P(Resizing, TheRidesHeadUpTextsKeepToTheirEdges) {
         return -1.0;
     };
     EXPECT_NEAR(top_of(resized, "Tutorial 1"), top_of(from_start, "Tutorial 1"), 1) << "The title keeps to the top.";
+    for (const std::string_view button : {"restartI.png", "pauseI.png"}) {
+        EXPECT_EQ(places_of(resized, button), places_of(from_start, button)) << button;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, Resizing, testing::Values("desktop", "phone"),
