@@ -100,6 +100,9 @@ void ResultScreen::finish_menu() {
         add_medal_row();
         judge();
         upload();
+        // A result that misses bronze goes straight to the end menu: the medals stay unlit, and the rank panel that
+        // its upload built stays hidden, with the experience on it.
+        if (medals_.misses_bronze) return open_end_menu();
         return after_medals();
     }
     for (const Text& text : {resultText_, deltaText_, bestText_}) text->position.y -= kWithoutMedals;
@@ -246,12 +249,16 @@ void ResultScreen::open_reward_box() {
 }
 
 void ResultScreen::medal_menu_end_show() {
+    open_end_menu();
+    raise_icons();
+    ranks_.reveal();
+}
+
+void ResultScreen::open_end_menu() {
     const GameState& gWS = ride_.game.gWS;
     const EndState end = end_after_finish(kind_, gWS.NomerLevel, gWS.kolvoLevel, gWS.NomerWorld);
     menus_.endfinal = end.endfinal;
     ride_.open_menu(end.menu);
-    raise_icons();
-    ranks_.reveal();
 }
 
 void ResultScreen::raise_icons() {
