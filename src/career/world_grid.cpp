@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "career/progress/medal.h"
 #include "platform/runtime/platform.h"
@@ -65,7 +66,7 @@ WorldGrid::WorldGrid(Game& game)
       frame_(*this, game.language.get_text("CAREER MODE")),
       strip_(game.platform.clock, frame_.content(), kStripCentre, {game.platform.stage.view().width(), kStripHeight}),
       medal_points_(game.hud.medal_points()) {
-    bring_up_to_date(career_world(gWS.NomerWorld));
+    bring_up_to_date();
     game.hud.get_med();
     medal_points_ = std::max(medal_points_, game.hud.medal_points());
 
@@ -106,9 +107,13 @@ void WorldGrid::add_tile(const CareerWorld& world) {
 
 /// Next takes a player from level to level without passing the world's level grid, where its medal file is recounted.
 /// Riding a world to its end therefore brings them here with a file that does not know the medals just won, and the
-/// points summed from it would lock again what they have opened.
-void WorldGrid::bring_up_to_date(const CareerWorld* last_played) const {
-    if (last_played) recount_medals(game_.folders, *last_played).save(game_.folders, last_played->number);
+/// points summed from it would lock again what they have opened. Every other file is read as it stands.
+void WorldGrid::bring_up_to_date() {
+    for (const int number : std::exchange(gWS.ridden_by_next, {})) {
+        if (const CareerWorld* world = career_world(number)) {
+            recount_medals(game_.folders, *world).save(game_.folders, number);
+        }
+    }
 }
 
 bool WorldGrid::is_locked(const CareerWorld& world) const {

@@ -16,7 +16,7 @@ public:
     explicit WorldGrid(Game& game);
 
 private:
-    void bring_up_to_date(const CareerWorld* last_played) const;
+    void bring_up_to_date();
     void add_tile(const CareerWorld& world);
     bool is_locked(const CareerWorld& world) const;
     void open(const CareerWorld& world);
@@ -28,7 +28,7 @@ private:
     MenuFrame frame_;
     ScrollView strip_;
     /// As the head-up display had them on entry, with the medals of the last ride, or as the medal files sum them once
-    /// the world last ridden is recounted, whichever is more.
+    /// the worlds ridden through by Next are recounted, whichever is more.
     int medal_points_;
     std::vector<Tile> tiles_;
     Tile focused_;

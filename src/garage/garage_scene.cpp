@@ -35,6 +35,7 @@ GarageScene::GarageScene(Game& game, const GarageRules* rules, Entrance entrance
       swatch_(*this, frame_.content(), [this](Color color) { recolor(color); }),
       lock_info_(frame_.content()->add_group(swatch_.square()->to_screen() + kLockInfoBelowSwatch)),
       outfit_(Outfit::load(game.folders, gWS.veh)) {
+    outfit_.vehicle = with_known_parts(outfit_.vehicle);
     standing_.complete_cups = collection::complete_cups(game.folders);
     gWS.veh = outfit_.vehicle.vehicle;
     if (!unseen()) outfit_.save(game.folders);
@@ -83,7 +84,10 @@ void GarageScene::switch_mode() {
 void GarageScene::change_vehicle(int step) {
     swatch_.close_picker();
     gWS.veh = (gWS.veh - 1 + step + kVehicleCount) % kVehicleCount + 1;
-    outfit_.vehicle = VehicleLook::load(game_.folders, gWS.veh);
+    const VehicleLook stored = VehicleLook::load(game_.folders, gWS.veh);
+    outfit_.vehicle = with_known_parts(stored);
+    // The preview draws from the vehicle's file, so a part it has no picture of is mended there.
+    if (outfit_.vehicle != stored && !unseen()) outfit_.vehicle.save(game_.folders);
     outfit_.vehicle.save_as_current(game_.folders);
     if (gWS.customize == GarageMode::vehicle) return open_tab(tab());
 

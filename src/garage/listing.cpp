@@ -101,6 +101,32 @@ std::vector<std::string_view> collected_names(const std::vector<Entry>& entries)
     return names;
 }
 
+namespace {
+
+/// The frames or wheels that the vehicle's cards offer, in their order.
+std::vector<std::string> part_ids(Category part, int vehicle) {
+    std::vector<std::string> ids;
+    for (const Item& skin : items_of(Category::skin_bike, vehicle)) {
+        if (skin_brings(part, vehicle, skin.piece.number)) ids.push_back(skin_part_id(skin.piece.number));
+    }
+    for (const Item& item : items_of(part, vehicle)) ids.push_back(item.piece.id());
+    return ids;
+}
+
+void keep_known(std::string& id, Category part, int vehicle) {
+    const std::vector<std::string> ids = part_ids(part, vehicle);
+    // A vehicle without wheels of its own, such as the sled, draws none, whatever the file says.
+    if (!ids.empty() && std::find(ids.begin(), ids.end(), id) == ids.end()) id = ids.front();
+}
+
+}  // namespace
+
+VehicleLook with_known_parts(VehicleLook look) {
+    keep_known(look.frame, Category::rama, look.vehicle);
+    keep_known(look.wheel, Category::wheel, look.vehicle);
+    return look;
+}
+
 bool skin_brings(Category part, int vehicle, int skin) {
     const VehicleSkin wanted{ride::vehicle_numbered(vehicle), skin};
     const auto is_among = [&](std::span<const VehicleSkin> skins) {

@@ -41,4 +41,8 @@ std::vector<std::string_view> collected_names(const std::vector<Entry>& entries)
 /// Whether a vehicle's skin brings a frame, or wheels, that a custom look can use.
 bool skin_brings(collection::Category part, int vehicle, int skin);
 
+/// A frame or wheels that the look's vehicle has no card for, as a file edited by hand may name, reads as the first
+/// card's: the first skin's, which every player has.
+VehicleLook with_known_parts(VehicleLook look);
+
 }  // namespace kestrane::garage

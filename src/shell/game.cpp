@@ -3,6 +3,7 @@
 #include "platform/runtime/platform.h"
 #include "shell/hud.h"
 #include "shell/race_clock.h"
+#include "shell/screen_shape.h"
 #include "shell/server/server.h"
 #include "shell/sounds.h"
 #include "shell/ui/dialog.h"
@@ -50,7 +51,9 @@ Game::Game(Platform& host)
       toast(own<Toast>(*this)),
       dialog(own<Dialog>(*this)),
       Kn(own<KeyNavigation>(*this)),
-      race_clock(own<RaceClock>(*this)) {}
+      race_clock(own<RaceClock>(*this)) {
+    follow_window_shape(*this);
+}
 
 Game::~Game() {
     // The platform outlives us, and must keep nothing that refers to us.

@@ -7,6 +7,7 @@
 #include "shell/career_hand_over.h"
 #include "shell/hud.h"
 #include "shell/online.h"
+#include "shell/screen_shape.h"
 #include "shell/sounds.h"
 #include "shell/state/career_table.h"
 #include "shell/store/counter_files.h"
@@ -21,10 +22,6 @@ namespace {
 constexpr int kRatingFileFrame = 120;
 constexpr int kHandOverFrame = 181;
 
-constexpr double kLargestPhoneInches = 7;
-/// A screen whose width over its height is below this counts as 4:3.
-constexpr double kLeastWideRatio = 1.48;
-constexpr std::string_view kSquareTabletModel = "iPad";
 constexpr std::string_view kGamepadPhoneModel = "R800i";
 
 constexpr Vec2 kLogoSize = {512, 257.5};
@@ -47,7 +44,7 @@ LogoScene::LogoScene(Game& game) : Scene(game) {
     const bool has_gamepad = game.platform.system.device.model == kGamepadPhoneModel;
     prepare_documents(game.folders, has_gamepad ? kGamepadScheme : SettingFile().control);
     load_player_files();
-    choose_layout();
+    choose_layout(game);
     prepare_touch_layout();
     show_pictures();
     go_online();
@@ -66,13 +63,6 @@ void LogoScene::load_player_files() {
     gWS.theme = settings.theme_n;
 
     gWS.veh = VehicleLook::load_current(game_.folders).value_or(VehicleLook()).vehicle;
-}
-
-void LogoScene::choose_layout() {
-    const DeviceProfile& device = game_.platform.system.device;
-    const Box& screen = game_.platform.stage.view();
-    gWS.aspectRatio = device.model == kSquareTabletModel || screen.width() / screen.height() < kLeastWideRatio;
-    gWS.ipad = gWS.aspectRatio || gWS.load_pc || device.diagonal_inches > kLargestPhoneInches;
 }
 
 void LogoScene::prepare_touch_layout() {

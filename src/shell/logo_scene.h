@@ -12,7 +12,6 @@ public:
 
 private:
     void load_player_files();
-    void choose_layout();
     void prepare_touch_layout();
     void show_pictures();
     void go_online();

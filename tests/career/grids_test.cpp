@@ -1,6 +1,8 @@
 #include "editor/level_file/level_file.h"
 #include "platform/files/files.h"
+#include "shell/career_hand_over.h"
 #include "shell/hud.h"
+#include "shell/state/career_table.h"
 #include "shell/store/level_record.h"
 #include "shell/store/medal_file.h"
 #include "tests/ride/tracks.h"
@@ -20,9 +22,7 @@ TEST(WorldGrid, AWorldOpensAtExactlyItsMedalPoints) {
     test::Player player({.device = "phone"});
     const Vec2 novice_cup{350, 155};
     MedalFile{.medal1 = 1, .medal2 = 1}.save(player.folders(), 1);
-    // Kept as it is: the world grid recounts only the world last ridden, from its bests.
-    player.start()->gWS().NomerWorld = 0;
-    player->scene("selectlevelWorld");
+    player.start()->scene("selectlevelWorld");
     player->wait(200);
     EXPECT_TRUE(player.sees("5/18"));
     player->tap(novice_cup);
@@ -108,6 +108,40 @@ TEST_F(LevelGridTest, OpensNoFurtherThanTheLevelAfterTheLastOneFinished) {
     EXPECT_EQ(player->gWS().pathLevel, folders().resources / "Game/Quadri");
 }
 
+TEST_F(LevelGridTest, TheWorldGridReadsTheMedalFilesAsTheyStandUntilNextRidesThroughAWorld) {
+    // A file that its bests would not make: the Tutorial has no best at all.
+    MedalFile{.OpenLev = 5, .medal1 = 1, .medal2 = 1, .medal3 = 1}.save(folders(), 1);
+    const std::string preset = read_file(folders().documents / "complete1").value();
+    player->gWS().NomerWorld = 1;  // as after start-up
+    for (int visit = 0; visit < 2; ++visit) {
+        player->scene("selectlevelWorld");
+        player->wait(200);
+        EXPECT_TRUE(player.sees("6/18"));
+        EXPECT_EQ(read_file(folders().documents / "complete1"), preset);
+    }
+
+    // Its last level, finished with silver and left by Next, which leads to the world grid past the level grid.
+    Level level = ride::flat_level();
+    level.finish->x = 1200;
+    level.thresholds = Thresholds{.gold = 3, .silver = 4, .bronze = 6};
+    const CareerWorld& tutorial = *career_world(1);
+    write_file(folders().resources / "Game" / tutorial.levels[5].title, format_level(level, LevelForm::career));
+    hand_over_career_level(player->game(), tutorial, 6);
+    player->scene("game");
+    player.run("frames 90\nkeydown up\nwait 5000\nkeyup up\nwait 8000");
+    player.tap_picture(player->game().language.get_btn("next.png"));
+    player->frames(60);
+    ASSERT_EQ(player->where(), "selectlevelWorld");
+    EXPECT_EQ(read_file(folders().documents / "complete1"), "6\n0\n1\n0\n");
+    EXPECT_TRUE(player.sees("2/18"));
+
+    // Recounted once: a hand edit after that stands again.
+    MedalFile{.OpenLev = 6, .medal1 = 6}.save(folders(), 1);
+    player->scene("selectlevelWorld");
+    player->wait(200);
+    EXPECT_TRUE(player.sees("18/18"));
+}
+
 TEST_F(LevelGridTest, AWorldRiddenToItsEndWithNextOpensTheNextOnesForGood) {
     // Two golds of the Tutorial were counted when its grid was last shown.
     const std::string level = read_file(folders().resources / "Game/Africa").value();
@@ -119,6 +153,7 @@ TEST_F(LevelGridTest, AWorldRiddenToItsEndWithNextOpensTheNextOnesForGood) {
         CareerBest{9.5}.save(folders(), title, BestFormat::clock);
     }
 
+    player->gWS().ridden_by_next = {2};
     player->scene("selectlevelWorld");
     EXPECT_EQ(read_file(folders().documents / "complete2"), "12\n5\n0\n0\n");
     for (const bool restarted : {false, true}) {

@@ -27,7 +27,7 @@ void collect_texts(const Node& node, Box in_view, std::vector<VisibleText>& text
         const Box bounds = text->screen_bounds();
         const Box shown = bounds.clipped(in_view);
         if (!text->text.empty() && shown.width() > 0 && shown.height() > 0)
-            texts.push_back({text->text, bounds.centre()});
+            texts.push_back({text->text, bounds.centre(), {bounds.width(), bounds.height()}});
     }
 }
 
@@ -137,6 +137,11 @@ void Driver::point(TouchPhase phase, Vec2 position) {
         frames(1);
     }
     mouse(position, phase != TouchPhase::ended);
+}
+
+void Driver::resize(PixelSize window) {
+    if (window.width <= 0 || window.height <= 0) throw std::invalid_argument("a size above 0 is needed");
+    platform_.stage.resize(window);
 }
 
 void Driver::scene(std::string_view name) {

@@ -24,6 +24,10 @@ struct DriverOptions {
 struct VisibleText {
     std::string text;
     Vec2 centre;
+    /// The text's whole box, also where a clip or the edge of the view hides part of it.
+    Vec2 size;
+
+    Box box() const { return Box::around(centre, size); }
 };
 
 /// Positions are screen points. A command that cannot be carried out throws `std::invalid_argument`.
@@ -54,6 +58,8 @@ public:
     void tap(Vec2 position);
     void drag(Vec2 from, Vec2 to);
 
+    /// Gives the window another size in pixels, as a person dragging its corner does.
+    void resize(PixelSize window);
     /// Changes scene at once, also in the middle of another change.
     void scene(std::string_view name);
     const std::string& where() const { return platform_.scenes.current_name(); }

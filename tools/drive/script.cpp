@@ -51,8 +51,12 @@ void enter_ride(Driver& driver, Words& words) {
 Json texts(Driver& driver) {
     const auto rounded = [](double value) { return std::round(value * 100) / 100; };
     Json::Array list;
-    for (const auto& [text, centre] : driver.texts()) {
-        list.emplace_back(Json::Object{{"text", text}, {"x", rounded(centre.x)}, {"y", rounded(centre.y)}});
+    for (const auto& [text, centre, size] : driver.texts()) {
+        list.emplace_back(Json::Object{{"text", text},
+                                       {"x", rounded(centre.x)},
+                                       {"y", rounded(centre.y)},
+                                       {"w", rounded(size.x)},
+                                       {"h", rounded(size.y)}});
     }
     return list;
 }
@@ -91,6 +95,10 @@ constexpr Action kActions[] = {
     {"scene", [](Driver& driver, Words& words) { driver.scene(words.rest()); }},
     {"ride", enter_ride},
     {"shot", [](Driver& driver, Words& words) { driver.shot(words.rest()); }},
+    {"resize",
+     [](Driver& driver, Words& words) {
+         driver.resize({words.count(), words.count()});
+     }},
 };
 
 constexpr Question kQuestions[] = {

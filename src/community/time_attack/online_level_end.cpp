@@ -4,6 +4,7 @@
 
 #include "community/levels/published_level.h"
 #include "platform/runtime/platform.h"
+#include "race/table/score_requests.h"
 #include "ride/ride.h"
 #include "shell/hud.h"
 #include "shell/ui/toast.h"
@@ -42,8 +43,7 @@ OnlineLevelEnd::OnlineLevelEnd(Scene& scene)
         for (const Text& award : awards_) award->text = fmt::format("+ {}", game_.platform.random.between(1, 999));
     });
 
-    Request request = Request::post("/scr/get_highscores_online.php?").without_headers().resends(kRaceResends);
-    request.param("l", "onlinebest=").param("b", "game_levels").param("s", "ASC");
+    const Request request = race::race_best_results(race::Order::ascending).without_headers().resends(kRaceResends);
     game_.server.ask(scope_, request, decode_score_rows, [this](const Answer<ScoreRows>& rows) {
         if (!rows) return log_failure(rows.error());
         // Once the next level is up, the player's place is forgotten and no award can be worked out.

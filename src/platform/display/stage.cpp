@@ -1,5 +1,7 @@
 #include "platform/display/stage.h"
 
+#include <utility>
+
 #include "platform/display/assets.h"
 
 namespace kestrane {
@@ -41,7 +43,8 @@ void Stage::resize(PixelSize window) {
     if (window.width <= 0 || window.height <= 0) return;
     pixel_size_ = window;
     const double scale = std::max(kContentSize.x / window.width, kContentSize.y / window.height);
-    view_ = Box::around(kScreenCentre, {window.width * scale, window.height * scale});
+    const Box view = Box::around(kScreenCentre, {window.width * scale, window.height * scale});
+    if (std::exchange(view_, view) != view) reshaped.emit();
 }
 
 void Stage::define_filter(std::string name, std::string source) {

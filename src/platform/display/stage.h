@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/signal.h"
 #include "platform/display/group.h"
 
 namespace kestrane {
@@ -34,6 +35,8 @@ public:
     /// The view's top left corner: zero or negative.
     Vec2 origin() const { return {view_.left, view_.top}; }
     double points_per_pixel() const { return view_.width() / pixel_size_.width; }
+    /// After a `resize` that changed the view's shape.
+    Signal<> reshaped;
 
     /// Registers a filter for `Filter::name`. The source is GLSL ES 1.00 and defines
     ///     vec4 shade(vec4 texel, vec4 tint)

@@ -26,13 +26,19 @@ constexpr double kSlideNext = 500, kSlideResume = 500, kSlideRestart = 600, kSli
 constexpr double kSlideQuitAfterThird = 900, kSlideQuit = 800;
 
 /// The icon row along the bottom left: icon sizes and steps in points. Beside the tablet column (a desktop's too)
-/// the icons are smaller, and higher, where a desktop has its key hints below them.
+/// the icons are smaller.
 struct IconRowLook {
-    double y, size, step, count_size;
+    double size, step, count_size;
 };
-constexpr IconRowLook kPhoneIcons{440, 54, 66, 26};
-constexpr IconRowLook kTabletIcons{418, 36, 48, 18};
+constexpr IconRowLook kPhoneIcons{54, 66, 26};
+constexpr IconRowLook kTabletIcons{36, 48, 18};
+/// The leaderboard's icon stands in the corner, and the others follow from `kIconRowLeft` on. A desktop has its key
+/// hints below them, so its row is higher; a 4:3 tablet's stands further right.
+constexpr double kLeaderboardX = 20;
 constexpr double kIconRowLeft = 40;
+constexpr double kIconRowY = 440;
+constexpr double kDesktopRise = 18;
+constexpr double kSquareTabletShift = 50;
 
 /// Key hints along the bottom edge of a desktop.
 constexpr double kHintsY = 462;
@@ -60,6 +66,13 @@ Element element_of(race::Entry entry) {
 
 const IconRowLook& icon_look(const Game& game) {
     return Layout(game).tablet ? kTabletIcons : kPhoneIcons;
+}
+
+/// An icon's place on the screen, for its `x` on the 800 by 480 one.
+Vec2 icon_place(const Game& game, double x) {
+    const GameState& gWS = game.gWS;
+    const double shift = gWS.ipad && gWS.aspectRatio ? kSquareTabletShift : 0;
+    return Layout(game).bottom_left({x + shift, kIconRowY - (gWS.load_pc ? kDesktopRise : 0)});
 }
 
 }  // namespace
@@ -145,9 +158,8 @@ void EndMenus::add_icons() {
 }
 
 Image EndMenus::add_icon(std::string_view picture, const std::function<void()>& action) {
-    const Layout layout(ride_.game);
     const IconRowLook& look = icon_look(ride_.game);
-    Image icon = icon_row_->add_image(picture, layout.bottom_left({kIconRowLeft, look.y}), Vec2{look.size, look.size});
+    Image icon = icon_row_->add_image(picture, icon_place(ride_.game, kIconRowLeft), Vec2{look.size, look.size});
     icons_.push_back(icon);
     icon->filter = ride_.setup.picture_filter();
     Button(icon, [this, action] {
@@ -218,10 +230,10 @@ void EndMenus::place_column(Menu menu) {
 /// Those shown stand side by side, from the left.
 void EndMenus::place_icons() {
     const IconRowLook& look = icon_look(ride_.game);
-    double x = Layout(ride_.game).bottom_left({kIconRowLeft, 0}).x;
+    double x = icon_place(ride_.game, kIconRowLeft).x;
     for (const Image& icon : icons_) {
         if (!icon->visible) continue;
-        icon->position.x = x;
+        icon->position.x = icon == leaderboard_ ? icon_place(ride_.game, kLeaderboardX).x : x;
         x += look.step;
     }
     if (like_) like_count_->position.x = like_->position.x + look.size * 0.7;

@@ -3,10 +3,10 @@
 #include <fmt/format.h>
 
 #include "platform/runtime/platform.h"
+#include "race/end/result_card.h"
 #include "shell/game.h"
 #include "shell/hud.h"
 #include "shell/server/server.h"
-#include "shell/ui/layout.h"
 #include "shell/ui/look.h"
 
 namespace kestrane::race {
@@ -34,8 +34,10 @@ constexpr double kExperienceSize = 14;
 constexpr double kExperienceBelow = 75;
 constexpr double kAmountSize = 20;
 constexpr double kAmountGap = 16;
-/// How far the tiers may reach toward the menu column, on a phone and on a tablet or desktop.
-constexpr double kPhoneLineWidth = 270, kTabletLineWidth = 370;
+/// The panel's card, in the panel's points: right of the icon row that a career level's end shows below it, and
+/// ending with the result card on the right.
+constexpr Box kCardBox{-66, -46, 210, 92};
+constexpr double kCardPadding = 10;
 
 constexpr std::string_view kUnknownSummary = "#* of *****";
 
@@ -86,15 +88,15 @@ void RankPanel::build(Vec2 at) {
     if (!kind_.race()) game.hud.show_experience_at(kExperienceStripOffset);
     panel_ = ride_.layers.resultGroup->add_group(at);
     panel_->visible = false;
+    panel_->add_rounded_rect(kCardBox.centre(), kCardBox.size(), kResultCardCorner, kResultCardFill);
     mine_highscore_ =
         add_text(panel_, kUnknownSummary, {-kRankColumn, -kSummaryAbove}, kSummarySize, kGold, Align::left);
     table_.emplace(game, panel_, Vec2{0, 0}, kRankStyle);
     table_->scrambled.connect(ride_.scene.scope(), [this, &random = game.platform.random] {
         mine_highscore_->text = fmt::format("#{} of {}", random.between(1, 1000), random.between(1, 1000));
     });
-    experience_line_ =
-        add_text(panel_, "", {-kRankColumn, kExperienceBelow}, kExperienceSize, Color::grey(0.8), Align::left);
-    experience_line_->fit_width = Layout(game).tablet ? kTabletLineWidth : kPhoneLineWidth;
+    experience_line_ = add_text(panel_, "", {kCardBox.centre().x, kExperienceBelow}, kExperienceSize, Color::grey(0.8));
+    experience_line_->fit_width = kCardBox.width() - 2 * kCardPadding;
     experience_amount_ = add_text(panel_, "", {}, kAmountSize, kPink, Align::left);
 }
 

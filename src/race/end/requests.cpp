@@ -3,10 +3,6 @@
 namespace kestrane::race {
 namespace {
 
-std::string_view order_text(Order order) {
-    return order == Order::ascending ? "ASC" : "DESC";
-}
-
 Request upload(std::string_view path, const Board& board, std::string_view nick, double value) {
     return Request::post(path).param("l", board.title).param("n", nick).param("t", value).param("b", board.table);
 }
@@ -51,21 +47,7 @@ Request race_size() {
 }
 
 Request race_own_row(std::string_view nick) {
-    return rank_table({std::string(kRaceTitle), kRaceTable}, nick, Order::ascending);
-}
-
-Request best_results(const Board& board, Order order) {
-    return Request::post("/scr/get_highscores.php?")
-        .param("l", board.title)
-        .param("b", board.table)
-        .param("s", order_text(order));
-}
-
-Request race_best_results(Order order) {
-    return Request::post("/scr/get_highscores_online.php?")
-        .param("l", kRaceTitle)
-        .param("b", kRaceTable)
-        .param("s", order_text(order));
+    return rank_table(race_board(), nick, Order::ascending);
 }
 
 Request experience_gain(std::string_view nick, int points) {

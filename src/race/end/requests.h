@@ -1,27 +1,14 @@
-// The game server's requests about results, ranks, likes and the player's published levels.
+// The game server's requests about results, ranks, likes and the player's published levels; the lists of the best
+// results are in race/table/score_requests.h.
 #pragma once
 
 #include <string>
 #include <string_view>
 
+#include "race/table/score_requests.h"
 #include "shell/server/request.h"
 
 namespace kestrane::race {
-
-/// Which end of a table is the best.
-enum class Order { ascending, descending };
-
-/// The record tables: that of the career and of local levels, that of published levels, that of the race.
-inline constexpr std::string_view kLocalTable = "game_rec";
-inline constexpr std::string_view kPublishedTable = "game_rec_online";
-inline constexpr std::string_view kRaceTable = "game_levels";
-/// The race's title in its table.
-inline constexpr std::string_view kRaceTitle = "onlinebest=";
-
-struct Board {
-    std::string title;  ///< The level's query name.
-    std::string_view table;
-};
 
 // Each answers with the player's previous rank: a number, 0 for a first completion, or "new".
 Request time_upload(const Board& board, std::string_view nick, double seconds);
@@ -35,10 +22,6 @@ Request race_rank_table(std::string_view nick, Order order);
 /// The race's size, as a bare number, and the player's own row in it.
 Request race_size();
 Request race_own_row(std::string_view nick);
-
-/// The fifteen best: [nick, value, flag].
-Request best_results(const Board& board, Order order);
-Request race_best_results(Order order);
 
 /// Adds to a player's experience: to the player's own, or 20 to a level's author for a like.
 Request experience_gain(std::string_view nick, int points);

@@ -5,6 +5,7 @@
 #include "collection/catalogue/catalogue.h"
 #include "platform/files/number_text.h"
 #include "platform/runtime/platform.h"
+#include "race/end/result_card.h"
 #include "shell/game.h"
 #include "shell/hud.h"
 #include "shell/sounds.h"
@@ -20,8 +21,6 @@ using ride::Menu;
 // The result block: a card left of the menu column, in screen points.
 constexpr double kBlockX = 236;
 constexpr Vec2 kCardPlace{kBlockX, 162}, kCardSize{420, 276};
-constexpr double kCardCorner = 14;
-constexpr Color kCardFill{0.08, 0.08, 0.1, 0.85};
 constexpr Vec2 kHeadlinePlace{kBlockX, 56};
 constexpr double kHeadlineSize = 40;
 constexpr double kHeadlineWidth = 400;
@@ -36,7 +35,8 @@ constexpr double kBestSize = 25;
 constexpr double kBestBelow = 44;
 /// Without a rank panel below it, the card sits lower.
 constexpr double kUnrankedOffset = 40;
-constexpr Vec2 kRankPanelPlace{kBlockX, 346};
+/// From the card's lower edge to the rank panel's first row, which leaves room for its summary.
+constexpr double kRankPanelBelowCard = 52;
 /// Without medals, the result moves up under the headline and the card shrinks to fit.
 constexpr double kWithoutMedals = 80;
 /// A race keeps its ranking along the top.
@@ -100,6 +100,9 @@ void ResultScreen::finish_menu() {
         add_medal_row();
         judge();
         upload();
+        // A result that misses bronze goes straight to the end menu: the medals stay unlit, and the rank panel that
+        // its upload built stays hidden, with the experience on it.
+        if (medals_.misses_bronze) return open_end_menu();
         return after_medals();
     }
     for (const Text& text : {resultText_, deltaText_, bestText_}) text->position.y -= kWithoutMedals;
@@ -110,9 +113,11 @@ void ResultScreen::finish_menu() {
     medal_menu_end_show();
 }
 
-/// Without a rank panel under it, the block moves down into the room.
+/// The rank panel follows the card's lower edge, which leaves the icon row below it room for the like count and the
+/// author's reward. Without a rank panel under it, the block moves down into the room.
 void ResultScreen::upload() {
-    if (ranks_.record_save(kRankPanelPlace)) return;
+    const double card_bottom = block_->position.y + card_->position.y + card_->size.y / 2;
+    if (ranks_.record_save({kBlockX, card_bottom + kRankPanelBelowCard})) return;
     block_->position.y += kUnrankedOffset;
 }
 
@@ -121,7 +126,7 @@ void ResultScreen::add_result_block() {
     const bool trick = ride_.simulation.is_trick_level();
     const double result = ride_.simulation.result();
 
-    card_ = block_->add_rounded_rect(kCardPlace, kCardSize, kCardCorner, kCardFill);
+    card_ = block_->add_rounded_rect(kCardPlace, kCardSize, kResultCardCorner, kResultCardFill);
     winText_ = add_text(block_, game.language.get_text("You Win!"), kHeadlinePlace - Vec2{0, 100}, kHeadlineSize);
     winText_->fit_width = kHeadlineWidth;
     ride_.scene.scope().tween(winText_, {.time = kHeadlineDrop, .y = kHeadlinePlace.y, .easing = Easing::out_back});
@@ -244,12 +249,16 @@ void ResultScreen::open_reward_box() {
 }
 
 void ResultScreen::medal_menu_end_show() {
+    open_end_menu();
+    raise_icons();
+    ranks_.reveal();
+}
+
+void ResultScreen::open_end_menu() {
     const GameState& gWS = ride_.game.gWS;
     const EndState end = end_after_finish(kind_, gWS.NomerLevel, gWS.kolvoLevel, gWS.NomerWorld);
     menus_.endfinal = end.endfinal;
     ride_.open_menu(end.menu);
-    raise_icons();
-    ranks_.reveal();
 }
 
 void ResultScreen::raise_icons() {

@@ -30,6 +30,7 @@ private:
     void after_medals();
     void open_reward_box();
     void medal_menu_end_show();
+    void open_end_menu();
     void raise_icons();
 
     ride::Ride& ride_;

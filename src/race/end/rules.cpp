@@ -149,6 +149,7 @@ MedalJudgement judge_medals(double result, double held_best, const Thresholds& t
         judgement.reached[medal] = beats(result, by_medal[medal], trick) && not_zero_for_gold;
         if (judgement.reached[medal] && !judgement.held[medal]) judgement.title = medal;
     }
+    judgement.misses_bronze = trick ? result < thresholds.bronze : result > thresholds.bronze;
     // A trick level names the tier of the run, even one that was held.
     if (trick) {
         judgement.title.reset();

@@ -89,6 +89,8 @@ struct MedalJudgement {
     std::array<bool, kMedalCount> held{}, reached{};
     /// The medal whose title the headline ends on, if any.
     std::optional<int> title;
+    /// Beyond the bronze threshold on the wrong side: slower, or fewer points. Such a result shows no ranks.
+    bool misses_bronze = false;
 
     int newly_earned() const;
     int coins() const;

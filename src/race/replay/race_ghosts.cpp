@@ -2,6 +2,7 @@
 
 #include "platform/display/group.h"
 #include "platform/files/base64.h"
+#include "race/table/score_requests.h"
 #include "shell/hud.h"
 #include "shell/server/server.h"
 
@@ -45,8 +46,7 @@ std::string RaceGhosts::upload_body() {
 }
 
 void RaceGhosts::shadow_write() {
-    Request request = Request::post("/scr/get_highscores.php?").resends(kListResends);
-    request.param("l", "onlinebest=").param("b", "game_levels").param("s", "ASC");
+    const Request request = best_results(race_board(), Order::ascending).resends(kListResends);
     ride_.game.server.ask(ride_.scene.scope(), request, decode_score_rows, [this](const Answer<ScoreRows>& best) {
         if (best) return take_list(*best);
         console::print("Network error!");

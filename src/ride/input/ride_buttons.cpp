@@ -5,6 +5,7 @@
 #include "ride/view/camera.h"
 #include "shell/sounds.h"
 #include "shell/ui/button.h"
+#include "shell/ui/edge_anchors.h"
 
 namespace kestrane::ride {
 namespace {
@@ -37,6 +38,8 @@ RideButtons::RideButtons(Ride& ride, Camera& camera) : ride_(ride), CheckpointGe
     });
 
     if (!CheckpointGet_) restbCheckpoint_->position.y -= kOutOfSight;
+    keep_near_edges(ride.scene.scope(), ride.game.platform.stage,
+                    [group = ride.layers.rideButtonGroup] { return group->children(); });
     ride.on<event::CheckpointLit>([this](const auto&) { restbCheckpointOn(); });
 }
 

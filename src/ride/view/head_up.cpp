@@ -4,7 +4,9 @@
 
 #include "platform/display/stage.h"
 #include "platform/files/number_text.h"
+#include "platform/runtime/platform.h"
 #include "ride/ride.h"
+#include "shell/ui/edge_anchors.h"
 #include "shell/ui/layout.h"
 #include "shell/ui/look.h"
 
@@ -39,6 +41,13 @@ HeadUp::HeadUp(Ride& ride) : ride_(ride), time_label_(ride.game.language.get_tex
     if (ride.setup.level.thresholds) add_medal_lines(scale);
     if (ride.simulation.track().star_count() > 0) add_star_counter();
     if (gWS.Challenge) add_lives();
+
+    // Whatever the ride adds to the head-up display later keeps to its edge too.
+    keep_near_edges(ride.scene.scope(), ride.game.platform.stage, [&layers = ride.layers] {
+        std::vector<Node> nodes = layers.hudGroup->children();
+        nodes.push_back(layers.medalLineGroup);
+        return nodes;
+    });
 }
 
 Vec2 HeadUp::next_centre_row(double height) {

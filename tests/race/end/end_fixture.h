@@ -22,10 +22,10 @@ inline Level short_level() {
 
 inline constexpr double kShortLevelTime = 3.287;
 
-/// The first level of the first world, from a file of the test's own.
-inline void enter_career(test::Player& player, int number = 1) {
+/// A level of the first world, from a file of the test's own.
+inline void enter_career(test::Player& player, int number = 1, const Level& level = short_level()) {
     const Path file = player.folders().documents / "career level";
-    write_file(file, format_level(short_level(), LevelForm::career));
+    write_file(file, format_level(level, LevelForm::career));
     hand_over_career_level(player->game(), *career_world(1), number);
     player->gWS().pathLevel = file;
     static_cast<RunMemory&>(player->gWS()) = {};

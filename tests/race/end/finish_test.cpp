@@ -93,6 +93,29 @@ TEST(Menus, AreWorkedByTouchOnAPhone) {
     EXPECT_EQ(player->where(), "selectlevelGame");
 }
 
+TEST(Menus, TheLeaderboardIconStandsInTheBottomLeftCornerOfWhatIsVisible) {
+    struct Case {
+        std::string device;
+        PixelSize size;
+        Vec2 place;
+    };
+    const Case cases[] = {
+        {"phone", {800, 480}, {20, 440}},
+        {"phone", {960, 480}, {-60, 440}},  // 20 points from the edge of a wider screen
+        {"desktop", {800, 480}, {20, 422}},
+        {"tablet", {1024, 768}, {70, 500}},  // 4:3, which shows more below
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.device + " " + std::to_string(c.size.width));
+        test::Player player({.device = c.device, .driver = {.size = c.size}});
+        player.start();
+        enter_career(player);
+        ride_of(player).pause();
+        player->frames(60);
+        EXPECT_THAT(player.pictures("lader.png"), testing::ElementsAre(c.place));
+    }
+}
+
 TEST(Menus, AnOwnLevelGoesOnToTheNextOfTheListAndOpensTheEditor) {
     test::Player player;
     player.start();

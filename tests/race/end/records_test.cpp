@@ -67,6 +67,29 @@ TEST_F(StubbedRecords, NonsenseGrantsNothingAndFourLostUploadsLeaveDashes) {
     EXPECT_EQ(ride_of(player).menu(), Menu::finished);
 }
 
+TEST_F(StubbedRecords, ACareerTimeThatMissesBronzeIsUploadedButShowsNoRanks) {
+    stub->answer("add_time", "0");
+    stub->answer("get_table", R"([["ann", "3.287", 1, 1, "0"]])");
+    Level slow = short_level();
+    slow.thresholds = Thresholds{.gold = 1, .silver = 2, .bronze = 3};
+    enter_career(player, 1, slow);
+    ride_to_finish(player);
+    player->wait(9000);
+    EXPECT_EQ(ride_of(player).menu(), Menu::finished);
+    EXPECT_TRUE(player.sees("3.287"));
+    EXPECT_THAT(stub->paths("get_table"), SizeIs(1));
+    EXPECT_FALSE(player.sees("#1 of 1"));
+    EXPECT_FALSE(player.sees(player->game().language.get_text("level completed")));
+
+    // At bronze exactly the same reply is shown, with its experience.
+    slow.thresholds->bronze = kShortLevelTime;
+    enter_career(player, 1, slow);
+    ride_to_finish(player);
+    player->wait(9000);
+    EXPECT_TRUE(player.sees("#1 of 1"));
+    EXPECT_TRUE(player.sees(player->game().language.get_text("level completed")));
+}
+
 TEST_F(StubbedRecords, TheLeaderboardBarsTheRestartKeyUntilItIsClosed) {
     stub->answer("get_highscores", R"([["bob", 2.5, "1"], ["ann", 3.287, "0"]])");
     enter_career(player);

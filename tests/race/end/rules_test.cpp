@@ -22,9 +22,12 @@ TEST(Medals, AreEarnedOnlyStrictlyBeyondTheirThresholdAndPaidOnce) {
         bool trick;
         int new_medals, coins;
         std::optional<int> title;
+        bool misses_bronze = false;
     };
     const Case cases[] = {
-        {50, 0, kTimes, false, 0, 0, std::nullopt},    // equal to bronze
+        {50, 0, kTimes, false, 0, 0, std::nullopt},  // equal to bronze
+        {50.001, 45, kTimes, false, 0, 0, std::nullopt, true},
+        {999, 1500, kScores, true, 0, 0, std::nullopt, true},
         {29.9, 0, kTimes, false, 3, 100, 2},           // gold from nothing
         {45, 35, kTimes, false, 0, 0, std::nullopt},   // bronze, with silver held
         {35, 45, kTimes, false, 1, 30, 1},             // from bronze to silver
@@ -39,6 +42,7 @@ TEST(Medals, AreEarnedOnlyStrictlyBeyondTheirThresholdAndPaidOnce) {
         EXPECT_EQ(judged.newly_earned(), c.new_medals);
         EXPECT_EQ(judged.coins(), c.coins);
         EXPECT_EQ(judged.title, c.title);
+        EXPECT_EQ(judged.misses_bronze, c.misses_bronze);
     }
     EXPECT_FALSE(judge_medals(0, 0, Thresholds{-1, -2, -3}, true).reached[2]);
 }
@@ -130,6 +134,9 @@ TEST(RecordRequests, NameTheLevelAsTheTablesDo) {
     EXPECT_EQ(address(best_results(career, Order::ascending)), "/scr/get_highscores.php?l=Tutorial_1&b=game_rec&s=ASC");
     EXPECT_EQ(address(race_best_results(Order::descending)),
               "/scr/get_highscores_online.php?l=onlinebest=&b=game_levels&s=DESC");
+    // The race's ghosts are the first of its table by the common script.
+    EXPECT_EQ(address(best_results(race_board(), Order::ascending)),
+              "/scr/get_highscores.php?l=onlinebest=&b=game_levels&s=ASC");
     EXPECT_EQ(address(time_upload(career, "ann", 12.300)), "/scr/add_time.php?l=Tutorial_1&n=ann&t=12.3&b=game_rec");
     // Whatever the server named, it stays a value.
     EXPECT_EQ(address(like_level("a&b=c")), "scr/add_likes.php?n=a%26b=c");

@@ -101,6 +101,28 @@ TEST_F(Recorded, AnUploadedRunRidesAlongAsAGhostWithoutChangingThePlayersOwn) {
     EXPECT_EQ(player.server->paths("/sh/ann").size(), 1U);
 }
 
+TEST_F(Recorded, TheGhostRecordCarriesTheFrameAndWheelsAsTheVehicleFileStoresThem) {
+    struct Case {
+        std::string file;  ///< The bicycle's.
+        std::string_view look;
+    };
+    const Case cases[] = {
+        {"1\n3\n2\n0\n", R"("v":1,"r":"3","w":"2","v_s":0)"},
+        {"1\n3\n2\n4\n", R"("v":1,"r":"3","w":"2","v_s":4)"},  // a skin's pictures are the reader's to choose
+        {"1\ns1\ns1\n1\n", R"("v":1,"r":"s1","w":"s1","v_s":1)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        write_file(player.folders().documents / "veh1", c.file);
+        enter_race();
+        player.hold("up", 30);
+        const std::string record = base64_decode(scene().ghosts.upload_body()).value();
+        EXPECT_THAT(record, testing::HasSubstr(c.look));
+        const VehicleLook read = decode_ghost(record).value().vehicle;
+        EXPECT_EQ(read, VehicleLook::load(player.folders(), 1));
+    }
+}
+
 TEST_F(Recorded, AHostileGhostRecordNamesNoOtherFileAndStopsAtItsFirstBadSample) {
     const std::string head = R"({"c_c_h": [9, "x"], "c_s": -1, "c_h": "../../x", "c_t": "s999", "r": "77", "v_s": 0,)";
     const std::string samples = R"("1": ["5", 6], "2": [1e300, 0], "3": [1, 2]})";

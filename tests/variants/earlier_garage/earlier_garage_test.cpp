@@ -112,6 +112,28 @@ TEST_F(EarlierGarage, TheSkinRowComesInOneCardAtATimeAndKeysReachOnlyWhatIsBuilt
     EXPECT_EQ(gWS.sel_customize_card, 2) << "the live garage builds its row at once";
 }
 
+TEST_F(EarlierGarage, AFrameOrWheelsThatTheVehicleHasNoneOfReadAsTheFirstChoice) {
+    // By hand: the monster has no plain frame 3, nor plain wheels 1; the bicycle has no frame 99.
+    write_file(player.folders().documents / "veh9", "9\n3\n1\n0\n");
+    write_file(player.folders().documents / "veh1", "1\n99\n2\n0\n");
+    GameState& gWS = player->gWS();
+    gWS.veh = 9;
+    gWS.customize = GarageMode::vehicle;
+    gWS.sel_vk = GarageTab::frame;
+    player->scene("customizeD");
+    player->wait(500);
+    EXPECT_TRUE(player.sees_picture("v9_s1.png"));
+    EXPECT_TRUE(player.sees_picture("wheel9_s1.png"));
+    EXPECT_EQ(read_file(player.folders().documents / "veh9"), "9\ns1\ns1\n0\n");
+
+    player->key("down");  // on to the bicycle
+    player->wait(500);
+    EXPECT_EQ(gWS.veh, 1);
+    EXPECT_TRUE(player.sees_picture("v1_s1.png"));
+    EXPECT_TRUE(player.sees_picture("wheel1_2.png")) << "the wheels are the bicycle's";
+    EXPECT_EQ(read_file(player.folders().documents / "veh1"), "1\ns1\n2\n0\n");
+}
+
 /// The sizes of every rectangle on the stage, in points.
 std::vector<Vec2> rectangle_sizes(const Node& node) {
     std::vector<Vec2> sizes;
