@@ -14,10 +14,10 @@ constexpr Vec2 kCursorSize{3, 3};
 
 }  // namespace
 
-Canvas::Canvas(Game& game, const Group& parent, Document& document)
+Canvas::Canvas(Game& game, const Group& parent, Document& document, CurveCut curve_cut)
     : game_(game),
       document_(document),
-      tools_(document, game.platform.clock),
+      tools_(document, game.platform.clock, curve_cut),
       view_(parent->add_group()),
       back_(view_->add_rect(kScreenCentre, {})),
       grid_(view_->add_rect(kScreenCentre, {})),

@@ -16,7 +16,8 @@ namespace kestrane::editor {
 
 class Canvas {
 public:
-    Canvas(Game& game, const Group& parent, Document& document);
+    /// The brush cuts its curves by `curve_cut`.
+    Canvas(Game& game, const Group& parent, Document& document, CurveCut curve_cut);
 
     /// While it says yes, touches neither draw nor zoom.
     std::function<bool()> is_blocked = [] { return false; };

@@ -10,15 +10,15 @@ namespace {
 
 constexpr int kFramesToCapture = 10;
 constexpr double kShownMs = 1400;
-constexpr PixelSize kPictureSize{400, 240};
 
 }  // namespace
 
-Photo::Photo(Game& game, Node subject, Group veil_layer, Group top_layer, Hooks hooks)
+Photo::Photo(Game& game, Node subject, Group veil_layer, Group top_layer, PixelSize picture_size, Hooks hooks)
     : game_(game),
       subject_(std::move(subject)),
       veil_layer_(std::move(veil_layer)),
       top_layer_(std::move(top_layer)),
+      picture_size_(picture_size),
       hooks_(std::move(hooks)),
       scope_(game.platform.clock) {
     scope_.each_frame([this] {
@@ -55,7 +55,7 @@ void Photo::capture() {
     const Vec2 on_screen = kContentSize / stage.points_per_pixel();
     const PixelSize sharp{static_cast<int>(on_screen.x), static_cast<int>(on_screen.y)};
     const Picture shown = make_picture(stage.capture(subject_, kContentArea, sharp));
-    const std::string jpeg = encode_jpeg(stage.capture(subject_, kContentArea, kPictureSize));
+    const std::string jpeg = encode_jpeg(stage.capture(subject_, kContentArea, picture_size_));
     hooks_.show_controls(true);
 
     const Path file = hooks_.picture_file().concat("2");

@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "platform/display/bitmap.h"
 #include "platform/display/group.h"
 #include "platform/files/folders.h"
 #include "platform/time/scope.h"
@@ -22,8 +23,9 @@ public:
         std::function<void(bool)> show_controls;
     };
 
-    /// Photographs `subject`. The veil goes into `veil_layer`, the capture into `top_layer`.
-    Photo(Game& game, Node subject, Group veil_layer, Group top_layer, Hooks hooks);
+    /// Photographs `subject` into a picture of `picture_size`. The veil goes into `veil_layer`, the capture into
+    /// `top_layer`.
+    Photo(Game& game, Node subject, Group veil_layer, Group top_layer, PixelSize picture_size, Hooks hooks);
     /// A capture that is still on show is stored.
     ~Photo();
 
@@ -40,6 +42,7 @@ private:
     Game& game_;
     Node subject_;
     Group veil_layer_, top_layer_;
+    PixelSize picture_size_;
     Hooks hooks_;
     int frames_to_capture_ = 0;
     Node veil_, shown_;

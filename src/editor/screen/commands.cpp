@@ -6,9 +6,9 @@
 #include "editor/screen/status_text.h"
 #include "editor/screen/workpiece.h"
 #include "platform/files/files.h"
+#include "platform/runtime/platform.h"
 #include "shell/scene.h"
 #include "shell/store/documents.h"
-#include "shell/ui/dialog.h"
 #include "shell/ui/toast.h"
 
 namespace kestrane::editor {
@@ -25,7 +25,7 @@ enum ExitChoice { kDiscard = 1, kStay = 2, kSave = 3 };
 Commands::Commands(Scene& scene, Workpiece& piece, Photo& photo, StatusText& status)
     : scene_(scene), game_(scene.game()), piece_(piece), photo_(photo), status_(status) {
     game_.kept<Publisher>().finished.connect(scene.scope(), [this](bool published) {
-        status_.conclude(published ? "upload successful!" : "upload was not successful!");
+        status_.conclude(published ? piece_.words().uploaded : piece_.words().upload_failed);
     });
 }
 
@@ -33,7 +33,7 @@ void Commands::save() {
     if (status_.is_shown()) return;
     const bool photographed = piece_.check_picture();
     if (!piece_.check_finish() || !photographed || !write()) return;
-    status_.report_save(game_.language.get_text("saving, please wait..."), game_.language);
+    status_.report_save(piece_.words().saving, piece_.words().saved);
 }
 
 void Commands::test_ride() {
@@ -61,8 +61,8 @@ void Commands::publish() {
     if (game_.kept<Publisher>().is_running()) return;
     const bool photographed = piece_.check_picture();
     if (!piece_.check_finish() || !photographed) return;
-    if (!game_.gWS.login || game_.gWS.nick == kNobody) return game_.toast.say("no_sign");
-    game_.dialog.confirm(scene_.scope(), "upload level", [this] { start_publishing(); });
+    if (!game_.gWS.login || game_.gWS.nick == kNobody) return game_.toast.show(piece_.words().not_signed_in);
+    piece_.words().upload.confirm(game_, scene_.scope(), [this] { start_publishing(); });
 }
 
 void Commands::start_publishing() {
@@ -74,14 +74,16 @@ void Commands::start_publishing() {
     if (!write()) return;
     const Shelf& shelf = piece_.shelf();
     const std::string& name = piece_.name();
-    status_.show(game_.language.get_text("upload, please wait..."));
-    game_.kept<Publisher>().start(game_, {.key = {name, game_.gWS.nick, piece_.document().settings().sel_veh_n},
-                                          .level_text = read_file(shelf.file(name)).value_or(""),
-                                          .picture = read_file(shelf.picture(name)).value_or("")});
+    status_.show(piece_.words().uploading);
+    game_.kept<Publisher>().start(game_,
+                                  {.key = {name, game_.gWS.nick, piece_.document().settings().sel_veh_n},
+                                   .level_text = read_file(shelf.file(name)).value_or(""),
+                                   .picture = read_file(shelf.picture(name)).value_or("")},
+                                  level_route(piece_.words()), game_.platform.scope);
 }
 
 void Commands::remove() {
-    game_.dialog.confirm(scene_.scope(), piece_.shelf().delete_prompt(), [this] {
+    piece_.words().remove.confirm(game_, scene_.scope(), [this] {
         const Shelf& shelf = piece_.shelf();
         photo_.discard();
         shelf.remove(piece_.name());
@@ -91,11 +93,12 @@ void Commands::remove() {
 }
 
 void Commands::exit() {
+    exit_asking(piece_.words().leave);
+}
+
+void Commands::exit_asking(const Question& question) {
     if (game_.gWS.level_sav) return depart();
-    const Texts& language = game_.language;
-    const std::vector labels{language.get_text("save_changes_b1"), language.get_text("save_changes_b2"),
-                             language.get_text("save_changes_b3")};
-    game_.dialog.show_alert(scene_.scope(), language.get_text("save_changes"), labels, [this](int choice) {
+    question.ask(game_, scene_.scope(), [this](int choice) {
         if (choice == kDiscard || (choice == kSave && write())) depart();
     });
 }

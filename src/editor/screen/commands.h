@@ -11,6 +11,7 @@ class Scene;
 namespace kestrane::editor {
 
 class Photo;
+struct Question;
 class StatusText;
 class Workpiece;
 
@@ -28,6 +29,8 @@ public:
     void publish();
     void remove();
     void exit();
+    /// Asks `question` if the piece is unsaved: leave without saving, stay, or save and leave.
+    void exit_asking(const Question& question);
 
 private:
     void ride_if_ready();

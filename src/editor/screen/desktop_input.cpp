@@ -52,15 +52,16 @@ bool is_control(std::string_view key) {
 
 }  // namespace
 
-DesktopInput::DesktopInput(Game& game, const Lifetime& scene, Parts parts) : game_(game), parts_(parts) {
+DesktopInput::DesktopInput(Game& game, const Lifetime& scene, Parts parts)
+    : game_(game), parts_(parts), desktop_(game.gWS.load_pc) {
     Input& input = game.platform.input;
     input.key.connect(scene, [this](const KeyEvent& key) { on_key(key); });
-    if (game.gWS.load_pc) input.mouse.connect(scene, [this](const MouseEvent& mouse) { on_mouse(mouse); });
+    if (desktop_) input.mouse.connect(scene, [this](const MouseEvent& mouse) { on_mouse(mouse); });
 }
 
 void DesktopInput::on_key(const KeyEvent& key) {
     if (key.name == "a") return stroke_by_key(key);
-    if (!game_.gWS.load_pc) return;
+    if (!desktop_) return;
     const bool shortcuts_apply = !parts_.naming.is_shown() && !game_.dialog.is_open() && !game_.gWS.tutorial_show;
     if (key.released()) return on_release(key.name, shortcuts_apply);
     if (!shortcuts_apply) return;
@@ -107,7 +108,8 @@ void DesktopInput::on_repeatable(std::string_view key) {
 void DesktopInput::on_tool_key(std::string_view key) {
     ToolChoice& choice = parts_.choice;
     for (const ToolKey& entry : kToolKeys) {
-        if (key != entry.key) continue;
+        // A key whose tool this editor lacks does nothing, as a missing button would.
+        if (key != entry.key || !choice.offers(entry.tool)) continue;
         entry.menu ? choice.choose_from_menu(*entry.menu, entry.tool) : choice.choose(entry.tool);
         if (entry.closes_color_panel) choice.close_color_panel();
     }

@@ -1,4 +1,5 @@
-// The keys and the mouse: shortcuts for tools and commands, the right button to pan, the wheel to zoom.
+// The keys and the mouse: shortcuts for tools and commands, the right button to pan, the wheel to zoom. On a desktop
+// they stand in for the undo and move-and-zoom buttons, which the tool column then leaves out.
 #pragma once
 
 #include <optional>
@@ -39,6 +40,9 @@ public:
     DesktopInput(const DesktopInput&) = delete;
     DesktopInput& operator=(const DesktopInput&) = delete;
 
+    /// Whether Ctrl+Z undoes, and the right button and the wheel move and zoom: on a desktop.
+    bool stands_in_for_undo_and_camera() const { return desktop_; }
+
 private:
     void on_key(const KeyEvent& key);
     void stroke_by_key(const KeyEvent& key);
@@ -50,6 +54,7 @@ private:
 
     Game& game_;
     Parts parts_;
+    bool desktop_;
     // A release counts only after a press that the editor acted on.
     bool control_held_ = false, shift_held_ = false, select_held_ = false;
     int stroke_steps_ = 0;

@@ -8,11 +8,19 @@
 #include "shell/tutorial/tutorial.h"
 
 namespace kestrane::editor {
+namespace {
+
+// What the players of this editor know: the size of a picture, in pixels, and the lines of a bent brush stroke.
+constexpr PixelSize kPictureSize{400, 240};
+constexpr CurveCut kCurveCut{.steps = 10};
+
+}  // namespace
 
 EditorScene::EditorScene(Game& game)
     : Scene(game),
-      piece_(game),
-      canvas_(game, view(), document()),
+      words_(table_words(game.language, game.gWS.perexod_obj)),
+      piece_(game, words_),
+      canvas_(game, view(), document(), kCurveCut),
       controls_(view()->add_group()),
       panels_(game, controls_),
       readouts_(game, controls_, canvas_.tools().bench()),
@@ -21,14 +29,14 @@ EditorScene::EditorScene(Game& game)
       photo_veil_(view()->add_group()),
       pause_(game, view(), pause_actions()),
       naming_(game, view(), piece_, status_, naming_hooks()),
-      help_(game, view(), document().is_object()),
+      help_(game, view(), {.for_object = document().is_object()}),
       stamps_(game, view()),
-      photo_(game, canvas_.view(), photo_veil_, view(), photo_hooks()),
+      photo_(game, canvas_.view(), photo_veil_, view(), kPictureSize, photo_hooks()),
       choice_(gWS, canvas_.tools(), stamps_, colors_),
       commands_(*this, piece_, photo_, status_),
-      tool_buttons_(game, panels_, choice_, canvas_, document(), colors_),
-      level_buttons_(game.platform.clock, panels_, tool_buttons_, canvas_, document(), colors_, level_actions()),
-      input_(game, scope(), {canvas_, choice_, commands_, photo_, pause_, help_, naming_}) {
+      input_(game, scope(), {canvas_, choice_, commands_, photo_, pause_, help_, naming_}),
+      tool_buttons_(game, panels_, choice_, canvas_, document(), colors_, input_),
+      level_buttons_(game.platform.clock, panels_, tool_buttons_, canvas_, document(), colors_, level_actions()) {
     game.hud.hide();
     game.sounds.fade_out_menu_music();
     if (!gWS.load_pc) add_pause_button();

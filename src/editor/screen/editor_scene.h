@@ -37,6 +37,7 @@ private:
     void update_rider();
     void on_named(bool name_was_free);
 
+    EditorWords words_;
     Workpiece piece_;
     // In the order of stacking, from the bottom up.
     Canvas canvas_;
@@ -54,9 +55,9 @@ private:
 
     ToolChoice choice_;
     Commands commands_;
+    DesktopInput input_;
     ToolButtons tool_buttons_;
     LevelButtons level_buttons_;
-    DesktopInput input_;
     std::optional<std::pair<int, LevelMode>> rider_shown_;
 };
 

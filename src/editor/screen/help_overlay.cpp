@@ -12,14 +12,26 @@ constexpr double kFadeMs = 400;
 struct ButtonHelp {
     std::string_view icon, text_key;
     std::string_view for_object;  ///< Untranslated; empty for a button that objects do not have.
+    bool objects_have = false;
 };
 
 constexpr ButtonHelp kUpload{"upload.png", "upload your track", ""};
-constexpr ButtonHelp kCamera{"camera.png", "take a picture of the level", "take a picture of the object"};
+constexpr ButtonHelp kCamera{"camera.png", "take a picture of the level", "take a picture of the object", true};
 constexpr ButtonHelp kRun{"start.png", "save level and run", ""};
-constexpr ButtonHelp kSave{"save.png", "save level", "save object"};
-constexpr ButtonHelp kGrid{"setka.png", "on/off grid shaping", ""};
+constexpr ButtonHelp kSave{"save.png", "save level", "save object", true};
+constexpr ButtonHelp kGrid{"setka.png", "on/off grid shaping", "", true};
 constexpr ButtonHelp kVehicle{"sel_v_0.png", "vehicle which is allowed\nto racing", ""};
+
+constexpr std::string_view kColorHint = "Hold the button on the screen\n to save custom colors";
+constexpr std::string_view kCentreHint = "Double click on centr\n moves the camera to him";
+constexpr std::string_view kEndsHint = "Double click on start or finish\n moves the camera to them";
+
+/// The words of a button or a hint, as the style wants them.
+std::string words_of(const Texts& language, const HelpStyle& style, std::string_view key,
+                     std::string_view for_object = {}) {
+    if (style.for_object && !for_object.empty()) return std::string(for_object);
+    return style.words_as_written ? std::string(key) : language.get_text(key);
+}
 
 /// A key, or two with a word between them.
 struct KeyHelp {
@@ -47,15 +59,17 @@ constexpr KeyHelp kShortcuts[] = {
 /// The three columns of a desktop.
 class KeySheet {
 public:
-    KeySheet(const Texts& language, Group sheet, bool for_object)
-        : language_(language), sheet_(std::move(sheet)), for_object_(for_object) {}
+    KeySheet(const Texts& language, Group sheet, const HelpStyle& style)
+        : language_(language), sheet_(std::move(sheet)), style_(style) {}
 
     void draw() {
         begin_column(50, "buttons:");
         for (const ButtonHelp& button : {kUpload, kCamera, kRun, kSave, kGrid, kVehicle}) add_button(button);
         begin_column(310, "tools:");
         for (const KeyHelp& help : kToolKeys) {
-            if (!for_object_ || help.text_key != "test level") add_keys(help);
+            if (style_.for_object && help.text_key == "test level") continue;
+            if (!style_.moves_items && (help.key == "r" || help.key == "space")) continue;
+            add_keys(help);
         }
         begin_column(540, "shortcuts:");
         for (const KeyHelp& help : kShortcuts) add_keys(help);
@@ -71,10 +85,9 @@ private:
     }
 
     void add_button(const ButtonHelp& button) {
-        const bool reworded = for_object_ && !button.for_object.empty();
-        if (for_object_ && !reworded && button.icon != kGrid.icon) return;
+        if (style_.for_object && !button.objects_have) return;
         sheet_->add_image(button.icon, row_ + Vec2{16, 6}, Vec2{32, 32});
-        add_words(reworded ? std::string(button.for_object) : language_.get_text(button.text_key), row_ + Vec2{40, 6});
+        add_words(words_of(language_, style_, button.text_key, button.for_object), row_ + Vec2{40, 6});
         row_.y += 44;
     }
 
@@ -85,7 +98,11 @@ private:
             x = add_words(help.joint == "or" ? language_.get_text(help.joint) : std::string(help.joint), {x, row_.y});
             x = add_chip(help.second_key, x);
         }
-        add_words(language_.get_text(help.text_key), {x, row_.y});
+        // Ctrl+S saves what the Save button saves.
+        const bool saves = help.text_key == kSave.text_key;
+        add_words(
+            saves ? words_of(language_, style_, help.text_key, kSave.for_object) : language_.get_text(help.text_key),
+            {x, row_.y});
         row_.y += 29;
     }
 
@@ -105,57 +122,62 @@ private:
 
     const Texts& language_;
     Group sheet_;
-    bool for_object_;
+    const HelpStyle& style_;
     Vec2 row_;
 };
 
-void draw_touch_sheet(const Texts& language, const Group& sheet, bool for_object) {
+void draw_touch_sheet(const Texts& language, const Group& sheet, const HelpStyle& style) {
     Vec2 row{50, 50};
-    // An object has only these three of the buttons.
-    const auto buttons =
-        for_object ? std::vector{kCamera, kSave, kGrid} : std::vector{kGrid, kVehicle, kUpload, kCamera, kRun, kSave};
+    const auto buttons = style.for_object ? std::vector{kCamera, kSave, kGrid}
+                                          : std::vector{kGrid, kVehicle, kUpload, kCamera, kRun, kSave};
     for (const ButtonHelp& button : buttons) {
         sheet->add_image(button.icon, row, Vec2{70, 70});
         const double size = button.icon == kVehicle.icon ? 22 : 28;
-        const bool reworded = for_object && !button.for_object.empty();
-        const std::string words = reworded ? std::string(button.for_object) : language.get_text(button.text_key);
+        const std::string words = words_of(language, style, button.text_key, button.for_object);
         add_text(sheet, words, row + Vec2{48, 0}, size, kWhite, Align::left)->fit_width = 400;
         row.y += 76;
     }
-    Vec2 hint{520, 50};
-    for (const std::string_view key : {"Hold the button on the screen\n to save custom colors",
-                                       for_object ? "Double click on centr\n moves the camera to him"
-                                                  : "Double click on start or finish\n moves the camera to them"}) {
-        add_text(sheet, language.get_text(key), hint, 15, kWhite, Align::left)->fit_width = 270;
+    // Below the pause button in the top right corner.
+    Vec2 hint{520, 110};
+    for (const std::string_view key : {kColorHint, style.for_object ? kCentreHint : kEndsHint}) {
+        add_text(sheet, words_of(language, style, key), hint, 15, kWhite, Align::left)->fit_width = 270;
         hint.y += 76;
     }
 }
 
 }  // namespace
 
-HelpOverlay::HelpOverlay(Game& game, const Group& parent, bool for_object)
+HelpOverlay::HelpOverlay(Game& game, const Group& parent, HelpStyle style)
     : view_(parent->add_group()), scope_(game.platform.clock) {
     const Shape backdrop = add_cover(view_, kBlack.with_alpha(0.8));
-    backdrop->block_touches();
-    backdrop->on_tap([this](const TapEvent&) {
-        toggle();
-        return true;
-    });
+    if (!style.passes_touches) {
+        backdrop->block_touches();
+        backdrop->on_tap([this](const TapEvent&) {
+            toggle();
+            return true;
+        });
+    }
 
     const Group sheet = view_->add_group();
     if (game.gWS.load_pc) {
-        KeySheet(game.language, sheet, for_object).draw();
+        KeySheet(game.language, sheet, style).draw();
     } else {
         const double scale = game.gWS.ipad ? 0.8 : 1;
         sheet->set_scale(scale);
         sheet->position = kScreenCentre * (1 - scale);
-        draw_touch_sheet(game.language, sheet, for_object);
+        draw_touch_sheet(game.language, sheet, style);
     }
     view_->alpha = 0;
 }
 
 void HelpOverlay::toggle() {
     if (!fade_.active()) fade_ = scope_.tween(view_, {.time = kFadeMs, .alpha = 1 - view_->alpha});
+}
+
+void HelpOverlay::close() {
+    if (!is_shown()) return;
+    fade_.cancel();
+    fade_ = scope_.tween(view_, {.time = kFadeMs, .alpha = 0});
 }
 
 }  // namespace kestrane::editor

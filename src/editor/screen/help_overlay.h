@@ -10,15 +10,26 @@ class Game;
 
 namespace kestrane::editor {
 
+struct HelpStyle {
+    bool for_object = false;        ///< Explains only the buttons that an object has.
+    bool moves_items = true;        ///< Lists the keys of the move and rotate tools.
+    bool words_as_written = false;  ///< Its button texts and hints are the same in every language.
+    /// Touches go through it to what lies below, and the screen closes it; otherwise a tap on it closes it and goes
+    /// no further.
+    bool passes_touches = false;
+};
+
 class HelpOverlay {
 public:
-    /// Starts hidden. A tap on it closes it.
-    HelpOverlay(Game& game, const Group& parent, bool for_object);
+    /// Starts hidden.
+    HelpOverlay(Game& game, const Group& parent, HelpStyle style);
     HelpOverlay(const HelpOverlay&) = delete;
     HelpOverlay& operator=(const HelpOverlay&) = delete;
 
     /// Fades in or out; during a fade it does nothing.
     void toggle();
+    /// Fades out, also while it is still fading in.
+    void close();
     bool is_shown() const { return view_->alpha > 0 || fade_.active(); }
 
 private:

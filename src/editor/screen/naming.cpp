@@ -31,22 +31,23 @@ void Naming::rename() {
 }
 
 void Naming::ask_if_unnamed() {
-    if (!piece_.is_named() && !prompt_.is_open()) prompt_.open(game_.language.get_text("enter name:"), prompt_.text());
+    if (!piece_.is_named() && !prompt_.is_open()) prompt_.open(piece_.words().enter_name, prompt_.text());
 }
 
 void Naming::confirm() {
     const std::string name = filter_name(prompt_.text(), Blanks::as_underscores);
-    if (name.size() < kShortestName) return refuse("level_name3");
-    if (is_template_name(name)) return refuse("different_name");
+    const EditorWords& words = piece_.words();
+    if (name.size() < kShortestName) return refuse(words.short_name);
+    if (is_template_name(name)) return refuse(words.taken_name);
     if (!piece_.shelf().has(name)) return save_as(name, true);
 
     if (!game_.gWS.load_pc) prompt_.close();
-    game_.dialog.confirm(scope_, "overwrite_level", [this, name] { save_as(name, false); });
+    words.overwrite.confirm(game_, scope_, [this, name] { save_as(name, false); });
 }
 
-void Naming::refuse(std::string_view reason_key) {
+void Naming::refuse(std::string_view reason) {
     if (piece_.is_named() && !game_.gWS.load_pc) prompt_.close();
-    game_.toast.say(reason_key);
+    game_.toast.show(reason);
 }
 
 void Naming::cancel() {
@@ -58,7 +59,8 @@ void Naming::save_as(const std::string& name, bool name_was_free) {
     const bool first_save = !piece_.is_named();
     if (!piece_.save_as(name)) return;
     prompt_.close();
-    if (name_was_free || !first_save) status_.report_save("saving, please wait...", game_.language);
+    // In English in every language, as the level editor has always said it here.
+    if (name_was_free || !first_save) status_.report_save("saving, please wait...", piece_.words().saved);
     if (first_save) hooks_.on_named(name_was_free);
 }
 

@@ -29,7 +29,7 @@ public:
 private:
     void ask_if_unnamed();
     void confirm();
-    void refuse(std::string_view reason_key);
+    void refuse(std::string_view reason);
     void cancel();
     void save_as(const std::string& name, bool name_was_free);
 

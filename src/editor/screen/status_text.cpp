@@ -24,9 +24,9 @@ void StatusText::conclude(std::string_view text) {
     scope_.tween(text_, {.time = kFadeMs, .alpha = 0});
 }
 
-void StatusText::report_save(std::string_view waiting, const Texts& language) {
+void StatusText::report_save(std::string_view waiting, std::string_view done) {
     show(waiting);
-    scope_.after(kWaitingMs, [this, &language] { conclude(language.get_text("save successful!")); });
+    scope_.after(kWaitingMs, [this, done = std::string(done)] { conclude(done); });
 }
 
 void StatusText::hide() {

@@ -5,7 +5,6 @@
 
 #include "platform/display/group.h"
 #include "platform/time/scope.h"
-#include "shell/text/language.h"
 
 namespace kestrane::editor {
 
@@ -17,8 +16,8 @@ public:
     void show(std::string_view text);
     /// Fades away.
     void conclude(std::string_view text);
-    /// Shows `waiting` for a moment, and then that the save succeeded.
-    void report_save(std::string_view waiting, const Texts& language);
+    /// Shows `waiting` for a moment, and then `done`.
+    void report_save(std::string_view waiting, std::string_view done);
     void hide();
 
     bool is_shown() const { return text_->alpha > 0; }

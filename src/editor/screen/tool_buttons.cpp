@@ -4,6 +4,7 @@
 
 #include "editor/canvas/canvas.h"
 #include "editor/canvas/pen.h"
+#include "editor/screen/desktop_input.h"
 #include "shell/color_picker/color_picker.h"
 #include "shell/game.h"
 
@@ -24,7 +25,7 @@ constexpr Place kGrid{Panel::left, {4, 0}, {0, 10}};
 constexpr Place kPipette{Panel::left, {8, 0}, {0, 11}};
 constexpr Place kMove{Panel::right_row, {-1, 0}, {0, 2}};
 constexpr Place kRotate{Panel::right_row, {-2, 0}, {0, 3}};
-// On a desktop, keys and the mouse do these.
+// Where the desktop input stands in for them, keys and the mouse do these.
 constexpr Place kUndo{Panel::left, {0, -4}, {}};
 constexpr Place kMoveAndZoom{Panel::left, {5, 0}, {}};
 
@@ -39,7 +40,7 @@ std::string look_of(std::string_view stem, bool selected) {
 }  // namespace
 
 ToolButtons::ToolButtons(Game& game, Panels& panels, ToolChoice& choice, Canvas& canvas, Document& document,
-                         ColorPicker& colors)
+                         ColorPicker& colors, const DesktopInput& input)
     : game_(game), panels_(panels), choice_(choice), canvas_(canvas), colors_(colors) {
     GameState& gWS = game.gWS;
     add_color_swatch();
@@ -70,7 +71,7 @@ ToolButtons::ToolButtons(Game& game, Panels& panels, ToolChoice& choice, Canvas&
         add_tool(kMove.beside(drop), Tool::move, "move");
         add_tool(kRotate.beside(drop), Tool::rotate, "rotate_b");
     }
-    if (panels.on_desktop()) return;
+    if (input.stands_in_for_undo_and_camera()) return;
     add_tool(kMoveAndZoom, Tool::move_and_zoom, "move_cam_b");
     panels.add_button(kUndo, "undo.png", {.on_release = [&document] { document.undo(); }});
 }

@@ -10,12 +10,15 @@
 namespace kestrane::editor {
 
 class Canvas;
+class DesktopInput;
 class Document;
 
 class ToolButtons {
 public:
-    ToolButtons(Game& game, Panels& panels, ToolChoice& choice, Canvas& canvas, Document& document,
-                ColorPicker& colors);
+    /// Leaves out the undo and move-and-zoom buttons where `input` stands in for them, so a screen gives its
+    /// desktop keys and mouse before it can have a tool column.
+    ToolButtons(Game& game, Panels& panels, ToolChoice& choice, Canvas& canvas, Document& document, ColorPicker& colors,
+                const DesktopInput& input);
     ToolButtons(const ToolButtons&) = delete;
     ToolButtons& operator=(const ToolButtons&) = delete;
 

@@ -57,7 +57,10 @@ void ToolChoice::press_menu(ToolMenu menu) {
 }
 
 void ToolChoice::choose_from_menu(ToolMenu menu, Tool tool) {
-    memory_of(menu) = std::ranges::find(items_in(menu, set_), tool, &MenuItem::tool)->picture;
+    const std::span<const MenuItem> items = items_in(menu, set_);
+    const auto item = std::ranges::find(items, tool, &MenuItem::tool);
+    if (item == items.end()) return;
+    memory_of(menu) = item->picture;
     row_open_ = is_row_open(menu);
     armed_ = menu;
     take_up(tool);
@@ -105,6 +108,15 @@ void ToolChoice::close_color_panel() {
 
 Tool ToolChoice::tool() const {
     return current_tool(memory_);
+}
+
+bool ToolChoice::offers(Tool tool) const {
+    const auto in = [tool](std::span<const MenuItem> items) {
+        return std::ranges::find(items, tool, &MenuItem::tool) != items.end();
+    };
+    if (tool == Tool::move || tool == Tool::rotate) return set_.moves_items;
+    const bool on_a_menu = in(kEveryTool.hazards) || in(kEveryTool.bonuses);
+    return !on_a_menu || in(set_.hazards) || in(set_.bonuses);
 }
 
 const MenuItem& ToolChoice::remembered(ToolMenu menu) const {

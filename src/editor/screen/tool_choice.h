@@ -63,6 +63,8 @@ public:
     void close_color_panel();
 
     Tool tool() const;
+    /// Whether the toolbar has this tool; a choice of any other does nothing.
+    bool offers(Tool tool) const;
     const MenuItem& remembered(ToolMenu menu) const;
     bool is_row_open(ToolMenu menu) const { return row_open_ && armed_ == menu; }
     const ToolSet& tool_set() const { return set_; }

@@ -8,8 +8,9 @@
 
 namespace kestrane::editor {
 
-Workpiece::Workpiece(Game& game, const LevelStyle& style)
+Workpiece::Workpiece(Game& game, const EditorWords& words, const LevelStyle& style)
     : game_(game),
+      words_(words),
       shelf_(game.folders, game.gWS.perexod_obj ? LevelForm::object : LevelForm::level, style),
       name_(game.gWS.nLevel),
       document_(read(), shelf_.form()) {
@@ -34,13 +35,13 @@ bool Workpiece::is_named() const {
 
 bool Workpiece::check_picture() const {
     if (has_picture()) return true;
-    game_.toast.say("picture_level");
+    game_.toast.show(words_.no_picture);
     return false;
 }
 
 bool Workpiece::check_finish() const {
     if (document_.is_object() || document_.can_be_finished()) return true;
-    game_.toast.say("finish_level");
+    game_.toast.show(words_.no_finish);
     return false;
 }
 
@@ -50,7 +51,7 @@ bool Workpiece::save_as(std::string name) {
     level.version = gWS.vergame;
     gWS.level_sav = is_named() ? shelf_.save_renamed(name_, name, level) : shelf_.save(name, level);
     if (!gWS.level_sav) {
-        game_.toast.say("save_failed");
+        game_.toast.show(words_.save_failed);
         return false;
     }
     gWS.nLevel = name_ = std::move(name);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "editor/document/document.h"
+#include "editor/screen/editor_words.h"
 #include "editor/shelf/shelf.h"
 
 namespace kestrane {
@@ -16,11 +17,12 @@ namespace kestrane::editor {
 class Workpiece {
 public:
     /// Opens what `gWS` hands over. A file that cannot be read gives a new, unnamed piece, and so is never replaced.
-    /// Saves are written in `style`.
-    explicit Workpiece(Game& game, const LevelStyle& style = {});
+    /// Saves are written in `style`; what is missing is told in `words`, which the editor's other parts use too.
+    Workpiece(Game& game, const EditorWords& words, const LevelStyle& style = {});
 
     Document& document() { return document_; }
     const Shelf& shelf() const { return shelf_; }
+    const EditorWords& words() const { return words_; }
     const std::string& name() const { return name_; }
     bool is_named() const;
     bool has_picture() const { return shelf_.has_picture(name_); }
@@ -38,6 +40,7 @@ private:
     Level read();
 
     Game& game_;
+    const EditorWords& words_;
     Shelf shelf_;
     std::string name_;
     Document document_;

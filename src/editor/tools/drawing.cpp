@@ -1,11 +1,12 @@
 // The line tools and the brushes.
+#include <algorithm>
+
 #include "editor/tools/gesture.h"
 
 namespace kestrane::editor {
 namespace {
 
 constexpr double kShortestLine = 6;
-constexpr int kCurveSegments = 10;
 constexpr Color kCurvePreviewColor{0, 0.63, 0.87};
 
 class Stroke : public Gesture {
@@ -67,11 +68,16 @@ public:
 
 private:
     std::vector<Item> segments(const Pen& pen) const {
-        const auto at = [&](double step) { return bezier(curve_.start, *control_, curve_.end, step / kCurveSegments); };
+        const CurveCut& cut = bench_.curve_cut;
+        const auto at = [&](int step) {
+            return bezier(curve_.start, *control_, curve_.end, static_cast<double>(step) / cut.steps);
+        };
         std::vector<Item> lines;
-        lines.reserve(kCurveSegments);
-        for (int i = 0; i < kCurveSegments; ++i)
-            lines.push_back(Item::line(*kind_made_by(tool_), at(i), at(i + 1), pen));
+        lines.reserve(static_cast<std::size_t>(cut.lines()));
+        for (int i = 0; i < cut.lines(); ++i) {
+            const int step = std::min(i, cut.steps - 1);
+            lines.push_back(Item::line(*kind_made_by(tool_), at(step), at(step + 1), pen));
+        }
         return lines;
     }
 

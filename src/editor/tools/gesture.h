@@ -21,6 +21,15 @@ struct ToolOptions {
     Box screen{0, 0, 800, 480};  ///< What the window shows.
 };
 
+/// How a brush cuts its bent line into lines: equal steps along the curve, and perhaps the last step once more, each
+/// editor as its players know it.
+struct CurveCut {
+    int steps = 10;
+    bool last_step_twice = false;
+
+    int lines() const { return steps + (last_step_twice ? 1 : 0); }
+};
+
 /// A brush's first drag, which waits to be bent by the second.
 struct WaitingCurve {
     ItemId line;
@@ -28,7 +37,8 @@ struct WaitingCurve {
 };
 
 struct Workbench {
-    Workbench(Document& edited, Clock& game_clock) : document(edited), clock(game_clock), selection(edited) {}
+    Workbench(Document& edited, Clock& game_clock, CurveCut cut)
+        : document(edited), clock(game_clock), curve_cut(cut), selection(edited) {}
 
     Vec2 working_point(Vec2 screen) const { return document.camera.working_point(screen, options.grid); }
     Vec2 rounded_point(Vec2 screen) const { return document.camera.rounded_point(screen, options.grid); }
@@ -42,6 +52,7 @@ struct Workbench {
 
     Document& document;
     Clock& clock;
+    const CurveCut curve_cut;
     Selection selection;
     Preview preview;
     ToolOptions options;

@@ -14,7 +14,7 @@ bool marks_the_drawing(Tool tool) {
 
 }  // namespace
 
-Tools::Tools(Document& document, Clock& clock) : bench_(document, clock) {
+Tools::Tools(Document& document, Clock& clock, CurveCut curve_cut) : bench_(document, clock, curve_cut) {
     // When any portal goes, the next one starts with an entry.
     document.item_changed.connect(lifetime_, [this, portals = document.count(ItemKind::portal)](ItemId) mutable {
         const std::size_t now = bench_.document.count(ItemKind::portal);

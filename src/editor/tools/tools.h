@@ -12,7 +12,7 @@ namespace kestrane::editor {
 
 class Tools {
 public:
-    Tools(Document& document, Clock& clock);
+    Tools(Document& document, Clock& clock, CurveCut curve_cut);
 
     void touch(TouchPhase phase, Finger finger, const ToolOptions& options);
     /// Drops the drag in progress and forgets the fingers: something else has taken over.

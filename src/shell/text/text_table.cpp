@@ -315,17 +315,6 @@ constexpr TextEntry kTexts[] = {
     {"ok", "ok", "ок"},
     {"rate_older", " Please rate Kestrane +, to make the game even better",
      " Пожалуйста, оцени Kestrane +, чтобы игра стала ещё лучше"},
-    {"upload object", "Publish this object for everyone to use?", "Опубликовать этот объект для всех?"},
-    cancel_label("upload object_b1"),
-    {"upload object_b2", "publish", "отправить"},
-    {"upload successful!", "published!", "опубликовано!"},
-    {"upload was not successful!", "publishing failed!", "не удалось опубликовать!"},
-    {"object_editor_welcome",
-     "\t                Welcome to editor!\n\nHere you can create the level, it's as easy as drawing with pencil and "
-     "paper. Draw cool levels and share them with other players.\n\n\n                     tap to continue",
-     "\t            Добро пожаловать в редактор!\n\nЗдесь можно создать уровень: это так же просто, как рисовать "
-     "карандашом на бумаге. Рисуй классные уровни и делись ими с другими игроками.\n\n\n"
-     "             нажми, чтобы продолжить"},
 };
 
 }  // namespace

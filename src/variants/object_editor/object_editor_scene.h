@@ -6,16 +6,17 @@
 #include "editor/canvas/photo.h"
 #include "editor/canvas/stamp_picker.h"
 #include "editor/screen/commands.h"
+#include "editor/screen/desktop_input.h"
 #include "editor/screen/help_overlay.h"
 #include "editor/screen/naming.h"
 #include "editor/screen/pause_menu.h"
+#include "editor/screen/publishing.h"
 #include "editor/screen/readouts.h"
 #include "editor/screen/status_text.h"
 #include "editor/screen/tool_buttons.h"
 #include "editor/screen/workpiece.h"
 #include "shell/color_picker/color_picker.h"
 #include "shell/scene.h"
-#include "variants/object_editor/object_upload.h"
 
 namespace kestrane::variants {
 
@@ -40,9 +41,11 @@ private:
     void add_object_buttons();
     void add_pause_button();
     void toggle_panel(editor::Panel panel);
+    void close_help();
     void start_upload();
     void welcome();
 
+    editor::EditorWords words_;
     editor::Workpiece piece_;
     // In the order of stacking, from the bottom up.
     editor::Canvas canvas_;
@@ -61,8 +64,10 @@ private:
 
     editor::ToolChoice choice_;
     editor::Commands commands_;
+    editor::DesktopInput input_;
     editor::ToolButtons tool_buttons_;
-    ObjectUpload upload_;
+    /// Its own, so that leaving ends an upload.
+    editor::Publisher upload_;
 };
 
 }  // namespace kestrane::variants

@@ -35,7 +35,7 @@ protected:
 
     Clock clock;
     Document document{Level{.view = LevelView{}}, LevelForm::level};
-    Tools tools{document, clock};
+    Tools tools{document, clock, CurveCut{.steps = 10}};
     ToolOptions options;
 };
 
@@ -61,6 +61,35 @@ TEST_F(ToolsTest, TheBrushBendsItsLineIntoTenUndoableSegments) {
     EXPECT_EQ(level().track[9].end, (Vec2{100, 0}));
     undo(9);
     EXPECT_EQ(level().track.size(), 1u);
+}
+
+TEST(Brush, CommitsOneLineForEachStepOfItsCutAndTheLastStepOnceMoreWhereTheCutSaysSo) {
+    const struct {
+        CurveCut cut;
+        std::size_t lines;
+    } cases[] = {{{.steps = 10}, 10}, {{.steps = 10, .last_step_twice = true}, 11}, {{.steps = 4}, 4}};
+    for (const auto& [cut, lines] : cases) {
+        SCOPED_TRACE(lines);
+        Clock clock;
+        Document document{Level{.view = LevelView{}}, LevelForm::level};
+        Tools tools{document, clock, cut};
+        const ToolOptions options{.tool = Tool::brush};
+        for (const auto& [from, to] : {std::pair{Vec2{0, 0}, Vec2{100, 0}}, std::pair{Vec2{10, 10}, Vec2{50, 50}}}) {
+            tools.touch(TouchPhase::began, {1, from}, options);
+            tools.touch(TouchPhase::moved, {1, to}, options);
+            tools.touch(TouchPhase::ended, {1, to}, options);
+        }
+        const std::vector<LevelLine> track = document.to_level().track;
+        ASSERT_EQ(track.size(), lines);
+        EXPECT_EQ(track.front().start, (Vec2{0, 0}));
+        EXPECT_EQ(track.at(static_cast<std::size_t>(cut.steps) - 1).end, (Vec2{100, 0}))
+            << "the steps reach the end of the curve";
+        EXPECT_EQ(track.back().start, track.at(static_cast<std::size_t>(cut.steps) - 1).start)
+            << "a repeated step covers the same span";
+        EXPECT_EQ(track.back().end, (Vec2{100, 0}));
+        for (std::size_t i = 0; i < lines; ++i) document.undo();
+        EXPECT_TRUE(document.to_level().track.empty()) << "one undo for each line";
+    }
 }
 
 TEST_F(ToolsTest, TheBrushStartsAgainWhenItsLineWasUndone) {

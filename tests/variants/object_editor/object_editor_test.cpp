@@ -2,6 +2,7 @@
 
 #include "editor/level_file/level_file.h"
 #include "editor/shelf/shelf.h"
+#include "platform/display/bitmap.h"
 #include "platform/files/base64.h"
 #include "platform/files/files.h"
 #include "platform/runtime/platform.h"
@@ -40,8 +41,8 @@ TEST(ShortObjectLayout, RoundsColoursToOneDecimalAndEndsAfterTheSaws) {
 
 class ObjectEditor : public testing::Test {
 protected:
-    explicit ObjectEditor(std::string device = "phone", bool experienced = true)
-        : player({.device = std::move(device), .experienced = experienced}) {
+    explicit ObjectEditor(std::string device = "phone", bool experienced = true, std::string locale = "en-US")
+        : player({.device = std::move(device), .experienced = experienced, .driver = {.locale = std::move(locale)}}) {
         player.start();
         player->gWS().nLevel = "add_obj";
         player->gWS().pathLevel = player.folders().documents / "add_obj";
@@ -175,6 +176,172 @@ TEST_F(ObjectEditor, TheMenusOfferNoMinesPortalsOrWays) {
     EXPECT_FALSE(find("rotate_b.png"));
 }
 
+TEST_F(ObjectEditor, TakesItsPictureAtThreeHundredByOneHundredEighty) {
+    enter();
+    name_it("hat");
+    press("camera.png");
+    player->wait(2500);
+    const std::optional<PixelSize> size = picture_size(read_file(objects().picture("hat")).value_or(""));
+    ASSERT_TRUE(size);
+    EXPECT_EQ(size->width, 300);
+    EXPECT_EQ(size->height, 180);
+}
+
+TEST_F(ObjectEditor, ABentBrushStrokeCommitsElevenLinesTheLastTwoOverTheSameSpan) {
+    player->gWS().sav_tool = {"tool:brush", static_cast<int>(editor::Tool::brush)};
+    enter();
+    name_it("arc");
+    player->gWS().sav_tool = {"tool:brush", static_cast<int>(editor::Tool::brush)};
+    player->drag({300, 200}, {500, 200});
+    player->drag({400, 300}, {400, 120});
+    player->wait(100);
+    const std::vector<LevelLine> track = scene().document().to_level().track;
+    ASSERT_EQ(track.size(), 11U);
+    EXPECT_EQ(track[9].start, track[10].start);
+    EXPECT_EQ(track[9].end, track[10].end);
+    EXPECT_NE(track[8].end, track[0].start) << "the line is bent";
+    for (int i = 0; i < 11; ++i) press("undo.png");
+    player->wait(100);
+    EXPECT_EQ(scene().document().count(editor::ItemKind::track_line), 0U) << "each line has its own undo";
+}
+
+TEST_F(ObjectEditor, TheTouchThatClosesTheHelpDrawsALineAndKeepsTheToolLabel) {
+    const struct {
+        Vec2 to;
+        std::size_t lines;
+    } cases[] = {{{300, 200}, 0}, {{500, 260}, 1}};
+    for (const auto& touch : cases) {
+        SCOPED_TRACE(touch.lines);
+        player->gWS().nLevel = "add_obj";
+        player->gWS().pathLevel = player.folders().documents / "add_obj";
+        enter();
+        name_it(touch.lines == 0 ? "tap" : "drag");
+        press("215.png");  // the eraser
+        press("208.png");  // help
+        player->wait(kFadeMs);
+        ASSERT_TRUE(player.sees("take a picture of the object"));
+        touch.to == Vec2{300, 200} ? player->tap(touch.to) : player->drag({300, 200}, touch.to);
+        player->wait(kFadeMs);
+        EXPECT_FALSE(player.sees("take a picture of the object"));
+        EXPECT_EQ(scene().document().count(editor::ItemKind::track_line), touch.lines);
+        EXPECT_TRUE(player.sees("tool:eraser"));
+    }
+}
+
+/// An object of one's own, open on a desktop at 100% with its origin in the corner.
+class DesktopObjectEditor : public ObjectEditor {
+protected:
+    DesktopObjectEditor() : ObjectEditor("desktop") {
+        objects().save("kite", {.anchor = Vec2{50, 50}, .view = LevelView{{0, 0}, {1, 1}}});
+        write_file(objects().picture("kite"), test::grey_picture());
+        player->gWS().nLevel = "kite";
+        player->gWS().pathLevel = objects().file("kite");
+        enter();
+    }
+
+    const editor::Camera& camera() { return scene().document().camera; }
+};
+
+TEST_F(DesktopObjectEditor, KeysAndTheMouseDoWhatTheColumnLeavesOut) {
+    EXPECT_FALSE(find("undo.png"));
+    EXPECT_FALSE(find("move_cam_b.png"));
+    player->drag({300, 200}, {500, 260});
+    player->wait(100);
+    ASSERT_EQ(scene().document().count(editor::ItemKind::track_line), 1U);
+    player.run("keydown leftControl\nkey z\nkeyup leftControl\nframes 1");
+    EXPECT_EQ(scene().document().count(editor::ItemKind::track_line), 0U) << "Ctrl+Z undoes";
+    EXPECT_FALSE(player->gWS().on_snap) << "and leaves the snap as it was";
+
+    player.run("mouse 400 240\nwheel 1\nframes 1");
+    EXPECT_NEAR(camera().zoom.x, 0.9, 1e-9) << "the wheel zooms";
+    EXPECT_TRUE(player.sees("90%"));
+    const Vec2 zoomed = camera().position;
+    player.run("mouse 400 240 right\nmouse 450 260 right\nmouse 470 250 right\nmouse 470 250\nframes 1");
+    EXPECT_EQ(camera().position, (zoomed + Vec2{70, 10})) << "a right-drag pans";
+    EXPECT_EQ(scene().document().count(editor::ItemKind::track_line), 0U) << "and draws nothing";
+    EXPECT_FALSE(player->gWS().level_sav) << "the undo was an edit";
+}
+
+TEST_F(DesktopObjectEditor, KeysOfToolsThatObjectsLackDoNothing) {
+    player->key("e");
+    ASSERT_EQ(scene().document().count(editor::ItemKind::track_line), 0U);
+    ASSERT_EQ(player->gWS().sav_tool.number, static_cast<int>(editor::Tool::eraser));
+    for (const std::string_view key : {"r", "space", "9", "0"}) {
+        SCOPED_TRACE(key);
+        player->key(key);
+        EXPECT_EQ(player->gWS().sav_tool.number, static_cast<int>(editor::Tool::eraser));
+    }
+    player->key("1");
+    EXPECT_EQ(player->gWS().sav_tool.number, static_cast<int>(editor::Tool::bomb));
+}
+
+class ObjectEditorWords : public ObjectEditor, public testing::WithParamInterface<const char*> {
+protected:
+    ObjectEditorWords() : ObjectEditor("desktop", true, GetParam()) {}
+
+    void type_name(std::string_view name) {
+        for (int i = 0; i < 10; ++i) player->key("backspace");
+        player->type(name);
+        player->key("enter");
+        player->wait(kFadeMs);
+    }
+
+    void ask_and_decline(std::string_view entry, std::string_view question) {
+        player->key("escape");
+        player->wait(kFadeMs);
+        player->tap(find(player->game().language.get_btn(entry)).value_or(Vec2{}));
+        player->wait(kFadeMs);
+        EXPECT_TRUE(player.sees(question)) << entry;
+        player.tap_text("cancel");
+        player->wait(kFadeMs);
+        player->key("escape");
+        player->wait(kFadeMs);
+    }
+};
+
+TEST_P(ObjectEditorWords, StandAsWrittenInEveryLanguage) {
+    objects().save("cap", {.anchor = Vec2{50, 50}});
+    enter();
+    EXPECT_TRUE(player.sees("enter name:"));
+    type_name("ab");
+    EXPECT_TRUE(player.sees("Error, name object must be at least 3 characters long."));
+    type_name("cap");
+    EXPECT_TRUE(player.sees("Are you sure you want to overwrite object with the same name?"));
+    player.tap_text("cancel");
+    player->wait(kFadeMs);
+    type_name("hat");
+    EXPECT_TRUE(player.sees("save successful!"));
+    player->wait(2500);
+
+    player->drag({300, 200}, {500, 260});
+    press("save.png");
+    player->wait(500);
+    EXPECT_TRUE(player.sees("Please take a picture level."));
+    player->key("t");
+    player->wait(2500);
+    scene().upload();
+    player->wait(500);
+    EXPECT_TRUE(player.sees("Please sign in or register in the main menu."));
+
+    ask_and_decline("quit.png", "Do you want to save the changes you made to object?");
+    EXPECT_EQ(player->where(), "editor_objects");
+    ask_and_decline("delete_level_l.png", "Are you sure you want to remove this object?");
+    EXPECT_TRUE(objects().has("hat"));
+    player->key("back");
+    player->wait(kFadeMs);
+    EXPECT_TRUE(player.sees("Do you want to save the changes you made to level?")) << "the back key asks its own";
+    player.tap_text("cancel");
+    player->wait(kFadeMs);
+
+    player->key("f1");
+    player->wait(kFadeMs);
+    for (const std::string_view help : {"take a picture of the object", "save object", "on/off grid shaping"}) {
+        EXPECT_TRUE(player.sees(help));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(In, ObjectEditorWords, testing::Values("en-US", "ru-RU"));
+
 class NewObjectEditor : public ObjectEditor {
 protected:
     NewObjectEditor() : ObjectEditor("phone", false) {}
@@ -223,7 +390,7 @@ protected:
     void upload() {
         scene().upload();
         player->wait(kFadeMs);
-        player.tap_text(player->game().language.get_text("upload object_b2"));
+        player.tap_text("upload");
         player->wait(2000);
     }
 
@@ -235,20 +402,26 @@ TEST_F(ObjectUploading, SendsTheNameCheckBothFilesAndThePollAndThenTellsTheServe
     EXPECT_THAT(stub->paths(), ElementsAre("level_f.php?n=kite", "/new_img.php?n=kite",
                                            "/new_lev.php?n=kite=ann=", "/lev/kite", "/get_data.php"));
     EXPECT_EQ(stub->requests("new_img")[0].body, base64_encode(test::grey_picture()));
-    EXPECT_TRUE(player.sees(player->game().language.get_text("upload successful!")));
+    EXPECT_TRUE(player.sees("upload successful!"));
 }
 
 TEST_F(ObjectUploading, FailsWithoutTellingTheServerUnlessBothFilesWentThrough) {
+    const std::string network = "Please try again after checking your network setting.";
     const struct {
         const char* request;
         HttpReply reply;
-    } cases[] = {{"level_f.php", {200, "true"}}, {"level_f.php", {}}, {"/new_img", {500}}, {"/new_lev", {}}};
+        std::string notice;
+    } cases[] = {{"level_f.php", {200, "true"}, "Please choose a different name."},
+                 {"level_f.php", {}, network},
+                 {"/new_img", {500}, network},
+                 {"/new_lev", {}, network}};
     for (const auto& failure : cases) {
         SCOPED_TRACE(failure.request);
         stub->answer_in_turn(failure.request, {failure.reply});
         upload();
         EXPECT_TRUE(stub->requests("get_data").empty());
-        EXPECT_TRUE(player.sees(player->game().language.get_text("upload was not successful!")));
+        EXPECT_TRUE(player.sees("upload was not successful!"));
+        EXPECT_TRUE(player.sees(failure.notice));
         stub->answer("level_f.php", "false");
         stub->answer("/new_", "ok");
         player->wait(2000);
