@@ -170,7 +170,7 @@ void RidePhysicsStep(benchmark::State& state) {
 }
 BENCHMARK(RidePhysicsStep)->Unit(benchmark::kMicrosecond);
 
-/// A frame of game logic should cost at most 4 steps, and on 10,000 lines at most 1.5 times what it does on 100.
+/// A frame of game logic should cost at most 4 steps, and on 100,000 lines at most 1.3 times what it does on 100.
 void RideFrame(benchmark::State& state) {
     Bench bench(level_of(static_cast<int>(state.range(0))));
     const Stopwatch stopwatch = time_runs(
@@ -182,7 +182,7 @@ void RideFrame(benchmark::State& state) {
         stopwatch.report(state, "long frame", "per_100_lines", "short frame");
     }
 }
-BENCHMARK(RideFrame)->ArgName("lines")->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(RideFrame)->ArgName("lines")->Arg(100)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 /// The worst case: a bomb at the start, and all the blood there can be.
 void RideBloodyFrame(benchmark::State& state) {
