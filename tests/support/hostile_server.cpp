@@ -64,9 +64,8 @@ std::string HostileServer::address() const {
 }
 
 void HostileServer::serve(int peer) const {
-    const std::string head = reply_ == Reply::declared
-                                 ? "HTTP/1.1 200 OK\r\nContent-Length: 1000000000\r\n\r\n"
-                                 : "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n";
+    const std::string head = reply_ == Reply::declared ? "HTTP/1.1 200 OK\r\nContent-Length: 1000000000\r\n\r\n"
+                                                       : "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n";
     if (!send_all(peer, head)) return;
     const std::string block(reply_ == Reply::trickle ? 1 : 1 << 16, '7');
     const auto until = std::chrono::steady_clock::now() + kLongestReply;
