@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <cstdlib>
 
 #include "app/app.h"
@@ -8,6 +10,8 @@
 
 namespace kestrane {
 namespace {
+
+constexpr int kLargestKeptBlock = 128 << 10;
 
 int fail(const std::string& reason) {
     console::print("Kestrane cannot start. " + reason + ".");
@@ -30,6 +34,9 @@ int play(const Folders& folders) {
 
 int main() {
     using namespace kestrane;
+    // Large blocks, such as the pixels of a picture, go straight back to the system when they are freed. By default
+    // the allocator starts keeping them after the first is freed, which a screen's pictures then hold past its end.
+    mallopt(M_MMAP_THRESHOLD, kestrane::kLargestKeptBlock);
     const Path resources = find_resources();
     if (!file_exists(resources / "kestrane.json")) return fail("Its resources are not in " + resources.string());
     const Path documents = find_documents("Brenvik", "Kestrane");

@@ -60,7 +60,7 @@ PictureTextures::Entry& PictureTextures::find_or_make(const Picture& picture, bo
     if (!is_new) return entry;
 
     const Bitmap bitmap = premultiplied(picture->pixels());
-    if (auto slot = alone ? std::nullopt : atlas_.place(bitmap)) entry.slot.emplace(std::move(*slot));
+    if (!alone) place_in_atlas(entry, bitmap);
     if (entry.slot) {
         entry.placement = entry.slot->placement();
         return entry;
@@ -73,10 +73,23 @@ PictureTextures::Entry& PictureTextures::find_or_make(const Picture& picture, bo
     return entry;
 }
 
+void PictureTextures::place_in_atlas(Entry& entry, const Bitmap& bitmap) {
+    if (auto slot = atlas_.place(bitmap, false)) {
+        entry.slot.emplace(std::move(*slot));
+        return;
+    }
+    // A page costs megabytes: first the pictures not drawn in this frame give up their room, and come back when
+    // they are drawn again.
+    std::erase_if(entries_, [](const auto& pair) { return pair.second.slot && pair.second.idle_frames > 0; });
+    if (auto slot = atlas_.place(bitmap)) entry.slot.emplace(std::move(*slot));
+}
+
 void PictureTextures::age() {
     for (auto& [picture, entry] : entries_) ++entry.idle_frames;
+    // A screen's pictures go with it: once no display object holds one, only this cache and perhaps the library do.
     std::erase_if(entries_, [](const auto& pair) {
-        const bool only_held_here = pair.first.first.use_count() == 1;
+        const Picture& picture = pair.first.first;
+        const bool only_held_here = picture.use_count() == (picture->in_library() ? 2 : 1);
         return only_held_here || pair.second.idle_frames > kIdleFramesKept;
     });
     atlas_.drop_empty_pages();
