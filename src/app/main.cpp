@@ -1,17 +1,14 @@
-#include <malloc.h>
-
 #include <cstdlib>
 
 #include "app/app.h"
 #include "platform/files/files.h"
 #include "platform/files/scratch_folder.h"
+#include "platform/runtime/lean_memory.h"
 #include "platform/window/window.h"
 #include "shell/game.h"
 
 namespace kestrane {
 namespace {
-
-constexpr int kLargestKeptBlock = 128 << 10;
 
 int fail(const std::string& reason) {
     console::print("Kestrane cannot start. " + reason + ".");
@@ -34,9 +31,7 @@ int play(const Folders& folders) {
 
 int main() {
     using namespace kestrane;
-    // Large blocks, such as the pixels of a picture, go straight back to the system when they are freed. By default
-    // the allocator starts keeping them after the first is freed, which a screen's pictures then hold past its end.
-    mallopt(M_MMAP_THRESHOLD, kestrane::kLargestKeptBlock);
+    hand_back_large_blocks();
     const Path resources = find_resources();
     if (!file_exists(resources / "kestrane.json")) return fail("Its resources are not in " + resources.string());
     const Path documents = find_documents("Brenvik", "Kestrane");
