@@ -41,8 +41,13 @@ Bitmap next_mipmap_level(const Bitmap& bitmap) {
             const int count = (right - left + 1) * (bottom - top + 1);
             int sum[4] = {};
             for (int from_y = top; from_y <= bottom; ++from_y) {
-                const std::uint8_t* row = &bitmap.rgba[(std::size_t(from_y) * bitmap.width + left) * 4];
-                for (int i = 0; i < (right - left + 1) * 4; ++i) sum[i % 4] += row[i];
+                const std::uint8_t* texel = &bitmap.rgba[(std::size_t(from_y) * bitmap.width + left) * 4];
+                for (int from_x = left; from_x <= right; ++from_x, texel += 4) {
+                    sum[0] += texel[0];
+                    sum[1] += texel[1];
+                    sum[2] += texel[2];
+                    sum[3] += texel[3];
+                }
             }
             for (int channel = 0; channel < 4; ++channel) {
                 out[x * 4 + channel] = static_cast<std::uint8_t>((sum[channel] + count / 2) / count);

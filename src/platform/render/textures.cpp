@@ -13,9 +13,17 @@ constexpr int kGlyphBorder = 2;
 
 Bitmap premultiplied(Bitmap bitmap) {
     if (bitmap.rgba.empty()) return {1, 1, {0, 0, 0, 0}};
-    for (std::size_t pixel = 0; pixel < bitmap.rgba.size(); pixel += 4) {
-        std::uint8_t* rgba = &bitmap.rgba[pixel];
-        for (int channel = 0; channel < 3; ++channel) rgba[channel] = (rgba[channel] * rgba[3] + 127) / 255;
+    // Each channel times alpha over 255, rounded: the shifts divide exactly, and faster, since a large picture's
+    // first frame waits for this.
+    const auto times_alpha = [](unsigned channel, unsigned alpha) {
+        const unsigned product = channel * alpha + 128;
+        return static_cast<std::uint8_t>((product + (product >> 8)) >> 8);
+    };
+    for (std::uint8_t *rgba = bitmap.rgba.data(), *end = rgba + bitmap.rgba.size(); rgba != end; rgba += 4) {
+        const unsigned alpha = rgba[3];
+        rgba[0] = times_alpha(rgba[0], alpha);
+        rgba[1] = times_alpha(rgba[1], alpha);
+        rgba[2] = times_alpha(rgba[2], alpha);
     }
     return bitmap;
 }
