@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "platform/files/files.h"
 #include "platform/files/scratch_folder.h"
+#include "platform/runtime/lean_memory.h"
 #include "platform/window/window.h"
 #include "shell/game.h"
 
@@ -30,6 +31,7 @@ int play(const Folders& folders) {
 
 int main() {
     using namespace kestrane;
+    hand_back_large_blocks();
     const Path resources = find_resources();
     if (!file_exists(resources / "kestrane.json")) return fail("Its resources are not in " + resources.string());
     const Path documents = find_documents("Brenvik", "Kestrane");

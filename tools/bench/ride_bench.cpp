@@ -82,6 +82,9 @@ public:
         driver_->key_down("up");
     }
 
+    /// None: the game as a returning player opens it, on the main menu.
+    Bench() { start(); }
+
     Driver* operator->() { return &*driver_; }
     ride::Ride& ride() { return *ride::Ride::current(driver_->game()); }
 
@@ -170,7 +173,7 @@ void RidePhysicsStep(benchmark::State& state) {
 }
 BENCHMARK(RidePhysicsStep)->Unit(benchmark::kMicrosecond);
 
-/// A frame of game logic should cost at most 4 steps, and on 10,000 lines at most 1.5 times what it does on 100.
+/// A frame of game logic should cost at most 4 steps, and on 100,000 lines at most 1.3 times what it does on 100.
 void RideFrame(benchmark::State& state) {
     Bench bench(level_of(static_cast<int>(state.range(0))));
     const Stopwatch stopwatch = time_runs(
@@ -182,7 +185,7 @@ void RideFrame(benchmark::State& state) {
         stopwatch.report(state, "long frame", "per_100_lines", "short frame");
     }
 }
-BENCHMARK(RideFrame)->ArgName("lines")->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(RideFrame)->ArgName("lines")->Arg(100)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 /// The worst case: a bomb at the start, and all the blood there can be.
 void RideBloodyFrame(benchmark::State& state) {
@@ -292,10 +295,45 @@ double resident_bytes() {
     return resident_pages * static_cast<double>(sysconf(_SC_PAGESIZE));
 }
 
+/// Bytes of memory that the program has held resident at most.
+double peak_resident_bytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) * 1024;
+    }
+    return 0;
+}
+
+/// The first tutorial as a returning player reaches it: from the main menu through the worlds and the levels, every
+/// frame drawn. Shows the peak of resident memory on the way, which only holds as a figure when this benchmark runs
+/// alone (`--benchmark_filter=RideMemory`).
+void ride_through_the_menus(benchmark::State& state) {
+    constexpr int kFramesOnEach = 90;
+    Bench bench;
+    auto window = GlWindow::open(bench->platform().stage, GlWindow::Mode::offscreen);
+    if (!window) return state.SkipWithError(window.error().message.c_str());
+    const auto run = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            bench->frames(1);
+            (*window)->present();
+        }
+    };
+    run(kFramesOnEach);
+    for (const std::string_view scene : {"selectlevelWorld", "selectlevelGame", "game"}) {
+        bench->key("space");
+        run(kFramesOnEach);
+        if (bench->where() != scene) return state.SkipWithError("the menus led elsewhere");
+    }
+    bench->key_down("up");
+    run(3 * kFramesOnEach);
+    state.counters["menus_peak_mb"] = peak_resident_bytes() / (1 << 20);
+}
+
 /// Restarts and scene changes, each drawn, should grow memory by less than 5%: from after the first few, once the
 /// caches are warm, to the end.
 void RideMemory(benchmark::State& state) {
     constexpr int kWarmUp = 20, kChanges = 500;
+    ride_through_the_menus(state);
     const auto& career = heaviest_career_level();
     Bench bench = career ? Bench(career->title) : Bench(level_of(2000));
     auto window = GlWindow::open(bench->platform().stage, GlWindow::Mode::offscreen);

@@ -56,7 +56,9 @@ Picture PictureLibrary::find(std::string_view name) {
     const auto file = folder_ / std::filesystem::path(name).relative_path();
     const auto size = picture_size(read_start(file, kHeaderBytes));
     if (!size) return nullptr;
-    return known_.emplace(name, std::make_shared<const PictureData>(file, *size)).first->second;
+    auto picture = std::make_shared<PictureData>(file, *size);
+    picture->in_library_ = true;
+    return known_.emplace(name, std::move(picture)).first->second;
 }
 
 }  // namespace kestrane

@@ -21,11 +21,16 @@ public:
     /// In pixels.
     Vec2 size() const { return size_; }
     Bitmap pixels() const;
+    /// Whether a `PictureLibrary` keeps a reference to it for good: then that one does not mean it is shown.
+    bool in_library() const { return in_library_; }
 
 private:
+    friend class PictureLibrary;
+
     Vec2 size_;
     std::filesystem::path file_;
     Bitmap bitmap_;
+    bool in_library_ = false;
 };
 
 /// Null stands for a picture that could not be loaded; it shows as nothing.

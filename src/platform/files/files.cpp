@@ -43,7 +43,19 @@ std::error_code create_file(const Path& file, std::string_view content, FileAcce
     const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (descriptor < 0) return last_error();
     std::error_code error = write_all(descriptor, content);
+    // On the disk before the rename, or a power cut could leave the new name on an empty file.
+    if (!error && ::fsync(descriptor) != 0) error = last_error();
     if (::close(descriptor) != 0 && !error) error = last_error();
+    return error;
+}
+
+/// Makes a rename in the folder last through a power cut. A file system that cannot sync a folder keeps it anyway.
+std::error_code sync_folder(const Path& folder) {
+    const int descriptor = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return last_error();
+    std::error_code error;
+    if (::fsync(descriptor) != 0 && errno != EINVAL) error = last_error();
+    ::close(descriptor);
     return error;
 }
 
@@ -70,6 +82,7 @@ bool write_file(const Path& file, std::string_view content, FileAccess access) {
     std::error_code error = create_file(unfinished, content, access);
     if (!error) fs::rename(unfinished, file, error);
     if (error) ::unlink(unfinished.c_str());
+    if (!error) error = sync_folder(file.parent_path());
     return report("write", file, error);
 }
 
@@ -82,6 +95,8 @@ bool remove_file(const Path& file) {
 bool rename_file(const Path& from, const Path& to) {
     std::error_code error;
     fs::rename(from, to, error);
+    if (!error) error = sync_folder(to.parent_path());
+    if (!error && from.parent_path() != to.parent_path()) error = sync_folder(from.parent_path());
     return report("rename", from, error);
 }
 

@@ -22,11 +22,6 @@ struct Cleanup {
 using EasyHandle = std::unique_ptr<CURL, Cleanup<curl_easy_cleanup>>;
 using HeaderList = std::unique_ptr<curl_slist, Cleanup<curl_slist_free_all>>;
 
-std::size_t append_to_body(char* bytes, std::size_t size, std::size_t count, void* body) {
-    static_cast<std::string*>(body)->append(bytes, size * count);
-    return size * count;
-}
-
 HeaderList header_list(const std::vector<HttpHeader>& headers) {
     curl_slist* list = nullptr;
     for (const HttpHeader& header : headers) {
@@ -44,7 +39,7 @@ HeaderList header_list(const std::vector<HttpHeader>& headers) {
 
 class HttpTransport final : public Transport {
 public:
-    explicit HttpTransport(std::string ca_file) : ca_file_(std::move(ca_file)) {
+    HttpTransport(std::string ca_file, HttpLimits limits) : ca_file_(std::move(ca_file)), limits_(limits) {
         curl_share_setopt(cookies_.get(), CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE);
     }
 
@@ -54,12 +49,13 @@ public:
 
     void start(TransferId id, const HttpRequest& request) override {
         Transfer& transfer = transfers_[id];
+        transfer.largest_reply = limits_.largest_reply;
         CURL* handle = transfer.handle.get();
         transfer.headers = header_list(request.headers);
         curl_easy_setopt(handle, CURLOPT_HTTPHEADER, transfer.headers.get());
         curl_easy_setopt(handle, CURLOPT_PRIVATE, &transfer);
         curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, append_to_body);
-        curl_easy_setopt(handle, CURLOPT_WRITEDATA, &transfer.reply.body);
+        curl_easy_setopt(handle, CURLOPT_WRITEDATA, &transfer);
         if (request.method == HttpMethod::post) {
             curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
             curl_easy_setopt(handle, CURLOPT_COPYPOSTFIELDS, request.body.c_str());
@@ -109,8 +105,21 @@ private:
         HeaderList headers;
         EasyHandle handle{curl_easy_init()};
         HttpReply reply;
+        std::size_t largest_reply = 0;
+        bool too_large = false;
         bool ended = false;
     };
+
+    /// Refusing the bytes makes libcurl end the transfer.
+    static std::size_t append_to_body(char* bytes, std::size_t size, std::size_t count, void* data) {
+        auto& transfer = *static_cast<Transfer*>(data);
+        if (transfer.reply.body.size() + size * count > transfer.largest_reply) {
+            transfer.too_large = true;
+            return 0;
+        }
+        transfer.reply.body.append(bytes, size * count);
+        return size * count;
+    }
 
     /// Where the request goes, how long it may take and whom it trusts on the way.
     void set_route(CURL* handle, const HttpRequest& request) const {
@@ -130,12 +139,19 @@ private:
         curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, kConnectTimeout);
         curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
         curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, kStallTimeout);
+        curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(limits_.deadline * 1000)));
+        // A reply that says in advance that it is too large is not waited for.
+        curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits_.largest_reply));
     }
 
     static void conclude(CURL* handle, CURLcode result) {
         Transfer* transfer = nullptr;
         curl_easy_getinfo(handle, CURLINFO_PRIVATE, &transfer);
         transfer->ended = true;
+        if (transfer->too_large || result == CURLE_FILESIZE_EXCEEDED) {
+            transfer->reply = {.error = "the reply is larger than any the game can use"};
+            return;
+        }
         if (result != CURLE_OK) {
             transfer->reply = {.error = curl_easy_strerror(result)};
             return;
@@ -146,6 +162,7 @@ private:
     }
 
     std::string ca_file_;
+    HttpLimits limits_;
     std::unique_ptr<CURLSH, Cleanup<curl_share_cleanup>> cookies_{curl_share_init()};
     std::unique_ptr<CURLM, Cleanup<curl_multi_cleanup>> multi_{curl_multi_init()};
     std::map<TransferId, Transfer> transfers_;
@@ -154,9 +171,9 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Transport> make_http_transport(std::string ca_file) {
+std::unique_ptr<Transport> make_http_transport(std::string ca_file, HttpLimits limits) {
     [[maybe_unused]] static const CURLcode kInitialised = curl_global_init(CURL_GLOBAL_DEFAULT);
-    return std::make_unique<HttpTransport>(std::move(ca_file));
+    return std::make_unique<HttpTransport>(std::move(ca_file), limits);
 }
 
 }  // namespace kestrane

@@ -1,6 +1,7 @@
 // What carries requests for `Network`: the real thing, or a script in tests.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -30,7 +31,16 @@ public:
     virtual bool can_connect(const Endpoint& endpoint, double timeout) = 0;
 };
 
-/// Real HTTP and HTTPS. Certificates are checked against `ca_file`, or the system's when that is empty.
-std::unique_ptr<Transport> make_http_transport(std::string ca_file);
+/// What bounds every request, so that no server can hold the game up or fill its memory.
+struct HttpLimits {
+    /// Seconds from sending to the reply's last byte, however slowly the bytes come.
+    double deadline = 90;
+    /// Beyond any reply the game can use: a level text has at most 2 MiB, a picture at most 1 MiB.
+    std::size_t largest_reply = 4 << 20;
+};
+
+/// Real HTTP and HTTPS. Certificates are checked against `ca_file`, or the system's when that is empty. A request
+/// that runs past the deadline, or whose reply grows past the largest, ends as a transport error.
+std::unique_ptr<Transport> make_http_transport(std::string ca_file, HttpLimits limits = {});
 
 }  // namespace kestrane

@@ -61,27 +61,27 @@ public:
     GLuint texture() const { return texture_.id(); }
     bool empty() const { return pictures_ == 0; }
 
-    /// The shelf and the room's left edge.
+    /// The top of the room's shelf, which names the shelf, and the room's left edge.
     std::optional<std::pair<int, int>> take(PixelSize room) {
-        for (std::size_t i = 0; i < shelves_.size(); ++i) {
-            Shelf& shelf = shelves_[i];
-            // A low picture on a high shelf would waste the room above it.
-            if (shelf.height < room.height || shelf.height > 2 * room.height + kGrain) continue;
-            if (const auto x = shelf.take(room.width)) return std::pair{static_cast<int>(i), *x};
+        for (Shelf& shelf : shelves_) {
+            // A low picture on a high shelf would waste the room above it. An empty shelf is cut to the height.
+            if (shelf.is_empty() || shelf.height < room.height || shelf.height > 2 * room.height + kGrain) continue;
+            if (const auto x = shelf.take(room.width)) return std::pair{shelf.top, *x};
         }
-        const int top = shelves_.empty() ? 0 : shelves_.back().top + shelves_.back().height;
-        if (top + room.height > kPageSide) return {};
-        shelves_.push_back({top, room.height, {{0, kPageSide, false}}});
-        return std::pair{static_cast<int>(shelves_.size() - 1), *shelves_.back().take(room.width)};
+        if (Shelf* shelf = new_shelf(room.height)) return std::pair{shelf->top, *shelf->take(room.width)};
+        // Rather than a new page: a page costs far more than the room wasted above a low picture.
+        for (Shelf& shelf : shelves_) {
+            if (shelf.height < room.height) continue;
+            if (const auto x = shelf.take(room.width)) return std::pair{shelf.top, *x};
+        }
+        return {};
     }
 
-    void give_back(int shelf, int x) {
-        shelves_[shelf].give_back(x);
+    void give_back(int shelf_top, int x) {
+        shelf_at(shelf_top).give_back(x);
         --pictures_;
         while (!shelves_.empty() && shelves_.back().is_empty()) shelves_.pop_back();
     }
-
-    int top_of(int shelf) const { return shelves_[shelf].top; }
 
     /// Every mipmap level of it, at the room's place.
     void upload(Bitmap image, int x, int y) {
@@ -128,39 +128,72 @@ private:
         bool is_empty() const { return rooms.size() == 1 && !rooms[0].taken; }
     };
 
+    Shelf& shelf_at(int top) {
+        return *std::find_if(shelves_.begin(), shelves_.end(), [top](const Shelf& shelf) { return shelf.top == top; });
+    }
+
+    /// A shelf of that height, from the first run of empty shelves that is high enough, which the pictures of a
+    /// screen that has gone leave behind, or from the room above the last shelf.
+    Shelf* new_shelf(int height) {
+        for (std::size_t first = 0; first <= shelves_.size(); ++first) {
+            std::size_t last = first;
+            int room = 0;
+            while (last < shelves_.size() && shelves_[last].is_empty() && room < height)
+                room += shelves_[last++].height;
+            const int top = first < shelves_.size() ? shelves_[first].top : top_of_shelves();
+            if (last == shelves_.size()) room = kPageSide - top;
+            if (room < height) continue;
+            const auto at = shelves_.erase(shelves_.begin() + static_cast<std::ptrdiff_t>(first),
+                                           shelves_.begin() + static_cast<std::ptrdiff_t>(last));
+            const bool on_top = at == shelves_.end();
+            const auto inserted = shelves_.insert(at, {top, height, {{0, kPageSide, false}}});
+            const std::ptrdiff_t made = inserted - shelves_.begin();
+            if (!on_top && room > height) {
+                shelves_.insert(shelves_.begin() + made + 1, {top + height, room - height, {{0, kPageSide, false}}});
+            }
+            return &shelves_[static_cast<std::size_t>(made)];
+        }
+        return nullptr;
+    }
+
+    int top_of_shelves() const { return shelves_.empty() ? 0 : shelves_.back().top + shelves_.back().height; }
+
     Texture texture_;
     std::vector<Shelf> shelves_;
     int pictures_ = 0;
 };
 
-Atlas::Slot::Slot(Page* page, int shelf, int x, Placement placement)
-    : page_(page), shelf_(shelf), x_(x), placement_(placement) {}
+Atlas::Slot::Slot(Page* page, int shelf_top, int x, Placement placement)
+    : page_(page), shelf_top_(shelf_top), x_(x), placement_(placement) {}
 
 Atlas::Slot::Slot(Slot&& other) noexcept
-    : page_(std::exchange(other.page_, nullptr)), shelf_(other.shelf_), x_(other.x_), placement_(other.placement_) {}
+    : page_(std::exchange(other.page_, nullptr)),
+      shelf_top_(other.shelf_top_),
+      x_(other.x_),
+      placement_(other.placement_) {}
 
 Atlas::Slot::~Slot() {
-    if (page_) page_->give_back(shelf_, x_);
+    if (page_) page_->give_back(shelf_top_, x_);
 }
 
 Atlas::Atlas() = default;
 Atlas::~Atlas() = default;
 
-std::optional<Atlas::Slot> Atlas::place(const Bitmap& premultiplied) {
+std::optional<Atlas::Slot> Atlas::place(const Bitmap& premultiplied, bool may_add_page) {
     if (premultiplied.width > kLargestSide || premultiplied.height > kLargestSide) return {};
     const PixelSize room{rounded_up(premultiplied.width + 2 * kBorder), rounded_up(premultiplied.height + 2 * kBorder)};
     for (std::size_t i = 0;; ++i) {
+        if (i == pages_.size() && !may_add_page) return {};
         if (i == pages_.size()) pages_.push_back(std::make_unique<Page>());
         Page& page = *pages_[i];
         const auto taken = page.take(room);
         if (!taken) continue;
-        const auto [shelf, x] = *taken;
-        const int y = page.top_of(shelf);
+        const auto [y, x] = *taken;
         page.upload(with_border(premultiplied, room), x, y);
         const auto uv = [](int texels) { return static_cast<double>(texels) / kPageSide; };
         const Box box{uv(x + kBorder), uv(y + kBorder), uv(x + kBorder + premultiplied.width),
                       uv(y + kBorder + premultiplied.height)};
-        return Slot(&page, shelf, x, {page.texture(), box});
+        return Slot(&page, y, x, {page.texture(), box});
     }
 }
 

@@ -37,10 +37,10 @@ public:
 
     private:
         friend class Atlas;
-        Slot(Page* page, int shelf, int x, Placement placement);
+        Slot(Page* page, int shelf_top, int x, Placement placement);
 
         Page* page_;
-        int shelf_, x_;
+        int shelf_top_, x_;  ///< Where its room is on the page.
         Placement placement_;
     };
 
@@ -49,8 +49,9 @@ public:
     Atlas& operator=(const Atlas&) = delete;
     ~Atlas();
 
-    /// Copies in a premultiplied picture. Nothing when it is larger than `kLargestSide`.
-    std::optional<Slot> place(const Bitmap& premultiplied);
+    /// Copies in a premultiplied picture. Nothing when it is larger than `kLargestSide`, or when it needs a new page
+    /// and may not have one.
+    std::optional<Slot> place(const Bitmap& premultiplied, bool may_add_page = true);
     /// Whether plain shapes can be drawn from this texture: each page has a white corner, at texture coordinates
     /// (0, 0), which any triangle with those coordinates everywhere shows as exactly white.
     bool is_page(GLuint texture) const;

@@ -1,6 +1,8 @@
 #include "platform/render/mipmaps.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace kestrane::render {
 namespace {
@@ -27,22 +29,28 @@ void beneath(int i, int count, int source, int& first, int& last) {
 Bitmap next_mipmap_level(const Bitmap& bitmap) {
     Bitmap next{std::max(bitmap.width / 2, 1), std::max(bitmap.height / 2, 1), {}};
     next.rgba.resize(std::size_t(next.width) * next.height * 4);
+    // Found once for every row: a large picture's levels are made while the first frame that shows it waits.
+    std::vector<std::pair<int, int>> columns(next.width);
+    for (int x = 0; x < next.width; ++x) beneath(x, next.width, bitmap.width, columns[x].first, columns[x].second);
     for (int y = 0; y < next.height; ++y) {
         int top = 0, bottom = 0;
         beneath(y, next.height, bitmap.height, top, bottom);
+        std::uint8_t* out = &next.rgba[std::size_t(y) * next.width * 4];
         for (int x = 0; x < next.width; ++x) {
-            int left = 0, right = 0;
-            beneath(x, next.width, bitmap.width, left, right);
+            const auto [left, right] = columns[x];
             const int count = (right - left + 1) * (bottom - top + 1);
-            for (int channel = 0; channel < 4; ++channel) {
-                int sum = 0;
-                for (int from_y = top; from_y <= bottom; ++from_y) {
-                    for (int from_x = left; from_x <= right; ++from_x) {
-                        sum += bitmap.rgba[(std::size_t(from_y) * bitmap.width + from_x) * 4 + channel];
-                    }
+            int sum[4] = {};
+            for (int from_y = top; from_y <= bottom; ++from_y) {
+                const std::uint8_t* texel = &bitmap.rgba[(std::size_t(from_y) * bitmap.width + left) * 4];
+                for (int from_x = left; from_x <= right; ++from_x, texel += 4) {
+                    sum[0] += texel[0];
+                    sum[1] += texel[1];
+                    sum[2] += texel[2];
+                    sum[3] += texel[3];
                 }
-                next.rgba[(std::size_t(y) * next.width + x) * 4 + channel] =
-                    static_cast<std::uint8_t>((sum + count / 2) / count);
+            }
+            for (int channel = 0; channel < 4; ++channel) {
+                out[x * 4 + channel] = static_cast<std::uint8_t>((sum[channel] + count / 2) / count);
             }
         }
     }

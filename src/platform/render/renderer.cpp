@@ -10,8 +10,9 @@ Renderer::~Renderer() = default;
 
 void Renderer::draw_frame() {
     painter_->take_counts();
-    painter_->paint(*stage_.root(), stage_.view(), 0, stage_.pixel_size());
+    // Before painting: the pictures of a screen that has just gone make room for those of the next.
     painter_->age_textures();
+    painter_->paint(*stage_.root(), stage_.view(), 0, stage_.pixel_size());
     const render::Batch::Counts counts = painter_->take_counts();
     last_frame_ = {counts.draws, counts.triangles, painter_->atlas_pages()};
 }

@@ -13,9 +13,17 @@ constexpr int kGlyphBorder = 2;
 
 Bitmap premultiplied(Bitmap bitmap) {
     if (bitmap.rgba.empty()) return {1, 1, {0, 0, 0, 0}};
-    for (std::size_t pixel = 0; pixel < bitmap.rgba.size(); pixel += 4) {
-        std::uint8_t* rgba = &bitmap.rgba[pixel];
-        for (int channel = 0; channel < 3; ++channel) rgba[channel] = (rgba[channel] * rgba[3] + 127) / 255;
+    // Each channel times alpha over 255, rounded: the shifts divide exactly, and faster, since a large picture's
+    // first frame waits for this.
+    const auto times_alpha = [](unsigned channel, unsigned alpha) {
+        const unsigned product = channel * alpha + 128;
+        return static_cast<std::uint8_t>((product + (product >> 8)) >> 8);
+    };
+    for (std::uint8_t *rgba = bitmap.rgba.data(), *end = rgba + bitmap.rgba.size(); rgba != end; rgba += 4) {
+        const unsigned alpha = rgba[3];
+        rgba[0] = times_alpha(rgba[0], alpha);
+        rgba[1] = times_alpha(rgba[1], alpha);
+        rgba[2] = times_alpha(rgba[2], alpha);
     }
     return bitmap;
 }
@@ -60,7 +68,7 @@ PictureTextures::Entry& PictureTextures::find_or_make(const Picture& picture, bo
     if (!is_new) return entry;
 
     const Bitmap bitmap = premultiplied(picture->pixels());
-    if (auto slot = alone ? std::nullopt : atlas_.place(bitmap)) entry.slot.emplace(std::move(*slot));
+    if (!alone) place_in_atlas(entry, bitmap);
     if (entry.slot) {
         entry.placement = entry.slot->placement();
         return entry;
@@ -73,10 +81,23 @@ PictureTextures::Entry& PictureTextures::find_or_make(const Picture& picture, bo
     return entry;
 }
 
+void PictureTextures::place_in_atlas(Entry& entry, const Bitmap& bitmap) {
+    if (auto slot = atlas_.place(bitmap, false)) {
+        entry.slot.emplace(std::move(*slot));
+        return;
+    }
+    // A page costs megabytes: first the pictures not drawn in this frame give up their room, and come back when
+    // they are drawn again.
+    std::erase_if(entries_, [](const auto& pair) { return pair.second.slot && pair.second.idle_frames > 0; });
+    if (auto slot = atlas_.place(bitmap)) entry.slot.emplace(std::move(*slot));
+}
+
 void PictureTextures::age() {
     for (auto& [picture, entry] : entries_) ++entry.idle_frames;
+    // A screen's pictures go with it: once no display object holds one, only this cache and perhaps the library do.
     std::erase_if(entries_, [](const auto& pair) {
-        const bool only_held_here = pair.first.first.use_count() == 1;
+        const Picture& picture = pair.first.first;
+        const bool only_held_here = picture.use_count() == (picture->in_library() ? 2 : 1);
         return only_held_here || pair.second.idle_frames > kIdleFramesKept;
     });
     atlas_.drop_empty_pages();

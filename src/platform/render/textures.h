@@ -37,7 +37,8 @@ public:
     /// Whether plain shapes can join pictures drawn from this texture (see `Atlas::is_page`).
     bool is_atlas_page(GLuint texture) const { return atlas_.is_page(texture); }
     int atlas_pages() const { return atlas_.pages(); }
-    /// Once a drawn frame: lets go of the pictures that have not been drawn for a while.
+    /// Once a drawn frame, before drawing it: lets go of the pictures that nothing shows any more, and of those that
+    /// have not been drawn for a while.
     void age();
 
 private:
@@ -48,6 +49,7 @@ private:
         int idle_frames = 0;
     };
     Entry& find_or_make(const Picture& picture, bool alone);
+    void place_in_atlas(Entry& entry, const Bitmap& bitmap);
 
     // The atlas outlives the slots in it.
     Atlas atlas_;

@@ -52,7 +52,7 @@ Ground::Ground(physics::World& world, const std::vector<LevelLine>& lines)
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const LevelLine& line = lines[i];
         if (!is_usable(line)) continue;
-        waiting_.push_back({Box::between(line.start, line.end).grown(line.thickness), static_cast<int>(i)});
+        waiting_.add(Box::between(line.start, line.end).grown(line.thickness), static_cast<int>(i));
     }
 }
 
@@ -61,13 +61,10 @@ void Ground::prepare_around(Vec2 point) {
     if (!corner.is_finite() || !prepared_cells_.insert({corner.x, corner.y}).second) return;
 
     const Box reach = Box::between(corner, corner + Vec2{kCellSize, kCellSize}).grown(kReach);
-    int built = 0;
-    std::erase_if(waiting_, [&](const Waiting& waiting) {
-        if (!waiting.bounds.overlaps(reach) || built == kMostLinesAtOnce) return false;
-        ++built;
-        body_.add({.geometry = geometry_of(lines_[waiting.line]), .material = kLineMaterial, .piece = waiting.line});
-        return true;
-    });
+    // In the order of the level, as the physics engine has always met them.
+    for (const int line : waiting_.take_overlapping(reach, kMostLinesAtOnce)) {
+        body_.add({.geometry = geometry_of(lines_[line]), .material = kLineMaterial, .piece = line});
+    }
 }
 
 }  // namespace kestrane::ride

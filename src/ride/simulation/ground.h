@@ -7,6 +7,7 @@
 
 #include "editor/level_file/level.h"
 #include "platform/physics/world.h"
+#include "ride/simulation/line_grid.h"
 
 namespace kestrane::ride {
 
@@ -16,7 +17,8 @@ bool fits_the_world(const LevelLine& line);
 bool is_usable(const LevelLine& line);
 
 /// All lines share one body, and each gets its fixture only when something comes near. So neither a restart nor a
-/// step costs more on a long level than on a short one.
+/// step costs more on a long level than on a short one, and the lines near a body are found without looking at the
+/// others.
 class Ground {
 public:
     Ground(physics::World& world, const std::vector<LevelLine>& lines);
@@ -26,14 +28,9 @@ public:
     void prepare_around(Vec2 point);
 
 private:
-    struct Waiting {
-        Box bounds;
-        int line;
-    };
-
     physics::Body body_;
     std::vector<LevelLine> lines_;
-    std::vector<Waiting> waiting_;
+    LineGrid waiting_;
     std::set<std::pair<double, double>> prepared_cells_;
 };
 

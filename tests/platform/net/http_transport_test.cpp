@@ -9,6 +9,8 @@
 
 #include "platform/files/settings.h"
 #include "platform/net/network.h"
+#include "platform/net/transport.h"
+#include "tests/support/hostile_server.h"
 
 namespace kestrane {
 namespace {
@@ -134,6 +136,29 @@ TEST_F(HttpTransportTest, AClosedPortFailsProbesAndRequests) {
     EXPECT_FALSE(network.probe("not an address"));
     EXPECT_TRUE(exchange({.url = url}).transport_error());
     EXPECT_TRUE(exchange({.url = "file:///etc/hostname"}).transport_error());
+}
+
+TEST_F(HttpTransportTest, AReplyThatTricklesOrGrowsPastAnyTheGameCanUseFails) {
+    using Reply = test::HostileServer::Reply;
+    struct Case {
+        Reply reply;
+        std::string_view error;
+    };
+    const Case cases[] = {
+        {Reply::trickle, "Timeout"},
+        {Reply::endless, "larger than any"},
+        {Reply::declared, "larger than any"},
+    };
+    for (const Case& c : cases) {
+        const test::HostileServer server(c.reply);
+        network.use_transport(make_http_transport("", {.deadline = 0.5}));
+        const auto started = std::chrono::steady_clock::now();
+        const HttpReply reply = exchange({.url = server.address() + "lev/a"});
+        EXPECT_TRUE(reply.transport_error()) << c.error;
+        EXPECT_THAT(reply.error, HasSubstr(c.error));
+        EXPECT_TRUE(reply.body.empty()) << c.error;
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5)) << c.error;
+    }
 }
 
 }  // namespace

@@ -126,6 +126,28 @@ TEST_F(Batching, PagesAreAddedAsNeededAndTheRoomOfPicturesGoneIsTakenAgain) {
     EXPECT_EQ(show_many(), pages);
 }
 
+TEST_F(Batching, TallPicturesOfTheNextScreenTakeTheRoomOfLowOnesGoneAndOfHiddenOnes) {
+    // Rows of low pictures, then one that stays but is hidden, above them on the page.
+    std::vector<Image> low;
+    for (int i = 0; i < 40; ++i) low.push_back(root->add_image(plain_picture(100, colour_number(i)), {400, 240}, {}));
+    ASSERT_EQ(present().atlas_pages, 1);
+    const Image kept = root->add_image(plain_picture(60, kRed), {400, 400}, Vec2{20, 20});
+    present();
+    for (const Image& image : low) image->remove();
+    kept->visible = false;
+
+    for (int i = 0; i < 6; ++i) {
+        root->add_image(plain_picture(300, colour_number(i + 1)), {60.0 + 120 * i, 240}, Vec2{40, 40});
+    }
+    EXPECT_EQ(present().atlas_pages, 1);
+    for (int i = 0; i < 6; ++i) {
+        expect_colour({60.0 + 120 * i, 240}, colour_number(i + 1), "picture " + std::to_string(i));
+    }
+    kept->visible = true;
+    EXPECT_EQ(present().atlas_pages, 1);
+    expect_colour({400, 400}, kRed, "the hidden picture, shown again");
+}
+
 TEST(Mipmaps, EachLevelHalvesRoundingDownAndEachTexelIsTheMeanOfThoseBeneathIt) {
     struct Case {
         Bitmap from;
