@@ -6,10 +6,18 @@
 
 #include <system_error>
 
+#include "server/config.h"
+#include "server/store/postgresql_database.h"
+#include "server/store/schema.h"
+#include "server/store/sqlite_database.h"
+
 namespace kestrane::backend {
 namespace {
 
 namespace fs = std::filesystem;
+
+/// Connections kept open while no request needs them.
+constexpr size_t kMostIdleConnections = 32;
 
 std::string_view name_of(Counter counter) {
     return counter == Counter::deaths ? "deaths" : "starter_levels";
@@ -31,14 +39,48 @@ FolderLock::~FolderLock() {
     close(descriptor_);
 }
 
-Store::Store(const fs::path& folder) : lock(folder), database(folder / "kestrane.sqlite") {}
+std::string StoreLocation::describe() const {
+    return database.empty() ? (folder / "kestrane.sqlite").string() : "the database";
+}
 
 std::int64_t Store::count(Counter counter) {
-    return database.integer("SELECT value FROM counters WHERE name = ?", name_of(counter)).value_or(0);
+    return database.integer("SELECT value FROM counters WHERE name = ?1", name_of(counter)).value_or(0);
 }
 
 void Store::increment(Counter counter) {
-    database.run("INSERT INTO counters VALUES (?, 1) ON CONFLICT DO UPDATE SET value = value + 1", name_of(counter));
+    database.run(
+        "INSERT INTO counters (name, value) VALUES (?1, 1) ON CONFLICT (name) DO UPDATE SET value = counters.value + 1",
+        name_of(counter));
+}
+
+StorePool::StorePool(StoreLocation location) : location_(std::move(location)) {
+    if (location_.database.empty()) lock_.emplace(location_.folder);
+    std::unique_ptr<Database> first = connect();
+    prepare_schema(*first, location_.describe(), system_time());
+    idle_.push_back(std::make_unique<Store>(std::move(first)));
+}
+
+StorePool::~StorePool() = default;
+
+StorePool::Lease StorePool::take() {
+    std::unique_lock lock(mutex_);
+    if (idle_.empty()) {
+        lock.unlock();
+        return {*this, std::make_unique<Store>(connect())};
+    }
+    std::unique_ptr<Store> store = std::move(idle_.back());
+    idle_.pop_back();
+    return {*this, std::move(store)};
+}
+
+std::unique_ptr<Database> StorePool::connect() {
+    if (!location_.database.empty()) return std::make_unique<PostgresqlDatabase>(location_.database);
+    return std::make_unique<SqliteDatabase>(location_.folder / "kestrane.sqlite", writers_);
+}
+
+void StorePool::give_back(std::unique_ptr<Store> store) {
+    const std::lock_guard lock(mutex_);
+    if (idle_.size() < kMostIdleConnections) idle_.push_back(std::move(store));
 }
 
 }  // namespace kestrane::backend

@@ -99,7 +99,7 @@ TEST(ServerRemoval, EachRequestRemovesEverythingAndItsTwinIsHarmless) {
 }
 
 TEST(ServerLists, FilterSortAndPage) {
-    TestServer server({.starter_levels = 2});
+    TestServer server({.starter_levels = 2, .sign_ups_per_hour = 100});
     server.set_time(kNow + 100 * kDay);
     TestClient ann = server.player("ann");
     TestClient bob = server.player("bob");

@@ -63,7 +63,7 @@ TEST(ServerProgram, LosesNothingAcknowledgedWhenKilledUnderWrites) {
                 for (int round = 0;; acknowledged[writer] = ++round) {
                     client.publish(level(writer, round));
                     const std::string time =
-                        fmt::format("l={}&n={}&t=7&b=game_rec", level(writer, round), nick(writer));
+                        fmt::format("l={}&n={}&t=7&b=game_rec_online", level(writer, round), nick(writer));
                     if (!client.post("/scr/add_time.php?" + time).ok()) return;
                     if (!client.post("/add_global_score.php?s=1&n=" + nick(writer)).ok()) return;
                 }
@@ -89,7 +89,7 @@ TEST(ServerProgram, LosesNothingAcknowledgedWhenKilledUnderWrites) {
             const LevelKey key{level(writer, round), nick(writer), 1};
             EXPECT_EQ(client.get("/lev/" + key.text()).body, format_level(flat_level()));
             EXPECT_EQ(client.get("/lev_im/" + key.name + ".jpg").body, grey_picture());
-            EXPECT_EQ(client.post("/scr/get_highscores.php?b=game_rec&s=ASC&l=" + key.name).body,
+            EXPECT_EQ(client.post("/scr/get_highscores.php?b=game_rec_online&s=ASC&l=" + key.name).body,
                       fmt::format(R"([["{}",7,"0"]])", key.author));
         }
     }

@@ -35,9 +35,13 @@ void TestServer::restart() {
     server_ = std::make_unique<backend::GameServer>(backend::Config{
         .data_folder = data_folder(),
         .starter_folder = folders_.temporary,
-        .listen = {.port = port_},
+        .listen = {.port = port_,
+                   .connections_per_address = options_.connections_per_address,
+                   .request_seconds = options_.request_seconds},
         .removal_password = load_settings(folders_).removal_password,
         .minimum_build = options_.minimum_build,
+        .career_titles = backend::career_titles(folders_.resources / "Game"),
+        .sign_ups_per_hour = options_.sign_ups_per_hour,
         .hash_cost = backend::kLowestHashCost,
         .clock = [this] { return time_.load(); },
     });

@@ -19,6 +19,9 @@ struct TestServerOptions {
     /// Flat levels by "Brenvik" with pictures: "Start01" for vehicle 1, "Start02" for vehicle 2, and so on.
     int starter_levels = 3;
     int minimum_build = 0;
+    int sign_ups_per_hour = 10;
+    unsigned connections_per_address = 32;
+    unsigned request_seconds = 60;
 };
 
 class TestServer {
@@ -31,6 +34,7 @@ public:
 
     /// For the game's `server` setting; ends in "/game/".
     const std::string& address() const { return address_; }
+    int port() const { return port_; }
     const Path& data_folder() const { return folders_.documents; }
     void set_time(std::int64_t unix_seconds) { time_ = unix_seconds; }
 

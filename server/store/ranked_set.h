@@ -1,0 +1,46 @@
+// Whole-number keys in the database that are found by rank, and ranked, in logarithmic time: beside the keys, a
+// binary indexed tree of their counts, of which a node covers the keys (node - lowest bit of node, node].
+// Lists and leaderboards need both at any depth, where SQL would count its way there.
+#pragma once
+
+#include <vector>
+
+#include "server/store/database.h"
+#include "server/store/order.h"
+
+namespace kestrane::backend {
+
+using Key = std::int64_t;
+
+class RankedSet {
+public:
+    /// Keys are 1 to 2^bits. A set of distinct keys also stores them, so that they can be listed in order.
+    RankedSet(Database& database, int tree, int bits, bool distinct = true)
+        : database_(database), tree_(tree), bits_(bits), distinct_(distinct) {}
+
+    size_t size();
+    size_t count_below(Key key);
+    /// The key of the given rank, from 0 in ascending order. The rank must be below the size.
+    Key at(size_t rank);
+    bool contains(Key key);
+    /// Of a distinct set: false, changing nothing, when the key is there already.
+    bool add(Key key);
+    /// False, changing nothing, when a distinct set does not hold the key.
+    bool remove(Key key);
+    /// Up to `count` keys, starting at `from` when it is there, in the given direction. Distinct sets only.
+    std::vector<Key> keys_from(Key from, Order order, size_t count);
+    void clear();
+
+    /// Fills an empty set at once, much quicker than adding one key at a time.
+    void build(const std::vector<Key>& keys);
+
+private:
+    void add_count(Key key, int delta);
+    Key top() const { return Key{1} << bits_; }
+
+    Database& database_;
+    int tree_, bits_;
+    bool distinct_;
+};
+
+}  // namespace kestrane::backend

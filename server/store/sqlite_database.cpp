@@ -1,0 +1,143 @@
+#include "server/store/sqlite_database.h"
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+namespace kestrane::backend {
+namespace {
+
+/// How long a write waits for another program, such as a backup.
+constexpr int kBusyMilliseconds = 5000;
+/// Of each connection; the operating system caches the file for all of them.
+constexpr int kCacheKilobytes = 4000;
+
+void check(sqlite3* connection, int result) {
+    if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return;
+    throw std::runtime_error(fmt::format("database: {}", sqlite3_errmsg(connection)));
+}
+
+/// SQLite takes a null pointer for NULL, and an empty view may hold one.
+const char* start_of(std::string_view bytes) {
+    return bytes.empty() ? "" : bytes.data();
+}
+
+class SqliteStatement final : public Statement {
+public:
+    explicit SqliteStatement(sqlite3_stmt* statement) : statement_(statement) {}
+    ~SqliteStatement() override { sqlite3_finalize(statement_); }
+
+    void bind_integer(int index, std::int64_t value) override {
+        check(sqlite3_bind_int64(statement_, index, value));
+    }
+    void bind_real(int index, double value) override { check(sqlite3_bind_double(statement_, index, value)); }
+    void bind_text(int index, std::string_view text) override {
+        check(sqlite3_bind_text64(statement_, index, start_of(text), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8));
+    }
+    void bind_blob(int index, std::string_view bytes) override {
+        check(sqlite3_bind_blob64(statement_, index, start_of(bytes), bytes.size(), SQLITE_TRANSIENT));
+    }
+    bool next() override {
+        const int result = sqlite3_step(statement_);
+        check(result);
+        return result == SQLITE_ROW;
+    }
+    std::int64_t integer(int column) const override { return sqlite3_column_int64(statement_, column); }
+    double real(int column) const override { return sqlite3_column_double(statement_, column); }
+    std::string text(int column) const override {
+        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement_, column));
+        return bytes ? std::string(bytes, static_cast<size_t>(sqlite3_column_bytes(statement_, column))) : "";
+    }
+    bool is_null(int column) const override { return sqlite3_column_type(statement_, column) == SQLITE_NULL; }
+    int changes() const override { return sqlite3_changes(sqlite3_db_handle(statement_)); }
+    void reset() override {
+        sqlite3_reset(statement_);
+        sqlite3_clear_bindings(statement_);
+    }
+
+private:
+    void check(int result) const { backend::check(sqlite3_db_handle(statement_), result); }
+
+    sqlite3_stmt* statement_;
+};
+
+}  // namespace
+
+SqliteDatabase::SqliteDatabase(const std::filesystem::path& file, std::mutex& writers)
+    : connection_(nullptr, sqlite3_close), writers_(writers), writing_(writers, std::defer_lock) {
+    sqlite3* connection = nullptr;
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    const int result = sqlite3_open_v2(file.c_str(), &connection, flags, nullptr);
+    connection_.reset(connection);
+    check(connection, result);
+    sqlite3_busy_timeout(connection, kBusyMilliseconds);
+    // With NORMAL a commit survives the death of the program; only a power cut can undo the last ones.
+    execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON");
+    execute(fmt::format("PRAGMA cache_size = -{}", kCacheKilobytes).c_str());
+}
+
+SqliteDatabase::~SqliteDatabase() {
+    statements_.clear();  // before the connection closes
+}
+
+void SqliteDatabase::transaction(const std::function<void()>& work) {
+    if (reading_) throw std::logic_error("a write inside a snapshot");
+    if (depth_ == 0) {
+        writing_.lock();
+        try {
+            execute("BEGIN IMMEDIATE");
+        } catch (...) {
+            writing_.unlock();
+            throw;
+        }
+    } else {
+        execute("SAVEPOINT work");
+    }
+    ++depth_;
+    try {
+        work();
+        --depth_;
+        execute(depth_ == 0 ? "COMMIT" : "RELEASE work");
+    } catch (...) {
+        depth_ = std::max(depth_ - 1, 0);
+        // Unchecked: after some errors SQLite has already rolled back.
+        const char* undo = depth_ == 0 ? "ROLLBACK" : "ROLLBACK TO work; RELEASE work";
+        sqlite3_exec(connection_.get(), undo, nullptr, nullptr, nullptr);
+        if (depth_ == 0) writing_.unlock();
+        throw;
+    }
+    if (depth_ == 0) writing_.unlock();
+}
+
+void SqliteDatabase::snapshot(const std::function<void()>& work) {
+    if (depth_ > 0 || reading_) return work();
+    execute("BEGIN");
+    reading_ = true;
+    try {
+        work();
+    } catch (...) {
+        reading_ = false;
+        sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+    reading_ = false;
+    execute("COMMIT");
+}
+
+void SqliteDatabase::run_script(Sql script) {
+    const std::string text(script.text);
+    transaction([&] { execute(text.c_str()); });
+}
+
+Statement& SqliteDatabase::prepared(Sql sql) {
+    if (const auto known = statements_.find(sql.text); known != statements_.end()) return *known->second;
+    sqlite3_stmt* statement = nullptr;
+    check(connection_.get(), sqlite3_prepare_v2(connection_.get(), sql.text.data(), static_cast<int>(sql.text.size()),
+                                                &statement, nullptr));
+    return *statements_.try_emplace(sql.text, std::make_unique<SqliteStatement>(statement)).first->second;
+}
+
+void SqliteDatabase::execute(const char* sql) {
+    check(connection_.get(), sqlite3_exec(connection_.get(), sql, nullptr, nullptr, nullptr));
+}
+
+}  // namespace kestrane::backend
