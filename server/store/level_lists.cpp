@@ -126,21 +126,20 @@ LevelLists::Page LevelLists::authors_page(const filter::ByAuthors& authors, cons
     std::vector<std::pair<Key, Id>> found;
     Page page;
     for (const Id author : authors.authors) {
-        page.total += static_cast<size_t>(
-            database_.integer("SELECT count(*) FROM levels WHERE author = ?1", author).value_or(0));
-        Rows rows = request.key == SortKey::date
-                        ? (ascending ? database_.query(
-                                           "SELECT id, 0 FROM levels WHERE author = ?1 ORDER BY id LIMIT ?2", author,
-                                           wanted)
-                                     : database_.query(
-                                           "SELECT id, 0 FROM levels WHERE author = ?1 ORDER BY id DESC LIMIT ?2",
-                                           author, wanted))
-                        : (ascending ? database_.query("SELECT id, likes FROM levels WHERE author = ?1 "
-                                                       "ORDER BY likes, id LIMIT ?2",
-                                                       author, wanted)
-                                     : database_.query("SELECT id, likes FROM levels WHERE author = ?1 "
-                                                       "ORDER BY likes DESC, id DESC LIMIT ?2",
-                                                       author, wanted));
+        page.total +=
+            static_cast<size_t>(database_.integer("SELECT count(*) FROM levels WHERE author = ?1", author).value_or(0));
+        Rows rows =
+            request.key == SortKey::date
+                ? (ascending ? database_.query("SELECT id, 0 FROM levels WHERE author = ?1 ORDER BY id LIMIT ?2",
+                                               author, wanted)
+                             : database_.query("SELECT id, 0 FROM levels WHERE author = ?1 ORDER BY id DESC LIMIT ?2",
+                                               author, wanted))
+                : (ascending ? database_.query("SELECT id, likes FROM levels WHERE author = ?1 "
+                                               "ORDER BY likes, id LIMIT ?2",
+                                               author, wanted)
+                             : database_.query("SELECT id, likes FROM levels WHERE author = ?1 "
+                                               "ORDER BY likes DESC, id DESC LIMIT ?2",
+                                               author, wanted));
         while (rows.next()) {
             found.emplace_back(likes_key(rows.integer(0), static_cast<int>(rows.integer(1))), rows.integer(0));
         }
@@ -165,7 +164,8 @@ LevelLists::Page LevelLists::name_page(const filter::NameContains& name, const P
                           // A name has letters, digits and "_", which the pattern would take for any letter.
                           [&] {
                               std::string pattern = "%";
-                              for (const char c : name.text) pattern += c == '_' ? std::string("!_") : std::string(1, c);
+                              for (const char c : name.text)
+                                  pattern += c == '_' ? std::string("!_") : std::string(1, c);
                               return pattern + "%";
                           }(),
                           limit);
@@ -227,10 +227,10 @@ void LevelLists::rebuild(UnixTime now) {
     }
     database_.transaction([&] {
         database_.run("DELETE FROM ranked_nodes WHERE tree <= ?1", static_cast<int>(LevelSet::month_by_likes));
-        database_.run("DELETE FROM ranked_keys WHERE tree <= ?1", static_cast<int>(LevelSet::month_by_likes));
         std::vector<std::vector<Key>> keys(static_cast<size_t>(LevelSet::month_by_likes) + 1);
         for (const LevelFacts& level : levels) {
-            for (const LevelSet which : sets_of(level)) keys[static_cast<size_t>(which)].push_back(key_in(which, level));
+            for (const LevelSet which : sets_of(level))
+                keys[static_cast<size_t>(which)].push_back(key_in(which, level));
         }
         for (const WindowSet& window : kWindows) {
             const Id first = first_listed_since(now - window.seconds);
@@ -271,8 +271,8 @@ void LevelLists::sweep(Window window, UnixTime now) {
 
 Id LevelLists::first_listed_since(UnixTime time) {
     // Ids grow with the time of listing, so the first listed is the lowest.
-    if (const auto first = database_.integer("SELECT id FROM levels WHERE listed_at >= ?1 ORDER BY listed_at LIMIT 1",
-                                             time)) {
+    if (const auto first =
+            database_.integer("SELECT id FROM levels WHERE listed_at >= ?1 ORDER BY listed_at LIMIT 1", time)) {
         return *first;
     }
     return database_.integer("SELECT coalesce(max(id), 0) + 1 FROM levels").value_or(1);

@@ -39,7 +39,8 @@ struct NameContains {
 
 }  // namespace filter
 
-using LevelFilter = std::variant<filter::All, filter::Featured, filter::Recent, filter::ByAuthors, filter::NameContains>;
+using LevelFilter =
+    std::variant<filter::All, filter::Featured, filter::Recent, filter::ByAuthors, filter::NameContains>;
 
 enum class SortKey { date, likes };
 

@@ -69,7 +69,7 @@ void Players::add_sign_in(Id player, std::string_view token_hash, UnixTime now) 
 
 std::optional<Player> Players::signed_in_with(std::string_view token_hash, UnixTime now) {
     return first_player(database_.query(
-        "SELECT id, nick, experience FROM sign_ins JOIN players ON players.id = player WHERE token_hash = ?1 "
+        "SELECT players.id, nick, experience FROM sign_ins JOIN players ON players.id = player WHERE token_hash = ?1 "
         "AND expires_at > ?2",
         Blob{token_hash}, now));
 }

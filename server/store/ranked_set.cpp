@@ -1,68 +1,95 @@
 #include "server/store/ranked_set.h"
 
+#include <map>
 #include <stdexcept>
-#include <unordered_map>
 
 namespace kestrane::backend {
+namespace {
+
+/// Each node counts 2^8 of the level below: few levels, so that a change writes few rows, and few rows to add up
+/// on each level for a rank.
+constexpr int kFanBits = 8;
+constexpr Key kFan = Key{1} << kFanBits;
+
+}  // namespace
+
+RankedSet::RankedSet(Database& database, int tree, int bits, bool distinct)
+    : database_(database), tree_(tree), bits_(bits), top_level_((bits - 1) / kFanBits), distinct_(distinct) {}
 
 size_t RankedSet::size() {
     return static_cast<size_t>(
-        database_.integer("SELECT n FROM ranked_nodes WHERE tree = ?1 AND node = ?2", tree_, top()).value_or(0));
+        database_
+            .integer("SELECT coalesce(sum(n), 0) FROM ranked_nodes WHERE tree = ?1 AND level = ?2", tree_, top_level_)
+            .value_or(0));
 }
 
 size_t RankedSet::count_below(Key key) {
-    // The prefix up to key - 1 is the sum of the nodes reached by clearing its lowest bits one by one.
+    // On each level, the nodes before the key's own under the same parent; on the top level, all before it.
     return static_cast<size_t>(database_
-                                   .integer(
-                                       "WITH RECURSIVE path(node) AS ("
-                                       " SELECT CAST(?2 AS BIGINT) - 1 WHERE CAST(?2 AS BIGINT) > 1"
-                                       " UNION ALL SELECT node - (node & -node) FROM path WHERE node - (node & -node) > 0)"
-                                       "SELECT coalesce(sum(n), 0) FROM ranked_nodes"
-                                       " WHERE tree = ?1 AND node IN (SELECT node FROM path)",
-                                       tree_, key)
+                                   .integer("WITH RECURSIVE up(level, node) AS ("
+                                            " SELECT 0, CAST(?2 AS BIGINT)"
+                                            " UNION ALL SELECT level + 1, node / 256 FROM up WHERE level < ?3)"
+                                            "SELECT coalesce(sum(t.n), 0) FROM up JOIN ranked_nodes t ON t.tree = ?1 "
+                                            "AND t.level = up.level AND t.node < up.node "
+                                            "AND t.node >= CASE WHEN up.level = ?3 THEN 0 ELSE up.node / 256 * 256 END",
+                                            tree_, key, top_level_)
                                    .value_or(0));
 }
 
 Key RankedSet::at(size_t rank) {
-    // Down from the top: each step skips a node's keys while they all rank below the one that is sought.
-    const auto key = database_.integer(
-        "WITH RECURSIVE descent(step, node, rest) AS ("
-        " SELECT CAST(?2 AS BIGINT), CAST(0 AS BIGINT), CAST(?3 AS BIGINT)"
-        " UNION ALL SELECT d.step / 2,"
-        "  CASE WHEN coalesce(t.n, 0) <= d.rest THEN d.node + d.step ELSE d.node END,"
-        "  CASE WHEN coalesce(t.n, 0) <= d.rest THEN d.rest - coalesce(t.n, 0) ELSE d.rest END"
-        " FROM descent d LEFT JOIN ranked_nodes t ON t.tree = ?1 AND t.node = d.node + d.step WHERE d.step > 0)"
-        "SELECT node + 1 FROM descent WHERE step = 0",
-        tree_, top() / 2, static_cast<std::int64_t>(rank));
-    if (!key || *key > top()) throw std::logic_error("a rank beyond the end of a set");
-    return *key;
+    // Down from the top: on each level, past the nodes whose keys all rank below the one that is sought.
+    auto rest = static_cast<std::int64_t>(rank);
+    Key first = 0, last = (Key{1} << (bits_ - kFanBits * top_level_)) - 1;
+    for (int level = top_level_; level >= 0; --level) {
+        Rows rows = database_.query(
+            "SELECT node, n FROM ranked_nodes WHERE tree = ?1 AND level = ?2 AND node >= ?3 AND node <= ?4 "
+            "ORDER BY node",
+            tree_, level, first, last);
+        bool found = false;
+        while (!found && rows.next()) {
+            const std::int64_t n = rows.integer(1);
+            if (rest < n) {
+                found = true;
+                first = rows.integer(0) * kFan;
+                last = first + kFan - 1;
+                if (level == 0) return rows.integer(0);
+            } else {
+                rest -= n;
+            }
+        }
+        if (!found) break;
+    }
+    throw std::logic_error("a rank beyond the end of a set");
 }
 
 bool RankedSet::contains(Key key) {
-    return database_.integer("SELECT 1 FROM ranked_keys WHERE tree = ?1 AND key = ?2", tree_, key).has_value();
+    return database_.integer("SELECT n FROM ranked_nodes WHERE tree = ?1 AND level = 0 AND node = ?2", tree_, key)
+               .value_or(0) > 0;
 }
 
 bool RankedSet::add(Key key) {
-    if (key < 1 || key > top()) throw std::logic_error("a key out of a set's range");
+    if (key < 0 || key >= Key{1} << bits_) throw std::logic_error("a key out of a set's range");
+    bool added = true;
     database_.transaction([&] {
-        if (distinct_ && database_.run("INSERT INTO ranked_keys (tree, key) VALUES (?1, ?2) ON CONFLICT DO NOTHING",
-                                       tree_, key) == 0) {
-            key = 0;
+        if (distinct_ && contains(key)) {
+            added = false;
             return;
         }
         add_count(key, 1);
     });
-    return key != 0;
+    return added;
 }
 
 bool RankedSet::remove(Key key) {
     bool removed = true;
     database_.transaction([&] {
-        if (distinct_ && database_.run("DELETE FROM ranked_keys WHERE tree = ?1 AND key = ?2", tree_, key) == 0) {
+        if (!contains(key)) {
             removed = false;
             return;
         }
         add_count(key, -1);
+        // A key counted no more is no member: it would be listed and walked past.
+        database_.run("DELETE FROM ranked_nodes WHERE tree = ?1 AND level = 0 AND node = ?2 AND n = 0", tree_, key);
     });
     return removed;
 }
@@ -70,46 +97,46 @@ bool RankedSet::remove(Key key) {
 std::vector<Key> RankedSet::keys_from(Key from, Order order, size_t count) {
     std::vector<Key> keys;
     Rows rows = order == Order::ascending
-                    ? database_.query("SELECT key FROM ranked_keys WHERE tree = ?1 AND key >= ?2 ORDER BY key LIMIT ?3",
-                                      tree_, from, static_cast<std::int64_t>(count))
+                    ? database_.query(
+                          "SELECT node FROM ranked_nodes WHERE tree = ?1 AND level = 0 AND node >= ?2 "
+                          "ORDER BY node LIMIT ?3",
+                          tree_, from, static_cast<std::int64_t>(count))
                     : database_.query(
-                          "SELECT key FROM ranked_keys WHERE tree = ?1 AND key <= ?2 ORDER BY key DESC LIMIT ?3",
+                          "SELECT node FROM ranked_nodes WHERE tree = ?1 AND level = 0 AND node <= ?2 "
+                          "ORDER BY node DESC LIMIT ?3",
                           tree_, from, static_cast<std::int64_t>(count));
     while (rows.next()) keys.push_back(rows.integer(0));
     return keys;
 }
 
 void RankedSet::clear() {
-    database_.transaction([&] {
-        database_.run("DELETE FROM ranked_nodes WHERE tree = ?1", tree_);
-        database_.run("DELETE FROM ranked_keys WHERE tree = ?1", tree_);
-    });
+    database_.run("DELETE FROM ranked_nodes WHERE tree = ?1", tree_);
 }
 
 void RankedSet::build(const std::vector<Key>& keys) {
-    std::unordered_map<Key, std::int64_t> nodes;
-    nodes.reserve(keys.size() * 2);
+    std::vector<std::map<Key, std::int64_t>> levels(static_cast<size_t>(top_level_) + 1);
     for (const Key key : keys) {
-        for (Key node = key; node <= top(); node += node & -node) ++nodes[node];
+        for (int level = 0; level <= top_level_; ++level)
+            ++levels[static_cast<size_t>(level)][key >> (kFanBits * level)];
     }
     database_.transaction([&] {
-        for (const auto& [node, n] : nodes) {
-            database_.run("INSERT INTO ranked_nodes (tree, node, n) VALUES (?1, ?2, ?3)", tree_, node, n);
+        for (int level = 0; level <= top_level_; ++level) {
+            for (const auto& [node, n] : levels[static_cast<size_t>(level)]) {
+                database_.run("INSERT INTO ranked_nodes (tree, level, node, n) VALUES (?1, ?2, ?3, ?4)", tree_, level,
+                              node, n);
+            }
         }
-        if (!distinct_) return;
-        for (const Key key : keys) database_.run("INSERT INTO ranked_keys (tree, key) VALUES (?1, ?2)", tree_, key);
     });
 }
 
 void RankedSet::add_count(Key key, int delta) {
     database_.run(
-        "WITH RECURSIVE path(node) AS ("
-        " SELECT CAST(?2 AS BIGINT)"
-        " UNION ALL SELECT node + (node & -node) FROM path WHERE node + (node & -node) <= CAST(?3 AS BIGINT))"
-        "INSERT INTO ranked_nodes (tree, node, n) SELECT CAST(?1 AS INTEGER), node, CAST(?4 AS BIGINT) FROM path "
-        "WHERE true "
-        "ON CONFLICT (tree, node) DO UPDATE SET n = ranked_nodes.n + excluded.n",
-        tree_, key, top(), delta);
+        "WITH RECURSIVE up(level, node) AS ("
+        " SELECT 0, CAST(?2 AS BIGINT)"
+        " UNION ALL SELECT level + 1, node / 256 FROM up WHERE level < ?3)"
+        "INSERT INTO ranked_nodes (tree, level, node, n) SELECT CAST(?1 AS INTEGER), level, node, CAST(?4 AS BIGINT) "
+        "FROM up WHERE true ON CONFLICT (tree, level, node) DO UPDATE SET n = ranked_nodes.n + excluded.n",
+        tree_, key, top_level_, delta);
 }
 
 }  // namespace kestrane::backend

@@ -1,5 +1,5 @@
-// Whole-number keys in the database that are found by rank, and ranked, in logarithmic time: beside the keys, a
-// binary indexed tree of their counts, of which a node covers the keys (node - lowest bit of node, node].
+// Whole-number keys in the database that are found by rank, and ranked, in logarithmic time: a tree of counts in
+// one table, in which level 0 counts each key and a node of level i + 1 counts the 256 nodes of level i below it.
 // Lists and leaderboards need both at any depth, where SQL would count its way there.
 #pragma once
 
@@ -14,9 +14,8 @@ using Key = std::int64_t;
 
 class RankedSet {
 public:
-    /// Keys are 1 to 2^bits. A set of distinct keys also stores them, so that they can be listed in order.
-    RankedSet(Database& database, int tree, int bits, bool distinct = true)
-        : database_(database), tree_(tree), bits_(bits), distinct_(distinct) {}
+    /// Keys are 0 to 2^bits - 1. A set of distinct keys holds each once.
+    RankedSet(Database& database, int tree, int bits, bool distinct = true);
 
     size_t size();
     size_t count_below(Key key);
@@ -25,7 +24,7 @@ public:
     bool contains(Key key);
     /// Of a distinct set: false, changing nothing, when the key is there already.
     bool add(Key key);
-    /// False, changing nothing, when a distinct set does not hold the key.
+    /// False, changing nothing, when the set does not hold the key.
     bool remove(Key key);
     /// Up to `count` keys, starting at `from` when it is there, in the given direction. Distinct sets only.
     std::vector<Key> keys_from(Key from, Order order, size_t count);
@@ -36,10 +35,9 @@ public:
 
 private:
     void add_count(Key key, int delta);
-    Key top() const { return Key{1} << bits_; }
 
     Database& database_;
-    int tree_, bits_;
+    int tree_, bits_, top_level_;
     bool distinct_;
 };
 

@@ -84,8 +84,13 @@ CREATE TABLE schema_version (version INTEGER NOT NULL);
 INSERT INTO schema_version VALUES (2);
 PRAGMA user_version = 2;
 
-CREATE TABLE ranked_nodes (tree INTEGER, node INTEGER, n INTEGER NOT NULL, PRIMARY KEY (tree, node)) WITHOUT ROWID;
-CREATE TABLE ranked_keys (tree INTEGER, key INTEGER, PRIMARY KEY (tree, key)) WITHOUT ROWID;
+CREATE TABLE ranked_nodes (
+    tree  INTEGER,
+    level INTEGER,
+    node  INTEGER,
+    n     INTEGER NOT NULL,
+    PRIMARY KEY (tree, level, node)
+) WITHOUT ROWID;
 CREATE TABLE boards (id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE);
 CREATE TABLE list_windows (span INTEGER PRIMARY KEY, swept INTEGER NOT NULL);
 CREATE TABLE limits (
@@ -188,8 +193,7 @@ CREATE INDEX records_descending ON records (board, value DESC, id);
 CREATE TABLE race_rounds (round BIGINT PRIMARY KEY, level BIGINT REFERENCES levels ON DELETE SET NULL);
 CREATE TABLE ghosts (player BIGINT PRIMARY KEY REFERENCES players, record BYTEA NOT NULL);
 
-CREATE TABLE ranked_nodes (tree INTEGER, node BIGINT, n BIGINT NOT NULL, PRIMARY KEY (tree, node));
-CREATE TABLE ranked_keys (tree INTEGER, key BIGINT, PRIMARY KEY (tree, key));
+CREATE TABLE ranked_nodes (tree INTEGER, level INTEGER, node BIGINT, n BIGINT NOT NULL, PRIMARY KEY (tree, level, node));
 CREATE TABLE boards (id BIGSERIAL PRIMARY KEY, name TEXT NOT NULL UNIQUE);
 CREATE TABLE list_windows (span INTEGER PRIMARY KEY, swept BIGINT NOT NULL);
 CREATE TABLE limits (

@@ -3,13 +3,16 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <mutex>
+
 namespace kestrane::backend {
 namespace {
 
 /// How long a write waits for another program, such as a backup.
 constexpr int kBusyMilliseconds = 5000;
 /// Of each connection; the operating system caches the file for all of them.
-constexpr int kCacheKilobytes = 4000;
+constexpr int kCacheKilobytes = 2000;
+constexpr std::int64_t kMappedBytes = std::int64_t{1} << 32;
 
 void check(sqlite3* connection, int result) {
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return;
@@ -26,9 +29,7 @@ public:
     explicit SqliteStatement(sqlite3_stmt* statement) : statement_(statement) {}
     ~SqliteStatement() override { sqlite3_finalize(statement_); }
 
-    void bind_integer(int index, std::int64_t value) override {
-        check(sqlite3_bind_int64(statement_, index, value));
-    }
+    void bind_integer(int index, std::int64_t value) override { check(sqlite3_bind_int64(statement_, index, value)); }
     void bind_real(int index, double value) override { check(sqlite3_bind_double(statement_, index, value)); }
     void bind_text(int index, std::string_view text) override {
         check(sqlite3_bind_text64(statement_, index, start_of(text), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8));
@@ -64,6 +65,9 @@ private:
 
 SqliteDatabase::SqliteDatabase(const std::filesystem::path& file, std::mutex& writers)
     : connection_(nullptr, sqlite3_close), writers_(writers), writing_(writers, std::defer_lock) {
+    // Counting memory takes one lock around every allocation, for which the request threads would queue.
+    static std::once_flag configured;
+    std::call_once(configured, [] { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); });
     sqlite3* connection = nullptr;
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     const int result = sqlite3_open_v2(file.c_str(), &connection, flags, nullptr);
@@ -72,6 +76,10 @@ SqliteDatabase::SqliteDatabase(const std::filesystem::path& file, std::mutex& wr
     sqlite3_busy_timeout(connection, kBusyMilliseconds);
     // With NORMAL a commit survives the death of the program; only a power cut can undo the last ones.
     execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON");
+    // Writes leave the copying of the log into the file to `checkpoint`, which the pool runs beside them; reads
+    // share the file's pages through the operating system's mapping instead of copying them.
+    execute("PRAGMA wal_autocheckpoint = 0");
+    execute(fmt::format("PRAGMA mmap_size = {}", kMappedBytes).c_str());
     execute(fmt::format("PRAGMA cache_size = -{}", kCacheKilobytes).c_str());
 }
 
@@ -106,6 +114,10 @@ void SqliteDatabase::transaction(const std::function<void()>& work) {
         throw;
     }
     if (depth_ == 0) writing_.unlock();
+}
+
+void SqliteDatabase::checkpoint() {
+    sqlite3_wal_checkpoint_v2(connection_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
 }
 
 void SqliteDatabase::snapshot(const std::function<void()>& work) {

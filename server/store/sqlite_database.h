@@ -22,6 +22,8 @@ public:
     void transaction(const std::function<void()>& work) override;
     void snapshot(const std::function<void()>& work) override;
     void run_script(Sql script) override;
+    /// Copies what the log holds into the file, as far as the readers allow, without waiting for the writers.
+    void checkpoint();
 
 private:
     Statement& prepared(Sql sql) override;

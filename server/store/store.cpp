@@ -17,7 +17,8 @@ namespace {
 namespace fs = std::filesystem;
 
 /// Connections kept open while no request needs them.
-constexpr size_t kMostIdleConnections = 32;
+constexpr size_t kMostIdleConnections = 128;
+constexpr auto kCheckpointEvery = std::chrono::milliseconds(200);
 
 std::string_view name_of(Counter counter) {
     return counter == Counter::deaths ? "deaths" : "starter_levels";
@@ -58,6 +59,17 @@ StorePool::StorePool(StoreLocation location) : location_(std::move(location)) {
     std::unique_ptr<Database> first = connect();
     prepare_schema(*first, location_.describe(), system_time());
     idle_.push_back(std::make_unique<Store>(std::move(first)));
+    if (location_.database.empty()) {
+        checkpointer_ = std::jthread([this](const std::stop_token& stop) {
+            SqliteDatabase database(location_.folder / "kestrane.sqlite", writers_);
+            std::mutex mutex;
+            std::condition_variable_any woken;
+            std::unique_lock lock(mutex);
+            while (!woken.wait_for(lock, stop, kCheckpointEvery, [&stop] { return stop.stop_requested(); })) {
+                database.checkpoint();
+            }
+        });
+    }
 }
 
 StorePool::~StorePool() = default;

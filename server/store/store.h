@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <filesystem>
 #include <mutex>
+#include <thread>
 
 #include "server/store/drafts.h"
 #include "server/store/levels.h"
@@ -88,6 +89,8 @@ private:
     std::mutex writers_;  ///< for SQLite, whose writes take turns
     std::mutex mutex_;
     std::vector<std::unique_ptr<Store>> idle_;
+    /// For SQLite: copies the log into the file beside the requests, so that no write waits for it.
+    std::jthread checkpointer_;
 };
 
 }  // namespace kestrane::backend

@@ -31,7 +31,8 @@ public:
     RawClient& operator=(const RawClient&) = delete;
 
     bool send(std::string_view text) {
-        return connected_ && ::send(socket_, text.data(), text.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(text.size());
+        return connected_ &&
+               ::send(socket_, text.data(), text.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(text.size());
     }
 
     /// What arrives within the time, up to the end of the connection.
@@ -86,8 +87,8 @@ TEST(ServerLimits, AnUnsignedBodyIsRefusedBeforeItIsRead) {
     server.player("ann");
     for (const std::string cookie : {"", "Cookie: kestrane_player=0123\r\n"}) {
         RawClient client("127.0.0.1", server.port());
-        client.send(fmt::format("POST /game/new_img.php?n=Lake HTTP/1.1\r\nHost: x\r\n{}Content-Length: 3000000\r\n\r\n",
-                                cookie));
+        client.send(fmt::format(
+            "POST /game/new_img.php?n=Lake HTTP/1.1\r\nHost: x\r\n{}Content-Length: 3000000\r\n\r\n", cookie));
         const std::string reply = client.receive(std::chrono::milliseconds(2000));
         EXPECT_TRUE(reply.starts_with("HTTP/1.1 403")) << cookie << reply.substr(0, 40);
     }
@@ -114,9 +115,14 @@ TEST(ServerLimits, ResultsAreTakenForKnownLeaderboardsOnly) {
         std::string query;
         int status;
     } cases[] = {
-        {"l=Loop&b=game_rec", 200},           {"l=Tutorial_1&b=game_rec", 200}, {"l=Pondmere&b=game_rec_online", 200},
-        {"l=Start01&b=game_rec_online", 200}, {"l=Nowhere&b=game_rec", 404},    {"l=Pondmere&b=game_rec", 404},
-        {"l=Loop&b=game_rec_online", 404},    {"l=pondmere&b=game_rec_online", 404},
+        {"l=Loop&b=game_rec", 200},
+        {"l=Tutorial_1&b=game_rec", 200},
+        {"l=Pondmere&b=game_rec_online", 200},
+        {"l=Start01&b=game_rec_online", 200},
+        {"l=Nowhere&b=game_rec", 404},
+        {"l=Pondmere&b=game_rec", 404},
+        {"l=Loop&b=game_rec_online", 404},
+        {"l=pondmere&b=game_rec_online", 404},
     };
     for (const auto& [query, status] : cases) {
         EXPECT_EQ(ann.post("/scr/add_time.php?n=ann&t=12.5&" + query).status, status) << query;

@@ -41,6 +41,8 @@ TEST(ServerProgram, RefusesToStartWithABadSetUp) {
     EXPECT_EQ(status({"--data", data, "--cert", not_pem}), 2);
     EXPECT_EQ(status({"--data", data, "--cert", not_pem, "--key", not_pem}), 1);
     EXPECT_EQ(status({"--data", folders.temporary}), 1);
+    EXPECT_EQ(status({"--data", data, "--database", "kestrane.sqlite"}), 2);
+    EXPECT_EQ(status({"--data", data, "--database", "postgresql://nobody@127.0.0.1:1/none"}), 1);
 
     const ServerProcess first({"--data", data});
     EXPECT_EQ(status({"--data", data}), 1);
@@ -53,7 +55,7 @@ TEST(ServerProgram, LosesNothingAcknowledgedWhenKilledUnderWrites) {
     const auto nick = [](int writer) { return fmt::format("nick{}", writer); };
     const auto level = [](int writer, int round) { return fmt::format("L{}_{}", writer, round); };
     {
-        ServerProcess server({"--data", folders.documents});
+        ServerProcess server(store_arguments(folders.documents));
         std::vector<TestClient> clients;
         for (int writer = 0; writer < kWriters; ++writer) clients.emplace_back(server.address()).sign_up(nick(writer));
 
@@ -81,7 +83,7 @@ TEST(ServerProgram, LosesNothingAcknowledgedWhenKilledUnderWrites) {
     }
     ASSERT_GE(acknowledged[0], 40);
 
-    const ServerProcess server({"--data", folders.documents});
+    const ServerProcess server(store_arguments(folders.documents));
     TestClient client(server.address());
     for (int writer = 0; writer < kWriters; ++writer) {
         EXPECT_GE(std::stoi(client.post("scr/get_global_score.php?n=" + nick(writer)).body), acknowledged[writer]);

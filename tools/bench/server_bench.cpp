@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <map>
+#include <mutex>
 #include <random>
 
 #include "editor/level_file/level_file.h"
@@ -22,7 +23,7 @@ constexpr int kPopulations[] = {100'000, 1'000'000};  // of levels
 constexpr int kAccounts = 10'000;                     // each with a record on the level "Loop"
 constexpr int kAuthors = 2000;
 constexpr int kSecondsBetweenLevels = 60;
-constexpr int kSamples = 500;
+constexpr int kSamples = 500;         // of each kind of request
 constexpr int kMixedRequests = 1000;  // for each client
 /// The load comes from one address, which public limits would soon turn away.
 constexpr std::string_view kBenchSettings = R"({"sign_ups_per_hour": 100000, "connections_per_address": 900})";
@@ -46,7 +47,7 @@ void fill(const Path& folder, int levels) {
         }
         for (int i = 1; i <= levels; ++i) {
             // Two levels in three have likes, and one in ten has enough to be featured.
-            const int spread = i * 7919 % 100;
+            const auto spread = static_cast<int>(std::int64_t{i} * 7919 % 100);
             const int likes = spread < 67 ? 90 / (spread + 1) : 0;
             const std::string name = fmt::format("Hill{}", i - 1);
             database.run(
@@ -63,6 +64,8 @@ void fill(const Path& folder, int levels) {
 
 const test::ServerProcess& busy_server(int levels = kPopulations[0]) {
     static std::map<int, std::pair<test::TempFolders, std::unique_ptr<test::ServerProcess>>> servers;
+    static std::mutex filling;  // the clients of a run start together
+    const std::lock_guard lock(filling);
     auto& [folders, server] = servers[levels];
     if (!server) {
         fill(folders.documents, levels);
@@ -103,7 +106,7 @@ constexpr RequestKind kOtherReads[] = {
 constexpr RequestKind kWrites[] = {
     {"time", "/scr/add_time.php?l=Loop&n={2}&t=1{1}.5&b=game_rec"},
     {"first_time", "/scr/add_time.php?l=Hill{0}&n={2}&t=12.5&b=game_rec_online"},
-    {"experience", "/scr/add_global_score.php?n={2}&s=30"},
+    {"experience", "/scr/add_global_score.php?n={2}&s=10"},
     {"like", "scr/add_likes.php?n=Hill{0}"},
     {"death", "scr/add_died.php?"},
 };
@@ -166,6 +169,14 @@ void server_read(benchmark::State& state) {
     rider.report();
 }
 
+void server_write(benchmark::State& state) {
+    const RequestKind& kind = kWrites[state.range()];
+    state.SetLabel(kind.name);
+    Rider rider(state, kPopulations[0]);
+    for (auto _ : state) rider.send(kind);
+    rider.report();
+}
+
 void server_mixed(benchmark::State& state) {
     Rider rider(state, kPopulations[0]);
     for (auto _ : state) rider.send_any();
@@ -177,6 +188,7 @@ BENCHMARK(server_list)
     ->Iterations(kSamples)
     ->UseRealTime();
 BENCHMARK(server_read)->DenseRange(0, std::size(kOtherReads) - 1)->Iterations(kSamples)->UseRealTime();
+BENCHMARK(server_write)->DenseRange(0, std::size(kWrites) - 1)->Iterations(kSamples)->UseRealTime();
 BENCHMARK(server_mixed)->Threads(1)->Threads(16)->Threads(64)->Iterations(kMixedRequests)->UseRealTime();
 
 }  // namespace

@@ -6,10 +6,12 @@
 #include "platform/files/files.h"
 #include "platform/files/settings.h"
 #include "server/game_server.h"
+#include "tests/support/server/postgresql.h"
 
 namespace kestrane::test {
 
 TestServer::TestServer(TestServerOptions options) : options_(options) {
+    if (tests_use_postgresql()) database_ = fresh_postgresql_database();
     for (int i = 0; i < options.starter_levels; ++i) {
         const LevelKey key{fmt::format("Start{:02}", i + 1), std::string(backend::kStudioNick), i % kLastVehicle + 1};
         write_file(folders_.temporary / key.text(), format_level(flat_level(key.vehicle)));
@@ -19,6 +21,12 @@ TestServer::TestServer(TestServerOptions options) : options_(options) {
 }
 
 TestServer::~TestServer() = default;
+
+std::string TestServer::stored() const {
+    if (!database_.empty()) return dump_postgresql_database(database_);
+    const auto file = [this](const char* name) { return read_file(data_folder() / name).value_or(""); };
+    return file("kestrane.sqlite") + file("kestrane.sqlite-wal");
+}
 
 TestClient TestServer::player(const std::string& nick, const std::string& password) const {
     TestClient client = visitor();
@@ -34,6 +42,7 @@ void TestServer::restart() {
     stop();
     server_ = std::make_unique<backend::GameServer>(backend::Config{
         .data_folder = data_folder(),
+        .database = database_,
         .starter_folder = folders_.temporary,
         .listen = {.port = port_,
                    .connections_per_address = options_.connections_per_address,
