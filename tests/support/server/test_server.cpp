@@ -1,6 +1,9 @@
 #include "tests/support/server/test_server.h"
 
 #include <fmt/format.h>
+#include <sqlite3.h>
+
+#include <vector>
 
 #include "editor/level_file/level_file.h"
 #include "platform/files/files.h"
@@ -24,8 +27,30 @@ TestServer::~TestServer() = default;
 
 std::string TestServer::stored() const {
     if (!database_.empty()) return dump_postgresql_database(database_);
-    const auto file = [this](const char* name) { return read_file(data_folder() / name).value_or(""); };
-    return file("kestrane.sqlite") + file("kestrane.sqlite-wal");
+    // Every row of every table, since the file itself changes whenever its log is copied into it.
+    sqlite3* connection = nullptr;
+    sqlite3_open_v2((data_folder() / "kestrane.sqlite").c_str(), &connection, SQLITE_OPEN_READONLY, nullptr);
+    std::string rows;
+    const auto add_rows = [](void* into, int columns, char** values, char**) {
+        auto& text = *static_cast<std::string*>(into);
+        for (int i = 0; i < columns; ++i) text += std::string(values[i] ? values[i] : "NULL") + '|';
+        text += '\n';
+        return 0;
+    };
+    std::vector<std::string> tables;
+    sqlite3_exec(
+        connection, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name",
+        [](void* into, int, char** values, char**) {
+            static_cast<std::vector<std::string>*>(into)->push_back(values[0]);
+            return 0;
+        },
+        &tables, nullptr);
+    for (const std::string& table : tables) {
+        rows += table + '\n';
+        sqlite3_exec(connection, fmt::format("SELECT * FROM \"{}\"", table).c_str(), add_rows, &rows, nullptr);
+    }
+    sqlite3_close(connection);
+    return rows;
 }
 
 TestClient TestServer::player(const std::string& nick, const std::string& password) const {
