@@ -1,5 +1,5 @@
 // The real server program over loopback, with 100,000 levels and 10,000 accounts, and the lists again with a
-// million levels.
+// million levels; and one or two servers on one PostgreSQL database.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
@@ -12,6 +12,7 @@
 #include "platform/files/files.h"
 #include "server/config.h"
 #include "server/store/store.h"
+#include "tests/support/server/postgresql.h"
 #include "tests/support/server/server_process.h"
 #include "tests/support/server/test_client.h"
 #include "tests/support/temp_folders.h"
@@ -30,8 +31,8 @@ constexpr std::string_view kBenchSettings = R"({"sign_ups_per_hour": 100000, "co
 
 /// Written straight into the tables, and the lists built from them at once: adding a million levels one by one
 /// would take long.
-void fill(const Path& folder, int levels) {
-    backend::StorePool pool({.folder = folder});
+void fill(const backend::StoreLocation& location, int levels) {
+    backend::StorePool pool(location);
     const auto store = pool.take();
     backend::Database& database = store->database;
     const std::string text = format_level(test::flat_level());
@@ -55,7 +56,12 @@ void fill(const Path& folder, int levels) {
                 "VALUES (?1, ?2, ?3, 1, 0, 0, ?4, ?5)",
                 i, name, i % kAuthors + 1, first_listed + i * kSecondsBetweenLevels, likes);
             database.run("INSERT INTO level_files VALUES (?1, ?2, '')", i, backend::Blob{text});
-            database.run("INSERT INTO level_names (rowid, name) VALUES (?1, ?2)", i, name);
+            if (database.dialect() == backend::Dialect::sqlite) {
+                database.run("INSERT INTO level_names (rowid, name) VALUES (?1, ?2)", i, name);
+            }
+        }
+        if (database.dialect() == backend::Dialect::postgresql) {
+            database.integer("SELECT setval(pg_get_serial_sequence('levels', 'id'), ?1)", levels);
         }
     });
     backend::LevelLists(database).rebuild(now);
@@ -68,11 +74,29 @@ const test::ServerProcess& busy_server(int levels = kPopulations[0]) {
     const std::lock_guard lock(filling);
     auto& [folders, server] = servers[levels];
     if (!server) {
-        fill(folders.documents, levels);
+        fill({.folder = folders.documents}, levels);
         write_file(folders.documents / "server.json", std::string(kBenchSettings));
         server = std::make_unique<test::ServerProcess>(std::vector<std::string>{"--data", folders.documents});
     }
     return *server;
+}
+
+/// Servers on one PostgreSQL database with the smaller population, in a throwaway cluster.
+const std::vector<std::unique_ptr<test::ServerProcess>>& shared_servers(size_t count) {
+    static std::map<size_t, std::pair<test::TempFolders, std::vector<std::unique_ptr<test::ServerProcess>>>> runs;
+    static std::mutex filling;
+    const std::lock_guard lock(filling);
+    auto& [folders, servers] = runs[count];
+    if (servers.empty()) {
+        const std::string database = test::fresh_postgresql_database();
+        fill({.folder = folders.documents, .database = database}, kPopulations[0]);
+        write_file(folders.documents / "server.json", std::string(kBenchSettings));
+        for (size_t i = 0; i < count; ++i) {
+            servers.push_back(std::make_unique<test::ServerProcess>(
+                std::vector<std::string>{"--data", folders.documents, "--database", database}));
+        }
+    }
+    return servers;
 }
 
 /// In a path, {0} stands for a random number below the population, {1} for one below the number of authors,
@@ -116,6 +140,12 @@ class Rider {
 public:
     Rider(benchmark::State& state, int levels)
         : state_(state), server_(busy_server(levels)), population_(levels), client_(server_.address()) {
+        client_.sign_up(nick_);
+    }
+
+    /// On one of the servers that share a database, in turn by thread.
+    Rider(benchmark::State& state, const test::ServerProcess& server)
+        : state_(state), server_(server), population_(kPopulations[0]), client_(server_.address()) {
         client_.sign_up(nick_);
     }
 
@@ -183,6 +213,14 @@ void server_mixed(benchmark::State& state) {
     rider.report();
 }
 
+void server_mixed_postgresql(benchmark::State& state) {
+    const auto& servers = shared_servers(static_cast<size_t>(state.range()));
+    state.SetLabel(fmt::format("{} servers", servers.size()));
+    Rider rider(state, *servers[static_cast<size_t>(state.thread_index()) % servers.size()]);
+    for (auto _ : state) rider.send_any();
+    rider.report();
+}
+
 BENCHMARK(server_list)
     ->ArgsProduct({benchmark::CreateDenseRange(0, std::size(kLists) - 1, 1), {0, 1}})
     ->Iterations(kSamples)
@@ -190,6 +228,13 @@ BENCHMARK(server_list)
 BENCHMARK(server_read)->DenseRange(0, std::size(kOtherReads) - 1)->Iterations(kSamples)->UseRealTime();
 BENCHMARK(server_write)->DenseRange(0, std::size(kWrites) - 1)->Iterations(kSamples)->UseRealTime();
 BENCHMARK(server_mixed)->Threads(1)->Threads(16)->Threads(64)->Iterations(kMixedRequests)->UseRealTime();
+BENCHMARK(server_mixed_postgresql)
+    ->Arg(1)
+    ->Arg(2)
+    ->Threads(16)
+    ->Threads(64)
+    ->Iterations(kMixedRequests)
+    ->UseRealTime();
 
 }  // namespace
 }  // namespace kestrane
