@@ -127,7 +127,7 @@ public:
     }
 
     /// Keeps all that `work` changes or, when it throws, nothing. Writers take turns, across every server on the
-    /// database; readers never wait for them. Transactions nest.
+    /// database; readers never wait for them. One inside another is part of it, and its failure undoes the whole.
     virtual void transaction(const std::function<void()>& work) = 0;
     /// Reads as of one moment, while writers go on. Inside a transaction it simply runs `work`.
     virtual void snapshot(const std::function<void()>& work) = 0;

@@ -135,23 +135,17 @@ PostgresqlDatabase::~PostgresqlDatabase() {
 
 void PostgresqlDatabase::transaction(const std::function<void()>& work) {
     if (reading_) throw std::logic_error("a write inside a snapshot");
-    execute(depth_ == 0 ? "BEGIN" : "SAVEPOINT work");
-    if (depth_ == 0) {
-        try {
-            execute(fmt::format("SELECT pg_advisory_xact_lock({})", kWriterLock).c_str());
-        } catch (...) {
-            execute("ROLLBACK");
-            throw;
-        }
-    }
-    ++depth_;
+    if (depth_ > 0) return work();  // part of the outer one, which a failure undoes whole
+    execute("BEGIN");
+    depth_ = 1;
     try {
+        execute(fmt::format("SELECT pg_advisory_xact_lock({})", kWriterLock).c_str());
         work();
-        --depth_;
-        execute(depth_ == 0 ? "COMMIT" : "RELEASE work");
+        depth_ = 0;
+        execute("COMMIT");
     } catch (...) {
-        depth_ = std::max(depth_ - 1, 0);
-        PQclear(PQexec(connection_, depth_ == 0 ? "ROLLBACK" : "ROLLBACK TO work; RELEASE work"));
+        depth_ = 0;
+        PQclear(PQexec(connection_, "ROLLBACK"));
         throw;
     }
 }

@@ -89,31 +89,27 @@ SqliteDatabase::~SqliteDatabase() {
 
 void SqliteDatabase::transaction(const std::function<void()>& work) {
     if (reading_) throw std::logic_error("a write inside a snapshot");
-    if (depth_ == 0) {
-        writing_.lock();
-        try {
-            execute("BEGIN IMMEDIATE");
-        } catch (...) {
-            writing_.unlock();
-            throw;
-        }
-    } else {
-        execute("SAVEPOINT work");
-    }
-    ++depth_;
+    if (depth_ > 0) return work();  // part of the outer one, which a failure undoes whole
+    writing_.lock();
     try {
-        work();
-        --depth_;
-        execute(depth_ == 0 ? "COMMIT" : "RELEASE work");
+        execute("BEGIN IMMEDIATE");
     } catch (...) {
-        depth_ = std::max(depth_ - 1, 0);
-        // Unchecked: after some errors SQLite has already rolled back.
-        const char* undo = depth_ == 0 ? "ROLLBACK" : "ROLLBACK TO work; RELEASE work";
-        sqlite3_exec(connection_.get(), undo, nullptr, nullptr, nullptr);
-        if (depth_ == 0) writing_.unlock();
+        writing_.unlock();
         throw;
     }
-    if (depth_ == 0) writing_.unlock();
+    depth_ = 1;
+    try {
+        work();
+        depth_ = 0;
+        execute("COMMIT");
+    } catch (...) {
+        depth_ = 0;
+        // Unchecked: after some errors SQLite has already rolled back.
+        sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        writing_.unlock();
+        throw;
+    }
+    writing_.unlock();
 }
 
 void SqliteDatabase::checkpoint() {

@@ -18,6 +18,8 @@ namespace fs = std::filesystem;
 
 /// Connections kept open while no request needs them.
 constexpr size_t kMostIdleConnections = 128;
+/// Of one server to PostgreSQL, whose usual limit is 100 in all.
+constexpr size_t kMostDatabaseConnections = 40;
 constexpr auto kCheckpointEvery = std::chrono::milliseconds(200);
 
 std::string_view name_of(Counter counter) {
@@ -59,6 +61,7 @@ StorePool::StorePool(StoreLocation location) : location_(std::move(location)) {
     std::unique_ptr<Database> first = connect();
     prepare_schema(*first, location_.describe(), system_time());
     idle_.push_back(std::make_unique<Store>(std::move(first)));
+    open_ = 1;
     if (location_.database.empty()) {
         checkpointer_ = std::jthread([this](const std::stop_token& stop) {
             SqliteDatabase database(location_.folder / "kestrane.sqlite", writers_);
@@ -76,9 +79,20 @@ StorePool::~StorePool() = default;
 
 StorePool::Lease StorePool::take() {
     std::unique_lock lock(mutex_);
+    // A PostgreSQL server takes few connections: the requests beyond them wait for one.
+    const bool shared = !location_.database.empty();
+    returned_.wait(lock, [&] { return !idle_.empty() || !shared || open_ < kMostDatabaseConnections; });
     if (idle_.empty()) {
+        ++open_;
         lock.unlock();
-        return {*this, std::make_unique<Store>(connect())};
+        try {
+            return {*this, std::make_unique<Store>(connect())};
+        } catch (...) {
+            lock.lock();
+            --open_;
+            returned_.notify_one();
+            throw;
+        }
     }
     std::unique_ptr<Store> store = std::move(idle_.back());
     idle_.pop_back();
@@ -91,8 +105,15 @@ std::unique_ptr<Database> StorePool::connect() {
 }
 
 void StorePool::give_back(std::unique_ptr<Store> store) {
-    const std::lock_guard lock(mutex_);
-    if (idle_.size() < kMostIdleConnections) idle_.push_back(std::move(store));
+    {
+        const std::lock_guard lock(mutex_);
+        if (idle_.size() < kMostIdleConnections) {
+            idle_.push_back(std::move(store));
+        } else {
+            --open_;
+        }
+    }
+    returned_.notify_one();
 }
 
 }  // namespace kestrane::backend

@@ -77,7 +77,8 @@ public:
     explicit StorePool(StoreLocation location);
     ~StorePool();
 
-    /// Never waits: a thread that holds one store may take another.
+    /// Waits only when all of a PostgreSQL server's connections are in use; a thread must not wait for a second
+    /// store while it holds one.
     Lease take();
 
 private:
@@ -88,7 +89,9 @@ private:
     std::optional<FolderLock> lock_;
     std::mutex writers_;  ///< for SQLite, whose writes take turns
     std::mutex mutex_;
+    std::condition_variable returned_;
     std::vector<std::unique_ptr<Store>> idle_;
+    size_t open_ = 0;
     /// For SQLite: copies the log into the file beside the requests, so that no write waits for it.
     std::jthread checkpointer_;
 };
