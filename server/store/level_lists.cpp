@@ -207,9 +207,18 @@ void LevelLists::like(const LevelFacts& level) {
     LevelFacts liked = level;
     ++liked.likes;
     database_.transaction([&] {
-        for (const LevelSet which : kLikesSets) {
-            if (set(which).remove(key_in(which, level))) set(which).add(key_in(which, liked));
+        // The sets sorted by likes that hold the level: the windows hold those listed after their last sweep.
+        std::vector<LevelSet> holding = {LevelSet::by_likes};
+        if (level.starter || level.likes >= kLikesToBeFeatured) holding.push_back(LevelSet::featured_by_likes);
+        std::array<Id, kWindows.size()> swept{};
+        for (Rows rows = database_.query("SELECT span, swept FROM list_windows"); rows.next();) {
+            swept.at(static_cast<size_t>(rows.integer(0))) = rows.integer(1);
         }
+        for (size_t window = 0; window < kWindows.size(); ++window) {
+            if (level.id > swept[window]) holding.push_back(kWindows[window].set);
+        }
+        for (const LevelSet which : holding) set(which).move(key_in(which, level), key_in(which, liked));
+
         const std::vector<LevelSet> before = sets_of(level);
         for (const LevelSet which : sets_of(liked)) {
             if (std::find(before.begin(), before.end(), which) == before.end()) set(which).add(key_in(which, liked));

@@ -94,6 +94,21 @@ bool RankedSet::remove(Key key) {
     return removed;
 }
 
+void RankedSet::move(Key from, Key to) {
+    // Where the two paths up the tree meet, the counts stay as they are.
+    database_.transaction([&] {
+        database_.run(
+            "WITH RECURSIVE up(level, node, delta) AS ("
+            " SELECT 0, CAST(?2 AS BIGINT), -1 UNION ALL SELECT 0, CAST(?3 AS BIGINT), 1"
+            " UNION ALL SELECT level + 1, node / 256, delta FROM up WHERE level < ?4)"
+            "INSERT INTO ranked_nodes (tree, level, node, n) "
+            "SELECT CAST(?1 AS INTEGER), level, node, sum(delta) FROM up GROUP BY level, node HAVING sum(delta) != 0 "
+            "ON CONFLICT (tree, level, node) DO UPDATE SET n = ranked_nodes.n + excluded.n",
+            tree_, from, to, top_level_);
+        database_.run("DELETE FROM ranked_nodes WHERE tree = ?1 AND level = 0 AND node = ?2 AND n = 0", tree_, from);
+    });
+}
+
 std::vector<Key> RankedSet::keys_from(Key from, Order order, size_t count) {
     std::vector<Key> keys;
     Rows rows = order == Order::ascending

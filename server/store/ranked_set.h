@@ -26,6 +26,8 @@ public:
     bool add(Key key);
     /// False, changing nothing, when the set does not hold the key.
     bool remove(Key key);
+    /// Puts one key in the place of another, which the set must hold, in one write of the rows that change.
+    void move(Key from, Key to);
     /// Up to `count` keys, starting at `from` when it is there, in the given direction. Distinct sets only.
     std::vector<Key> keys_from(Key from, Order order, size_t count);
     void clear();

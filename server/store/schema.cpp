@@ -8,76 +8,6 @@
 namespace kestrane::backend {
 namespace {
 
-/// Version 1: what the first servers made, and what the rest builds on.
-constexpr Sql kSqliteFirstTables = R"(
-CREATE TABLE counters (name TEXT PRIMARY KEY, value INTEGER NOT NULL) WITHOUT ROWID;
-
-CREATE TABLE players (
-    id            INTEGER PRIMARY KEY,
-    nick          TEXT NOT NULL UNIQUE COLLATE NOCASE,
-    password_hash TEXT NOT NULL,  -- empty: nobody can sign in
-    experience    INTEGER NOT NULL DEFAULT 0,
-    seen_at       INTEGER NOT NULL DEFAULT 0
-);
-CREATE INDEX players_by_experience ON players (experience DESC);
-CREATE INDEX players_by_presence ON players (seen_at);
-
-CREATE TABLE sign_ins (
-    token_hash BLOB NOT NULL UNIQUE,
-    player     INTEGER NOT NULL REFERENCES players,
-    expires_at INTEGER NOT NULL
-);
-CREATE INDEX sign_ins_by_player ON sign_ins (player);
-
-CREATE TABLE levels (
-    id        INTEGER PRIMARY KEY AUTOINCREMENT,
-    name      TEXT NOT NULL UNIQUE COLLATE NOCASE,
-    author    INTEGER NOT NULL REFERENCES players,
-    vehicle   INTEGER NOT NULL,
-    trick     INTEGER NOT NULL,
-    starter   INTEGER NOT NULL,
-    listed_at INTEGER NOT NULL,
-    likes     INTEGER NOT NULL DEFAULT 0
-);
-
-CREATE TABLE level_files (
-    level   INTEGER PRIMARY KEY REFERENCES levels ON DELETE CASCADE,
-    text    BLOB NOT NULL,
-    picture BLOB NOT NULL  -- empty until it has arrived
-);
-
-CREATE TABLE drafts (
-    author     INTEGER NOT NULL REFERENCES players,
-    name       TEXT NOT NULL,
-    changed_at INTEGER NOT NULL,
-    vehicle    INTEGER NOT NULL,
-    confirmed  INTEGER NOT NULL,
-    text       BLOB NOT NULL,
-    picture    BLOB NOT NULL,
-    UNIQUE (author, name)
-);
-
-CREATE TABLE likes (
-    level    INTEGER NOT NULL REFERENCES levels ON DELETE CASCADE,
-    player   INTEGER NOT NULL REFERENCES players,
-    rewarded INTEGER NOT NULL DEFAULT 0,  -- whether the author has had the experience for it
-    UNIQUE (level, player)
-);
-CREATE INDEX unrewarded_likes ON likes (player) WHERE NOT rewarded;
-
-CREATE TABLE records (
-    id     INTEGER PRIMARY KEY AUTOINCREMENT,  -- new with every improvement: the lower one wins a tie
-    board  TEXT NOT NULL,
-    player INTEGER NOT NULL REFERENCES players,
-    value  REAL NOT NULL,
-    UNIQUE (board, player)
-);
-
-CREATE TABLE race_rounds (round INTEGER PRIMARY KEY, level INTEGER REFERENCES levels ON DELETE SET NULL);
-
-CREATE TABLE ghosts (player INTEGER PRIMARY KEY REFERENCES players, record BLOB NOT NULL);
-)";
-
 /// Version 2: lists and ranks in the database, so that they cost a page and not the catalogue, and limits.
 constexpr Sql kSqliteSecondTables = R"(
 CREATE TABLE schema_version (version INTEGER NOT NULL);
@@ -217,9 +147,9 @@ int stored_version(Database& database) {
 }  // namespace
 
 void prepare_schema(Database& database, std::string_view name, UnixTime now) {
-    // Servers that start together on one database take turns here, and only the first creates the tables.
+    // Servers that start together on one database take turns here (writers take one lock), and only the first
+    // creates the tables.
     database.transaction([&] {
-        if (database.dialect() == Dialect::postgresql) database.integer("SELECT pg_advisory_xact_lock(8157)");
         const int version = stored_version(database);
         if (version > kSchemaVersion) {
             throw std::runtime_error(
@@ -228,10 +158,10 @@ void prepare_schema(Database& database, std::string_view name, UnixTime now) {
         if (version == kSchemaVersion) return;
         if (database.dialect() == Dialect::postgresql) {
             database.run_script(kPostgresqlTables);
-            return;
+        } else {
+            if (version == 0) database.run_script(kSqliteFirstTables);
+            database.run_script(kSqliteSecondTables);
         }
-        if (version == 0) database.run_script(kSqliteFirstTables);
-        database.run_script(kSqliteSecondTables);
         LevelLists(database).rebuild(now);
         Records(database).rebuild();
     });

@@ -7,8 +7,8 @@
 #include <csignal>
 #include <thread>
 
-#include "platform/files/base64.h"
 #include "editor/level_file/level_file.h"
+#include "platform/files/base64.h"
 #include "tests/support/server/postgresql.h"
 #include "tests/support/server/server_process.h"
 #include "tests/support/server/test_client.h"
