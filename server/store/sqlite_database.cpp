@@ -12,7 +12,6 @@ namespace {
 constexpr int kBusyMilliseconds = 5000;
 /// Of each connection; the operating system caches the file for all of them.
 constexpr int kCacheKilobytes = 2000;
-constexpr std::int64_t kMappedBytes = std::int64_t{1} << 32;
 
 void check(sqlite3* connection, int result) {
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return;
@@ -76,10 +75,9 @@ SqliteDatabase::SqliteDatabase(const std::filesystem::path& file, std::mutex& wr
     sqlite3_busy_timeout(connection, kBusyMilliseconds);
     // With NORMAL a commit survives the death of the program; only a power cut can undo the last ones.
     execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON");
-    // Writes leave the copying of the log into the file to `checkpoint`, which the pool runs beside them; reads
-    // share the file's pages through the operating system's mapping instead of copying them.
+    // Writes leave the copying of the log into the file to `checkpoint`, which the pool runs beside them. The file
+    // is read and not mapped: each connection would map it anew whenever it grows, which stalls every thread.
     execute("PRAGMA wal_autocheckpoint = 0");
-    execute(fmt::format("PRAGMA mmap_size = {}", kMappedBytes).c_str());
     execute(fmt::format("PRAGMA cache_size = -{}", kCacheKilobytes).c_str());
 }
 
