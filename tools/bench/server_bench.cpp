@@ -228,13 +228,7 @@ BENCHMARK(server_list)
 BENCHMARK(server_read)->DenseRange(0, std::size(kOtherReads) - 1)->Iterations(kSamples)->UseRealTime();
 BENCHMARK(server_write)->DenseRange(0, std::size(kWrites) - 1)->Iterations(kSamples)->UseRealTime();
 BENCHMARK(server_mixed)->Threads(1)->Threads(16)->Threads(64)->Iterations(kMixedRequests)->UseRealTime();
-BENCHMARK(server_mixed_postgresql)
-    ->Arg(1)
-    ->Arg(2)
-    ->Threads(16)
-    ->Threads(64)
-    ->Iterations(kMixedRequests)
-    ->UseRealTime();
+BENCHMARK(server_mixed_postgresql)->Arg(1)->Arg(2)->Threads(16)->Threads(64)->Iterations(kMixedRequests)->UseRealTime();
 
 }  // namespace
 }  // namespace kestrane
