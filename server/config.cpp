@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <ctime>
 #include <map>
@@ -16,11 +17,14 @@ namespace fs = std::filesystem;
 
 using Options = std::map<std::string_view, std::string_view>;
 
+/// Where the built resources keep the career's levels.
+constexpr std::string_view kCareerFolder = "Game";
+
 Options parse_options(const std::vector<std::string_view>& arguments) {
     Options options;
     for (size_t i = 0; i < arguments.size(); i += 2) {
         const std::string_view name = arguments[i];
-        if (name != "--data" && name != "--listen" && name != "--cert" && name != "--key") {
+        if (name != "--data" && name != "--database" && name != "--listen" && name != "--cert" && name != "--key") {
             throw std::invalid_argument(fmt::format("unknown option {}", name));
         }
         if (i + 1 == arguments.size()) throw std::invalid_argument(fmt::format("{} needs a value", name));
@@ -57,9 +61,25 @@ void apply_settings(const fs::path& file, Config& config) {
     if (!settings) throw std::runtime_error(fmt::format("{} is malformed", file.string()));
     config.removal_password = settings->removal_password.value_or(config.removal_password);
     config.minimum_build = settings->minimum_build.value_or(config.minimum_build);
+    config.listen.connections_per_address =
+        settings->connections_per_address.value_or(static_cast<int>(config.listen.connections_per_address));
+    config.listen.request_seconds = settings->request_seconds.value_or(static_cast<int>(config.listen.request_seconds));
+    config.sign_ups_per_hour = settings->sign_ups_per_hour.value_or(config.sign_ups_per_hour);
 }
 
 }  // namespace
+
+std::set<std::string, std::less<>> career_titles(const fs::path& folder) {
+    std::set<std::string, std::less<>> titles;
+    if (!fs::is_directory(folder)) return titles;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        if (entry.path().extension() == ".jpg") continue;  // the pictures beside the levels
+        std::string title = entry.path().filename().string();
+        std::replace(title.begin(), title.end(), ' ', '_');
+        titles.insert(std::move(title));
+    }
+    return titles;
+}
 
 UnixTime system_time() {
     return std::time(nullptr);
@@ -69,7 +89,15 @@ Config load_config(const std::vector<std::string_view>& arguments) {
     const Options options = parse_options(arguments);
     const fs::path resources = resource_folder();
 
-    Config config{.data_folder = options.at("--data"), .starter_folder = resources / "starter"};
+    Config config{.data_folder = options.at("--data"),
+                  .starter_folder = resources / "starter",
+                  .career_titles = career_titles(resources / kCareerFolder)};
+    if (options.contains("--database")) {
+        config.database = options.at("--database");
+        if (!config.database.starts_with("postgresql://") && !config.database.starts_with("postgres://")) {
+            throw std::invalid_argument("--database takes a postgresql:// URI");
+        }
+    }
     if (options.contains("--listen")) config.listen = parse_address(options.at("--listen"));
     if (options.contains("--cert")) {
         config.listen.certificate = read_file(options.at("--cert"));

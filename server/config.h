@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,16 +15,23 @@
 namespace kestrane::backend {
 
 inline constexpr std::string_view kUsage =
-    "usage: kestrane-server --data DIR [--listen HOST:PORT] [--cert FILE --key FILE]";
+    "usage: kestrane-server --data DIR [--database postgresql://USER@HOST:PORT/NAME] [--listen HOST:PORT] "
+    "[--cert FILE --key FILE]";
 
 UnixTime system_time();
 
+/// The titles of the career's levels as the game names their leaderboards, from a folder of the resources.
+std::set<std::string, std::less<>> career_titles(const std::filesystem::path& folder);
+
 struct Config {
     std::filesystem::path data_folder;
+    std::string database;  ///< a PostgreSQL connection URI, or empty for the SQLite file in the data folder
     std::filesystem::path starter_folder;  ///< the levels that a new database starts with
     ListenOptions listen;
-    std::string removal_password;  ///< while it is empty, no request that carries one is accepted
-    int minimum_build = 0;         ///< older games lock their career, online and editor buttons
+    std::string removal_password;                      ///< while it is empty, no request that carries one is accepted
+    int minimum_build = 0;                             ///< older games lock their career, online and editor buttons
+    std::set<std::string, std::less<>> career_titles;  ///< the level boards that take results
+    int sign_ups_per_hour = 10;                        ///< from one address
     HashCost hash_cost;
     std::function<UnixTime()> clock = system_time;
 };

@@ -7,7 +7,10 @@
 namespace kestrane::backend {
 
 GameServer::GameServer(const Config& config)
-    : service_(config), http_(config.listen, [this](const Request& request) { return route(service_, request); }) {}
+    : service_(config),
+      http_(
+          config.listen, [this](const Request& request) { return route(service_, request); },
+          [this](const Request& head) { return screen(service_, head); }) {}
 
 std::string GameServer::base_address() const {
     const ListenOptions& listen = service_.config().listen;

@@ -30,6 +30,16 @@ std::optional<SettingsFile> parse_settings(std::string_view text) {
         if (!build->is_number_integer()) return std::nullopt;
         settings.minimum_build = build->get<int>();
     }
+    const std::pair<const char*, std::optional<int>*> limits[] = {
+        {"connections_per_address", &settings.connections_per_address},
+        {"request_seconds", &settings.request_seconds},
+        {"sign_ups_per_hour", &settings.sign_ups_per_hour}};
+    for (const auto& [key, value] : limits) {
+        const auto found = document.find(key);
+        if (found == document.end()) continue;
+        if (!found->is_number_integer() || found->get<int>() < 1) return std::nullopt;
+        *value = found->get<int>();
+    }
     return settings;
 }
 

@@ -10,6 +10,7 @@ namespace kestrane::backend {
 struct SettingsFile {
     std::optional<std::string> removal_password;
     std::optional<int> minimum_build;
+    std::optional<int> connections_per_address, request_seconds, sign_ups_per_hour;
 };
 
 /// Empty when the text is no object, or a known key has the wrong type.

@@ -6,7 +6,7 @@
 
 #include "editor/level_file/level_file.h"
 #include "editor/level_file/level_key.h"
-#include "server/store/level_index.h"
+#include "server/store/level_lists.h"
 
 namespace kestrane::backend {
 namespace {

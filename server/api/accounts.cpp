@@ -11,8 +11,19 @@ namespace {
 
 constexpr size_t kShortestPassword = 3;
 constexpr size_t kLongestPassword = 64;
-constexpr int kMostExperienceAtOnce = 5000;  // a legendary chest gives up to 3500
+/// The largest award of play: a legendary chest. A race gives up to 2000, the end of a ride 170, a like 20.
+constexpr int kLargestAward = 3500;
+/// What a fast player can earn in a minute: a few of the largest chests, or a race and many rides.
+constexpr std::int64_t kExperiencePerMinute = 10'000;
+constexpr UnixTime kMinute = 60, kHour = 3600;
 constexpr int kLikeReward = 20;
+constexpr int kFailuresPerNick = 5;
+constexpr int kFailuresPerClient = 30;
+
+constexpr std::string_view kSignUps = "sign_up";
+constexpr std::string_view kFailures = "sign_in";
+constexpr std::string_view kFailuresForNick = "sign_in_nick";
+constexpr std::string_view kExperience = "experience";
 constexpr int kTopPlayers = 15;
 
 /// The game sends a like and its reward together, on two connections, so the reward may have to wait for the like.
@@ -26,7 +37,23 @@ const std::string& password_of(const Call& call) {
 }
 
 int points_of(const Call& call) {
-    return call.whole_number("s", 0, kMostExperienceAtOnce);
+    return call.whole_number("s", 0, kLargestAward);
+}
+
+std::string client_and_nick(const Call& call, std::string_view nick) {
+    return call.request.client + ' ' + std::string(nick);
+}
+
+bool allows_sign_in(Store& store, const Call& call, std::string_view nick) {
+    return store.limits.count(kFailures, call.request.client, call.now, kMinute) < kFailuresPerClient &&
+           store.limits.count(kFailuresForNick, client_and_nick(call, nick), call.now, kMinute) < kFailuresPerNick;
+}
+
+void count_failed_sign_in(Store& store, const Call& call, std::string_view nick) {
+    store.database.transaction([&] {
+        store.limits.add(kFailures, call.request.client, 1, call.now, kMinute);
+        store.limits.add(kFailuresForNick, client_and_nick(call, nick), 1, call.now, kMinute);
+    });
 }
 
 std::string sign_in_cookie(const std::string& token, const Config& config) {
@@ -56,10 +83,20 @@ Response register_player(const Call& call) {
     const std::string& nick = call.name("n");
     const std::string& password = password_of(call);
 
-    const auto desk = call.service.password_desk();  // also keeps the nick free until it is added
+    const auto desk = call.service.password_desk();
+    if (call.service.store()->limits.count(kSignUps, call.request.client, call.now, kHour) >=
+        call.service.config().sign_ups_per_hour) {
+        throw Refusal(Status::too_many, "too many sign-ups from this address; wait an hour");
+    }
     if (call.service.store()->players.is_taken(nick)) throw Refusal(Status::conflict, "the nick is taken");
     const std::string hash = hash_password(password, call.service.config().hash_cost);
-    call.service.store()->players.add(nick, hash);
+    const auto store = call.service.store();
+    store->database.transaction([&] {
+        // Another server may have taken the nick while the password was hashed.
+        if (store->players.is_taken(nick)) throw Refusal(Status::conflict, "the nick is taken");
+        store->players.add(nick, hash);
+        store->limits.add(kSignUps, call.request.client, 1, call.now, kHour);
+    });
     return done();
 }
 
@@ -69,13 +106,13 @@ Response sign_in(const Call& call) {
 
     const auto desk = call.service.password_desk();
     // Not "false": on that the game would forget its saved account.
-    if (!desk->allows(call.request.client, nick, call.now)) {
+    if (!allows_sign_in(*call.service.store(), call, nick)) {
         throw Refusal(Status::unavailable, "too many failed sign-ins; wait a minute");
     }
     const auto player = call.service.store()->players.find(nick);
     const std::string hash = player ? call.service.store()->players.password_hash(player->id) : "";
     if (!password_matches(password, hash)) {
-        desk->count_failure(call.request.client, nick, call.now);
+        count_failed_sign_in(*call.service.store(), call, nick);
         return yes_or_no(false);
     }
 
@@ -94,7 +131,17 @@ Response get_experience(const Call& call) {
 Response add_own_experience(const Call& call) {
     const int points = points_of(call);
     const Player player = call.sender_named(call.name("n"));
-    return number_reply(call.service.store()->players.add_experience(player.id, points));
+    const auto store = call.service.store();
+    std::int64_t total = 0;
+    store->database.transaction([&] {
+        const std::string subject = std::to_string(player.id);
+        if (store->limits.count(kExperience, subject, call.now, kMinute) + points > kExperiencePerMinute) {
+            throw Refusal(Status::too_many, "more experience than play can give in a minute");
+        }
+        store->limits.add(kExperience, subject, points, call.now, kMinute);
+        total = store->players.add_experience(player.id, points);
+    });
+    return number_reply(total);
 }
 
 Response add_own_or_authors_experience(const Call& call) {

@@ -29,7 +29,7 @@ Response list(const Call& call, const LevelFilter& filter) {
                               .count = static_cast<size_t>(call.whole_number("l", 1, kLongestPage))};
 
     const auto store = call.service.store();
-    const LevelIndex::Page page = store->levels.index().page(filter, request);
+    const LevelLists::Page page = store->levels.lists().page(filter, request, call.now);
     std::vector<std::string> elements = {std::to_string(page.total)};
     for (const Id level : page.levels) elements.push_back(level_row(store->levels.get(level)));
     elements.push_back(fmt::format(R"("{}")", request.offset));
@@ -87,15 +87,15 @@ Response list_featured(const Call& call) {
 }
 
 Response list_of_day(const Call& call) {
-    return list(call, filter::ListedSince{call.now - kDay});
+    return list(call, filter::Recent{Window::day});
 }
 
 Response list_of_week(const Call& call) {
-    return list(call, filter::ListedSince{call.now - 7 * kDay});
+    return list(call, filter::Recent{Window::week});
 }
 
 Response list_of_month(const Call& call) {
-    return list(call, filter::ListedSince{call.now - 30 * kDay});
+    return list(call, filter::Recent{Window::month});
 }
 
 Response list_by_author(const Call& call) {
@@ -118,7 +118,7 @@ Response challenge_level(const Call& call) {
     const int step = (kFirstStepNumber - call.whole_number("n", 0, kFirstStepNumber)) / kStepNumberSpacing;
 
     const auto store = call.service.store();
-    const auto level = draw_challenge_level(store->levels.index(), static_cast<size_t>(step));
+    const auto level = draw_challenge_level(store->levels.lists(), static_cast<size_t>(step));
     if (!level) refuse_missing_level();
     return array_reply({level_row(store->levels.get(*level))});
 }

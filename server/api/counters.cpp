@@ -32,7 +32,7 @@ Response add_death(const Call& call) {
 }
 
 Response count_levels(const Call& call) {
-    return json_reply(fmt::format(R"([["levels",{}]])", call.service.store()->levels.index().size()));
+    return json_reply(fmt::format(R"([["levels",{}]])", call.service.store()->levels.lists().size()));
 }
 
 }  // namespace kestrane::backend

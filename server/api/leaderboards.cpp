@@ -25,8 +25,17 @@ constexpr size_t kScoreRows = 15;
 Board level_board(const Call& call) {
     const std::string& title = call.text("l");
     if (!is_title(title)) refuse_value("l");
-    const bool is_local = call.one_of("b", {kLocalTable, kPublishedTable}) == kLocalTable;
-    return is_local ? Board::local_level(title) : Board::published_level(title);
+    const bool is_career = call.one_of("b", {kLocalTable, kPublishedTable}) == kLocalTable;
+    return is_career ? Board::career_level(title) : Board::published_level(title);
+}
+
+/// Results are taken for the career's levels and those listed here only, so that nobody fills the database with
+/// leaderboards.
+void expect_known_board(Store& store, const Call& call) {
+    const std::string& title = call.text("l");
+    const bool known = call.text("b") == kLocalTable ? call.service.config().career_titles.contains(title)
+                                                     : store.levels.find(title).has_value();
+    if (!known) throw Refusal(Status::not_found, "no such leaderboard");
 }
 
 Board level_or_race_board(const Call& call) {
@@ -45,6 +54,7 @@ Response add_result(const Call& call, Order order, double value) {
     const Board board = level_board(call);
     const Player player = call.sender_named(call.name("n"));
     const auto store = call.service.store();
+    expect_known_board(*store, call);
     Response previous_rank = rank_reply(*store, board, order, player.id);
     store->records.submit(board, order, player.id, value);
     return previous_rank;
@@ -91,7 +101,7 @@ Response ranks_around_player(const Call& call) {
     const auto own = player ? store->records.standing(board, order, player->id) : std::nullopt;
     if (!own) return array_reply({});
 
-    const size_t total = store->records.size(board, order);
+    const size_t total = store->records.size(board);
     std::vector<std::string> rows;
     for (const Standing& row : store->records.standings(board, order, first_rank_around(own->rank, total), kRankRows)) {
         const std::string nick = store->players.nick_of(row.player);
@@ -113,7 +123,7 @@ Response best_results(const Call& call) {
 
 Response count_racers(const Call& call) {
     call.one_of("t", {kRaceTitle});
-    const size_t racers = call.service.store()->records.size(Board::race(round_at(call.now)), Order::ascending);
+    const size_t racers = call.service.store()->records.size(Board::race(round_at(call.now)));
     return number_reply(static_cast<std::int64_t>(racers));
 }
 

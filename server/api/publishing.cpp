@@ -1,4 +1,6 @@
 // Publishing a level, and its removal by its author.
+#include <functional>
+
 #include "editor/level_file/level.h"
 #include "server/api/handlers.h"
 #include "server/validation.h"
@@ -31,11 +33,24 @@ void expect_removal_password(const Call& call) {
 /// The game sends two requests for one removal. Whichever comes first does it all; the other finds nothing left.
 Response remove_level(const Call& call, const Player& sender, std::string_view name) {
     const auto store = call.service.store();
-    if (const auto level = store->levels.find(name)) {
-        expect_author(*level, sender);
-        store->levels.remove(*level);
-    }
+    store->database.transaction([&] {
+        if (const auto level = store->levels.find(name)) {
+            expect_author(*level, sender);
+            store->levels.remove(*level);
+        }
+    });
     return done();
+}
+
+/// The three requests of a level arrive at once on three connections, so each changes its draft in a transaction.
+void change_draft(const Call& call, const Player& author, std::string_view name,
+                  const std::function<void(Store&, Draft&)>& change) {
+    const auto store = call.service.store();
+    store->database.transaction([&] {
+        Draft draft = open_draft(*store, author, name, call.now);
+        change(*store, draft);
+        store->drafts.save(draft, call.now);
+    });
 }
 
 }  // namespace
@@ -52,14 +67,18 @@ Response upload_picture(const Call& call) {
     if (!is_level_picture(picture)) throw Refusal(Status::bad_request, "the body is not a small JPEG picture");
 
     const auto store = call.service.store();
-    if (const auto level = store->levels.find(name)) {  // its text and confirmation were quicker
-        expect_author(*level, author);
-        if (!store->levels.add_picture(level->id, picture)) throw Refusal(Status::conflict, "the level has a picture");
-        return done();
-    }
-    Draft draft = open_draft(*store, author, name, call.now);
-    draft.level.picture = std::move(picture);
-    store->drafts.save(draft, call.now);
+    store->database.transaction([&] {
+        if (const auto level = store->levels.find(name)) {  // its text and confirmation were quicker
+            expect_author(*level, author);
+            if (!store->levels.add_picture(level->id, picture)) {
+                throw Refusal(Status::conflict, "the level has a picture");
+            }
+            return;
+        }
+        Draft draft = open_draft(*store, author, name, call.now);
+        draft.level.picture = std::move(picture);
+        store->drafts.save(draft, call.now);
+    });
     return done();
 }
 
@@ -69,11 +88,10 @@ Response upload_level(const Call& call) {
     std::string text = call.base64_body();
     if (!is_level_text(text)) throw Refusal(Status::bad_request, "the body is not a level with a finish or a star");
 
-    const auto store = call.service.store();
-    Draft draft = open_draft(*store, author, key.name, call.now);
-    set_vehicle(draft, key.vehicle, draft.confirmed);
-    draft.level.text = std::move(text);
-    store->drafts.save(draft, call.now);
+    change_draft(call, author, key.name, [&](Store&, Draft& draft) {
+        set_vehicle(draft, key.vehicle, draft.confirmed);
+        draft.level.text = std::move(text);
+    });
     return done();
 }
 
@@ -83,11 +101,10 @@ Response confirm_level(const Call& call) {
     call.one_of("s", {"0"});
     const Player author = call.sender_named(call.name("n"));
 
-    const auto store = call.service.store();
-    Draft draft = open_draft(*store, author, name, call.now);
-    set_vehicle(draft, vehicle, !draft.level.text.empty());
-    draft.confirmed = true;
-    store->drafts.save(draft, call.now);
+    change_draft(call, author, name, [&](Store&, Draft& draft) {
+        set_vehicle(draft, vehicle, !draft.level.text.empty());
+        draft.confirmed = true;
+    });
     return done();
 }
 

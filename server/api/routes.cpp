@@ -5,10 +5,15 @@
 namespace kestrane::backend {
 namespace {
 
+/// Requests that act as a player need the cookie of a sign-in, and are refused before their body is read
+/// without one.
+enum class Access { anyone, signed_in };
+
 struct Route {
     std::string_view path;  ///< under the base; one that ends in "/" is a folder of downloads
     Response (*handler)(const Call&);
     Method method = Method::post;
+    Access access = Access::anyone;
 
     bool matches(std::string_view other) const { return path.ends_with('/') ? other.starts_with(path) : other == path; }
 };
@@ -24,23 +29,23 @@ constexpr Route kRoutes[] = {
     {"scr/nick_r.php", register_player},
     {"scr/find_nick_pass.php", sign_in},
     {"scr/get_global_score.php", get_experience},
-    {"scr/add_global_score.php", add_own_or_authors_experience},
-    {"add_global_score.php", add_own_experience},
+    {"scr/add_global_score.php", add_own_or_authors_experience, Method::post, Access::signed_in},
+    {"add_global_score.php", add_own_experience, Method::post, Access::signed_in},
     {"get_highscores_score.php", top_players},
 
-    {"scr/add_time.php", add_time},
-    {"scr/add_score.php", add_score},
+    {"scr/add_time.php", add_time, Method::post, Access::signed_in},
+    {"scr/add_score.php", add_score, Method::post, Access::signed_in},
     {"scr/get_table.php", ranks_around_player},
     {"scr/get_highscores.php", best_results},
 
     {"scr/find_lev_name.php", is_level_name_taken},
-    {"new_img.php", upload_picture},
-    {"new_lev.php", upload_level},
-    {"scr/new_lev.php", confirm_level},
-    {"pl.php", remove_by_key_with_password},
-    {"gts/name.php", remove_by_name_with_password},
-    {"scr/del_lev_name.php", remove_by_name},
-    {"del_lev.php", remove_by_key},
+    {"new_img.php", upload_picture, Method::post, Access::signed_in},
+    {"new_lev.php", upload_level, Method::post, Access::signed_in},
+    {"scr/new_lev.php", confirm_level, Method::post, Access::signed_in},
+    {"pl.php", remove_by_key_with_password, Method::post, Access::signed_in},
+    {"gts/name.php", remove_by_name_with_password, Method::post, Access::signed_in},
+    {"scr/del_lev_name.php", remove_by_name, Method::post, Access::signed_in},
+    {"del_lev.php", remove_by_key, Method::post, Access::signed_in},
 
     {"scr/get_lev_data.php", list_all},
     {"scr/get_lev_data_featured.php", list_featured},
@@ -52,31 +57,48 @@ constexpr Route kRoutes[] = {
     {"scr/get_lev_data_find_follower.php", list_by_authors},
     {"scr/get_lev_data_find.php", list_by_name},
     {"scr/get_lev_data_random.php", challenge_level},
-    {"scr/add_likes.php", like_level},
+    {"scr/add_likes.php", like_level, Method::post, Access::signed_in},
     {"lev/", download_level, Method::get},
     {"lev_im/", download_picture, Method::get},
 
     {"scr/get_online_level.php", current_race_level},
     {"get_online_level_next.php", next_race_level},
     {"scr/get_onlinebest.php", count_racers},
-    {"add_time_online.php", add_race_time},
+    {"add_time_online.php", add_race_time, Method::post, Access::signed_in},
     {"scr/get_table_online.php", ranks_around_player},
     {"scr/get_highscores_online.php", best_results},
     {"sh/", download_ghost, Method::get},
 };
 
+const Route* find_route(const Request& request, std::string_view& path) {
+    if (!request.path.starts_with(kBasePath)) return nullptr;
+    path = std::string_view(request.path).substr(kBasePath.size());
+    for (const Route& route : kRoutes) {
+        if (route.matches(path)) return &route;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 Response route(Service& service, const Request& request) {
-    if (request.path.starts_with(kBasePath)) {
-        const std::string_view path = std::string_view(request.path).substr(kBasePath.size());
-        for (const Route& route : kRoutes) {
-            if (!route.matches(path)) continue;
-            if (route.method != request.method) throw Refusal(Status::method_not_allowed, "wrong method");
-            return route.handler(Call(service, request, path.substr(route.path.size())));
-        }
+    std::string_view path;
+    const Route* route = find_route(request, path);
+    if (route == nullptr) throw Refusal(Status::not_found, "not found");
+    if (route->method != request.method) throw Refusal(Status::method_not_allowed, "wrong method");
+    return route->handler(Call(service, request, path.substr(route->path.size())));
+}
+
+std::optional<Response> screen(Service& service, const Request& head) {
+    std::string_view path;
+    const Route* route = find_route(head, path);
+    if (route == nullptr || route->access == Access::anyone) return std::nullopt;
+    try {
+        Call(service, head, path).sender();
+        return std::nullopt;
+    } catch (const Refusal& refusal) {
+        return Response{refusal.what(), refusal.status};
     }
-    throw Refusal(Status::not_found, "not found");
 }
 
 }  // namespace kestrane::backend

@@ -1,6 +1,8 @@
 // Finds the handler of a request by its path.
 #pragma once
 
+#include <optional>
+
 #include "server/api/service.h"
 #include "server/http/message.h"
 
@@ -10,5 +12,7 @@ inline constexpr std::string_view kBasePath = "/game/";
 
 /// Throws a `Refusal` for a request that is unknown or not accepted.
 Response route(Service& service, const Request& request);
+/// Refuses, from its headers alone, a request that needs a sign-in and comes without a good cookie.
+std::optional<Response> screen(Service& service, const Request& head);
 
 }  // namespace kestrane::backend

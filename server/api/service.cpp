@@ -4,9 +4,10 @@
 
 namespace kestrane::backend {
 
-Service::Service(Config config) : config_(std::move(config)), store_(config_.data_folder) {
+Service::Service(Config config)
+    : config_(std::move(config)), pool_({.folder = config_.data_folder, .database = config_.database}) {
     start_cryptography();
-    list_starter_levels(store_, config_.starter_folder, now());
+    list_starter_levels(*pool_.take(), config_.starter_folder, now());
 }
 
 }  // namespace kestrane::backend

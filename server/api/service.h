@@ -1,27 +1,12 @@
-// What the request handlers share. They run on many threads, and reach shared state only through a lock.
+// What the request handlers share. They run on many threads, each with a store of its own from the pool.
 #pragma once
 
 #include <mutex>
 
-#include "server/api/sign_in_limiter.h"
 #include "server/config.h"
 #include "server/store/store.h"
 
 namespace kestrane::backend {
-
-/// Sole access to a value for as long as it lives.
-template <class T>
-class Locked {
-public:
-    Locked(T& value, std::mutex& mutex) : value_(value), lock_(mutex) {}
-
-    T* operator->() const { return &value_; }
-    T& operator*() const { return value_; }
-
-private:
-    T& value_;
-    std::lock_guard<std::mutex> lock_;
-};
 
 class Service {
 public:
@@ -30,16 +15,15 @@ public:
     const Config& config() const { return config_; }
     UnixTime now() const { return config_.clock(); }
 
-    Locked<Store> store() { return {store_, store_mutex_}; }
+    StorePool::Lease store() { return pool_.take(); }
     /// Held while a password is hashed, so that only one hash at a time takes its memory while every other kind of
-    /// request goes on. Take it before the store, never after.
-    Locked<SignInLimiter> password_desk() { return {limiter_, password_mutex_}; }
+    /// request goes on.
+    std::unique_lock<std::mutex> password_desk() { return std::unique_lock(password_mutex_); }
 
 private:
     Config config_;
-    Store store_;
-    SignInLimiter limiter_;
-    std::mutex store_mutex_, password_mutex_;
+    StorePool pool_;
+    std::mutex password_mutex_;
 };
 
 }  // namespace kestrane::backend

@@ -16,6 +16,7 @@ enum class Status : unsigned {
     not_found = 404,
     method_not_allowed = 405,
     conflict = 409,
+    too_many = 429,
     too_large = 413,
     internal_error = 500,
     unavailable = 503,

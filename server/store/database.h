@@ -1,25 +1,23 @@
-// One SQLite connection with cached prepared statements. Errors are thrown. Not for two threads at once.
+// A connection to the server's database, with cached prepared statements. Errors are thrown. One thread at a time
+// uses a connection; the connections of a pool share the database.
 #pragma once
 
 #include <concepts>
 #include <cstdint>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
-#include <unordered_map>
-
-struct sqlite3;
-struct sqlite3_stmt;
 
 namespace kestrane::backend {
 
 using Id = std::int64_t;
 using UnixTime = std::int64_t;  ///< seconds
 
-/// Statement text. Only a constant converts to it, so nothing from a request can become SQL.
+/// Statement text, with parameters written `?1`, `?2`... Only a constant converts to it, so nothing from a request
+/// can become SQL.
 struct Sql {
     consteval Sql(const char* text) : text(text) {}
 
@@ -30,32 +28,61 @@ struct Blob {
     std::string_view bytes;
 };
 
+/// Where the two kinds of database speak differently.
+enum class Dialect { sqlite, postgresql };
+
+/// One prepared statement of a connection's kind.
+class Statement {
+public:
+    virtual ~Statement() = default;
+
+    virtual void bind_integer(int index, std::int64_t value) = 0;
+    virtual void bind_real(int index, double value) = 0;
+    virtual void bind_text(int index, std::string_view text) = 0;
+    virtual void bind_blob(int index, std::string_view bytes) = 0;
+    /// Runs the statement on the first call; true while there is a row.
+    virtual bool next() = 0;
+    virtual std::int64_t integer(int column) const = 0;
+    virtual double real(int column) const = 0;
+    /// Text or blob; empty for NULL.
+    virtual std::string text(int column) const = 0;
+    virtual bool is_null(int column) const = 0;
+    /// Rows changed by the statement that has run.
+    virtual int changes() const = 0;
+    /// Ready for new values.
+    virtual void reset() = 0;
+};
+
 /// A running statement: `for (auto rows = database.query(...); rows.next();)`.
 class Rows {
 public:
-    bool next();
-    std::int64_t integer(int column) const;
-    double real(int column) const;
-    /// Text or blob; empty for NULL.
-    std::string text(int column) const;
+    explicit Rows(Statement& statement) : statement_(&statement, [](Statement* s) { s->reset(); }) {}
+
+    bool next() { return statement_->next(); }
+    std::int64_t integer(int column) const { return statement_->integer(column); }
+    double real(int column) const { return statement_->real(column); }
+    std::string text(int column) const { return statement_->text(column); }
+    bool is_null(int column) const { return statement_->is_null(column); }
+    int changes() const { return statement_->changes(); }
+
+    void bind(int index, std::integral auto value) {
+        statement_->bind_integer(index, static_cast<std::int64_t>(value));
+    }
+    void bind(int index, double value) { statement_->bind_real(index, value); }
+    void bind(int index, std::string_view text) { statement_->bind_text(index, text); }
+    void bind(int index, const std::string& text) { statement_->bind_text(index, text); }
+    void bind(int index, const char* text) { statement_->bind_text(index, text); }
+    void bind(int index, Blob blob) { statement_->bind_blob(index, blob.bytes); }
 
 private:
-    friend class Database;
-    explicit Rows(sqlite3_stmt* statement);
-
-    void bind(int index, std::integral auto value) { bind_integer(index, static_cast<std::int64_t>(value)); }
-    void bind(int index, double value);
-    void bind(int index, std::string_view text);
-    void bind(int index, Blob blob);
-    void bind_integer(int index, std::int64_t value);
-
-    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement_;  ///< reset, not freed, at the end
+    std::unique_ptr<Statement, void (*)(Statement*)> statement_;
 };
 
 class Database {
 public:
-    /// Creates the file and its tables when they are missing.
-    explicit Database(const std::filesystem::path& file);
+    virtual ~Database() = default;
+
+    virtual Dialect dialect() const = 0;
 
     template <class... Values>
     Rows query(Sql sql, const Values&... values) {
@@ -65,18 +92,32 @@ public:
         return rows;
     }
 
-    /// Returns the number of rows changed.
+    /// A statement that writes; outside a transaction it is one of its own. Returns the number of rows changed.
     template <class... Values>
     int run(Sql sql, const Values&... values) {
-        query(sql, values...).next();
-        return changes();
+        int changed = 0;
+        transaction([&] {
+            Rows rows = query(sql, values...);
+            rows.next();
+            changed = rows.changes();
+        });
+        return changed;
     }
 
     /// The first column of the first row.
     template <class... Values>
     std::optional<std::int64_t> integer(Sql sql, const Values&... values) {
         Rows rows = query(sql, values...);
-        return rows.next() ? std::optional(rows.integer(0)) : std::nullopt;
+        return rows.next() && !rows.is_null(0) ? std::optional(rows.integer(0)) : std::nullopt;
+    }
+
+    /// A statement that writes and gives back a number, such as a new id.
+    template <class... Values>
+    std::int64_t returning(Sql sql, const Values&... values) {
+        std::optional<std::int64_t> value;
+        transaction([&] { value = integer(sql, values...); });
+        if (!value) throw std::runtime_error("a write found nothing to change");
+        return *value;
     }
 
     template <class... Values>
@@ -85,18 +126,16 @@ public:
         return rows.next() ? std::optional(rows.text(0)) : std::nullopt;
     }
 
-    Id last_inserted() const;
+    /// Keeps all that `work` changes or, when it throws, nothing. Writers take turns, across every server on the
+    /// database; readers never wait for them. One inside another is part of it, and its failure undoes the whole.
+    virtual void transaction(const std::function<void()>& work) = 0;
+    /// Reads as of one moment, while writers go on. Inside a transaction it simply runs `work`.
+    virtual void snapshot(const std::function<void()>& work) = 0;
+    /// Statements separated by ";", without parameters, in a transaction of their own.
+    virtual void run_script(Sql script) = 0;
 
-    /// Keeps all that `work` changes or, when it throws, nothing. Transactions nest.
-    void transaction(const std::function<void()>& work);
-
-private:
-    sqlite3_stmt* prepared(Sql sql);
-    void run_script(Sql script);
-    int changes() const;
-
-    std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
-    std::unordered_map<std::string_view, std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>> statements_;
+protected:
+    virtual Statement& prepared(Sql sql) = 0;
 };
 
 }  // namespace kestrane::backend

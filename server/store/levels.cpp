@@ -4,33 +4,25 @@
 
 namespace kestrane::backend {
 
-Levels::Levels(Database& database, Records& records) : database_(database), records_(records) {
-    Rows rows = database_.query("SELECT id, author, listed_at, likes, starter, trick, name FROM levels ORDER BY id");
-    while (rows.next()) {
-        index_.add({.id = rows.integer(0),
-                    .author = rows.integer(1),
-                    .listed_at = rows.integer(2),
-                    .likes = static_cast<int>(rows.integer(3)),
-                    .starter = rows.integer(4) != 0,
-                    .trick = rows.integer(5) != 0},
-                   rows.text(6));
-    }
-}
-
 bool Levels::is_taken(std::string_view name) {
-    return database_.integer("SELECT id FROM levels WHERE name = ?", name).has_value();
+    return database_.dialect() == Dialect::sqlite
+               ? database_.integer("SELECT id FROM levels WHERE name = ?1", name).has_value()
+               : database_.integer("SELECT id FROM levels WHERE lower(name) = lower(?1)", name).has_value();
 }
 
 std::optional<Listing> Levels::find(std::string_view name) {
-    const auto id = database_.integer("SELECT id FROM levels WHERE name = ?1 AND name = ?1 COLLATE BINARY", name);
+    const auto id = database_.dialect() == Dialect::sqlite
+                        ? database_.integer("SELECT id FROM levels WHERE name = ?1 AND name = ?1 COLLATE BINARY", name)
+                        : database_.integer("SELECT id FROM levels WHERE lower(name) = lower(?1) AND name = ?1", name);
     return id ? std::optional(get(*id)) : std::nullopt;
 }
 
 Listing Levels::get(Id level) {
     Rows row = database_.query(
-        "SELECT author, name, nick, vehicle, likes FROM levels JOIN players ON players.id = author WHERE levels.id = ?",
+        "SELECT author, name, nick, vehicle, likes FROM levels JOIN players ON players.id = author "
+        "WHERE levels.id = ?1",
         level);
-    if (!row.next()) throw std::runtime_error("a level was removed behind the server's back; restart it");
+    if (!row.next()) throw std::runtime_error("a level was removed while it was read");
     return {.id = level,
             .author = row.integer(0),
             .key = {row.text(1), row.text(2), static_cast<int>(row.integer(3))},
@@ -38,55 +30,69 @@ Listing Levels::get(Id level) {
 }
 
 std::string Levels::text(Id level) {
-    return database_.text("SELECT text FROM level_files WHERE level = ?", level).value();
+    return database_.text("SELECT text FROM level_files WHERE level = ?1", level).value();
 }
 
 std::string Levels::picture(Id level) {
-    return database_.text("SELECT picture FROM level_files WHERE level = ?", level).value();
+    return database_.text("SELECT picture FROM level_files WHERE level = ?1", level).value();
 }
 
 void Levels::add(const NewLevel& level, UnixTime now) {
-    LevelIndex::Entry entry{.author = level.author,
-                            .listed_at = now,
-                            .starter = level.starter,
-                            .trick = parse_level(level.text).mode == LevelMode::trick};
+    LevelFacts facts{.starter = level.starter, .trick = parse_level(level.text).mode == LevelMode::trick};
     database_.transaction([&] {
-        database_.run("INSERT INTO levels (name, author, vehicle, trick, starter, listed_at) VALUES (?, ?, ?, ?, ?, ?)",
-                      level.name, level.author, level.vehicle, entry.trick, level.starter, now);
-        entry.id = database_.last_inserted();
-        database_.run("INSERT INTO level_files VALUES (?, ?, ?)", entry.id, Blob{level.text}, Blob{level.picture});
+        facts.id = database_.returning(
+            "INSERT INTO levels (name, author, vehicle, trick, starter, listed_at) "
+            "VALUES (?1, ?2, ?3, ?4, ?5, ?6) RETURNING id",
+            level.name, level.author, level.vehicle, facts.trick, level.starter, now);
+        database_.run("INSERT INTO level_files VALUES (?1, ?2, ?3)", facts.id, Blob{level.text}, Blob{level.picture});
         records_.clear(Board::published_level(level.name));
+        lists_.add(facts, level.name);
     });
-    index_.add(entry, level.name);
 }
 
 bool Levels::add_picture(Id level, std::string_view picture) {
-    return database_.run("UPDATE level_files SET picture = ? WHERE level = ? AND length(picture) = 0", Blob{picture},
+    return database_.run("UPDATE level_files SET picture = ?1 WHERE level = ?2 AND length(picture) = 0", Blob{picture},
                          level) > 0;
 }
 
 void Levels::remove(const Listing& level) {
     database_.transaction([&] {
-        database_.run("DELETE FROM levels WHERE id = ?", level.id);
+        lists_.remove(facts(level.id));
+        database_.run("DELETE FROM levels WHERE id = ?1", level.id);
         records_.clear(Board::published_level(level.key.name));
     });
-    index_.remove(level.id);
 }
 
 void Levels::like(Id level, Id player) {
-    if (database_.integer("SELECT 1 FROM likes WHERE level = ? AND player = ?", level, player)) return;
     database_.transaction([&] {
-        database_.run("INSERT INTO likes (level, player) VALUES (?, ?)", level, player);
-        database_.run("UPDATE levels SET likes = likes + 1 WHERE id = ?", level);
+        if (database_.run("INSERT INTO likes (level, player) VALUES (?1, ?2) ON CONFLICT DO NOTHING", level, player) ==
+            0) {
+            return;
+        }
+        lists_.like(facts(level));
+        database_.run("UPDATE levels SET likes = likes + 1 WHERE id = ?1", level);
     });
-    index_.add_like(level);
 }
 
 bool Levels::claim_like_reward(Id player, Id author) {
-    return database_.run(
-               "UPDATE likes SET rewarded = 1 WHERE rowid = (SELECT likes.rowid FROM likes JOIN levels ON id = level "
-               "WHERE player = ? AND NOT rewarded AND author = ?)",
-               player, author) > 0;
+    return database_.dialect() == Dialect::sqlite
+               ? database_.run(
+                     "UPDATE likes SET rewarded = 1 WHERE rowid = (SELECT likes.rowid FROM likes JOIN levels ON id = "
+                     "level WHERE player = ?1 AND NOT rewarded AND author = ?2)",
+                     player, author) > 0
+               : database_.run(
+                     "UPDATE likes SET rewarded = 1 WHERE id = (SELECT likes.id FROM likes JOIN levels "
+                     "ON levels.id = level WHERE player = ?1 AND rewarded = 0 AND author = ?2 LIMIT 1)",
+                     player, author) > 0;
+}
+
+LevelFacts Levels::facts(Id level) {
+    Rows row = database_.query("SELECT likes, starter, trick FROM levels WHERE id = ?1", level);
+    if (!row.next()) throw std::runtime_error("a level was removed while it was changed");
+    return {.id = level,
+            .likes = static_cast<int>(row.integer(0)),
+            .starter = row.integer(1) != 0,
+            .trick = row.integer(2) != 0};
 }
 
 }  // namespace kestrane::backend

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "editor/level_file/level_key.h"
-#include "server/store/level_index.h"
+#include "server/store/level_lists.h"
 #include "server/store/records.h"
 
 namespace kestrane::backend {
@@ -24,9 +24,9 @@ struct NewLevel {
 
 class Levels {
 public:
-    Levels(Database& database, Records& records);
+    Levels(Database& database, Records& records) : database_(database), records_(records), lists_(database) {}
 
-    const LevelIndex& index() const { return index_; }
+    LevelLists& lists() { return lists_; }
     /// Two names may not differ in case alone.
     bool is_taken(std::string_view name);
     /// By the exact name.
@@ -49,9 +49,11 @@ public:
     bool claim_like_reward(Id player, Id author);
 
 private:
+    LevelFacts facts(Id level);
+
     Database& database_;
     Records& records_;
-    LevelIndex index_;  ///< changed only once the database has been
+    LevelLists lists_;
 };
 
 }  // namespace kestrane::backend

@@ -20,64 +20,80 @@ std::optional<Player> first_player(Rows rows) {
 }  // namespace
 
 bool Players::is_taken(std::string_view nick) {
-    return database_.integer("SELECT ?1 COLLATE NOCASE IN (?2, ?3) OR EXISTS (SELECT 1 FROM players WHERE nick = ?1)",
-                             nick, kStudioNick, kNobodyNick) == 1;
+    if (database_.dialect() == Dialect::sqlite) {
+        return database_.integer(
+                   "SELECT ?1 COLLATE NOCASE IN (?2, ?3) OR EXISTS (SELECT 1 FROM players WHERE nick = ?1)", nick,
+                   kStudioNick, kNobodyNick) == 1;
+    }
+    return database_.integer(
+               "SELECT CASE WHEN lower(?1) IN (lower(?2), lower(?3)) "
+               "OR EXISTS (SELECT 1 FROM players WHERE lower(nick) = lower(?1)) THEN 1 ELSE 0 END",
+               nick, kStudioNick, kNobodyNick) == 1;
 }
 
 Id Players::add(std::string_view nick, std::string_view password_hash) {
-    database_.run("INSERT INTO players (nick, password_hash) VALUES (?, ?)", nick, password_hash);
-    return database_.last_inserted();
+    return database_.returning("INSERT INTO players (nick, password_hash) VALUES (?1, ?2) RETURNING id", nick,
+                               password_hash);
 }
 
 std::optional<Player> Players::find(std::string_view nick) {
-    auto player = first_player(database_.query("SELECT id, nick, experience FROM players WHERE nick = ?", nick));
+    auto player = first_player(database_.query("SELECT id, nick, experience FROM players WHERE nick = ?1", nick));
     return player && player->nick == nick ? player : std::nullopt;
 }
 
 std::string Players::nick_of(Id player) {
-    return database_.text("SELECT nick FROM players WHERE id = ?", player).value();
+    return database_.text("SELECT nick FROM players WHERE id = ?1", player).value();
 }
 
 std::string Players::password_hash(Id player) {
-    return database_.text("SELECT password_hash FROM players WHERE id = ?", player).value();
+    return database_.text("SELECT password_hash FROM players WHERE id = ?1", player).value();
 }
 
 void Players::add_sign_in(Id player, std::string_view token_hash, UnixTime now) {
     database_.transaction([&] {
-        database_.run("INSERT INTO sign_ins VALUES (?, ?, ?)", Blob{token_hash}, player, now + kSignInLifetime);
-        database_.run(
-            "DELETE FROM sign_ins WHERE rowid IN "
-            "(SELECT rowid FROM sign_ins WHERE player = ? ORDER BY rowid DESC LIMIT -1 OFFSET ?)",
-            player, kSignInsPerPlayer);
+        database_.run("INSERT INTO sign_ins (token_hash, player, expires_at) VALUES (?1, ?2, ?3)", Blob{token_hash},
+                      player, now + kSignInLifetime);
+        if (database_.dialect() == Dialect::sqlite) {
+            database_.run(
+                "DELETE FROM sign_ins WHERE rowid IN "
+                "(SELECT rowid FROM sign_ins WHERE player = ?1 ORDER BY rowid DESC LIMIT -1 OFFSET ?2)",
+                player, kSignInsPerPlayer);
+        } else {
+            database_.run(
+                "DELETE FROM sign_ins WHERE id IN "
+                "(SELECT id FROM sign_ins WHERE player = ?1 ORDER BY id DESC OFFSET ?2)",
+                player, kSignInsPerPlayer);
+        }
     });
 }
 
 std::optional<Player> Players::signed_in_with(std::string_view token_hash, UnixTime now) {
     return first_player(database_.query(
-        "SELECT id, nick, experience FROM sign_ins JOIN players ON id = player WHERE token_hash = ? AND expires_at > ?",
+        "SELECT players.id, nick, experience FROM sign_ins JOIN players ON players.id = player WHERE token_hash = ?1 "
+        "AND expires_at > ?2",
         Blob{token_hash}, now));
 }
 
 std::int64_t Players::add_experience(Id player, int points) {
-    database_.run("UPDATE players SET experience = experience + ? WHERE id = ?", points, player);
-    return database_.integer("SELECT experience FROM players WHERE id = ?", player).value();
+    return database_.returning("UPDATE players SET experience = experience + ?1 WHERE id = ?2 RETURNING experience",
+                               points, player);
 }
 
 std::vector<Player> Players::most_experienced(int count) {
     std::vector<Player> players;
-    Rows rows =
-        database_.query("SELECT id, nick, experience FROM players WHERE nick != ? ORDER BY experience DESC, id LIMIT ?",
-                        kStudioNick, count);
+    Rows rows = database_.query(
+        "SELECT id, nick, experience FROM players WHERE nick != ?1 ORDER BY experience DESC, id LIMIT ?2", kStudioNick,
+        count);
     while (rows.next()) players.push_back(to_player(rows));
     return players;
 }
 
 void Players::mark_seen(Id player, UnixTime now) {
-    database_.run("UPDATE players SET seen_at = ? WHERE id = ?", now, player);
+    database_.run("UPDATE players SET seen_at = ?1 WHERE id = ?2", now, player);
 }
 
 std::int64_t Players::count_seen_since(UnixTime time) {
-    return database_.integer("SELECT count(*) FROM players WHERE seen_at > ?", time).value();
+    return database_.integer("SELECT count(*) FROM players WHERE seen_at > ?1", time).value();
 }
 
 }  // namespace kestrane::backend

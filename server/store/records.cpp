@@ -1,13 +1,32 @@
 #include "server/store/records.h"
 
 #include <algorithm>
+#include <bit>
+#include <map>
+
+#include "server/store/ranked_set.h"
 
 namespace kestrane::backend {
 namespace {
 
-constexpr size_t kCacheBytes = 24 << 20;
-constexpr size_t kBytesPerRanking = 192;  // its map node and name
-constexpr Order kBothOrders[] = {Order::ascending, Order::descending};
+/// Results are never negative, and then the bits of a double sort as it does. Those below these are dropped.
+constexpr int kDroppedBits = 30;
+constexpr int kKeyBits = 34;
+/// Above the numbers of the level sets.
+constexpr int kFirstBoardTree = 1000;
+
+Key key_of(double value) {
+    return static_cast<Key>(std::bit_cast<std::uint64_t>(std::max(value, 0.0)) >> kDroppedBits) + 1;
+}
+
+/// The lowest value of a key's group; that of the next key ends it.
+double lowest_of(Key key) {
+    return std::bit_cast<double>(static_cast<std::uint64_t>(key - 1) << kDroppedBits);
+}
+
+RankedSet results(Database& database, Id board) {
+    return RankedSet(database, static_cast<int>(kFirstBoardTree + board), kKeyBits, /*distinct=*/false);
+}
 
 bool is_better(double value, double than, Order order) {
     return order == Order::ascending ? value < than : value > than;
@@ -15,87 +34,119 @@ bool is_better(double value, double than, Order order) {
 
 }  // namespace
 
-bool Records::Ranking::beats(const Entry& a, const Entry& b) const {
-    return a.value == b.value ? a.id < b.id : is_better(a.value, b.value, order);
-}
-
-std::vector<Records::Entry>::iterator Records::Ranking::place_of(const Entry& entry) {
-    return std::partition_point(entries.begin(), entries.end(), [&](const Entry& e) { return beats(e, entry); });
-}
-
 std::optional<Standing> Records::standing(const Board& board, Order order, Id player) {
-    const auto entry = stored_entry(board, player);
-    if (!entry) return std::nullopt;
-    Ranking& ranks = ranking(board, order);
-    return Standing{player, entry->value, static_cast<size_t>(ranks.place_of(*entry) - ranks.entries.begin()) + 1};
-}
-
-std::vector<Standing> Records::standings(const Board& board, Order order, size_t first_rank, size_t count) {
-    const std::vector<Entry>& entries = ranking(board, order).entries;
-    std::vector<Standing> found;
-    for (size_t rank = first_rank; rank <= entries.size() && found.size() < count; ++rank) {
-        found.push_back({entries[rank - 1].player, entries[rank - 1].value, rank});
-    }
+    std::optional<Standing> found;
+    database_.snapshot([&] {
+        const auto entry = stored_entry(board, player);
+        const auto id = board_id(board);
+        if (!entry || !id) return;
+        RankedSet set = results(database_, *id);
+        const Key key = key_of(entry->value);
+        size_t better = 0;
+        if (order == Order::ascending) {
+            better = set.count_below(key) +
+                     static_cast<size_t>(database_
+                                             .integer("SELECT count(*) FROM records WHERE board = ?1 "
+                                                      "AND value >= ?2 AND value <= ?3 "
+                                                      "AND (value < ?3 OR id < ?4)",
+                                                      board.name, lowest_of(key), entry->value, entry->id)
+                                             .value_or(0));
+        } else {
+            better = set.size() - set.count_below(key + 1) +
+                     static_cast<size_t>(database_
+                                             .integer("SELECT count(*) FROM records WHERE board = ?1 "
+                                                      "AND value >= ?3 AND value < ?2 AND (value > ?3 OR id < ?4)",
+                                                      board.name, lowest_of(key + 1), entry->value, entry->id)
+                                             .value_or(0));
+        }
+        found = Standing{player, entry->value, better + 1};
+    });
     return found;
 }
 
-size_t Records::size(const Board& board, Order order) {
-    return ranking(board, order).entries.size();
+std::vector<Standing> Records::standings(const Board& board, Order order, size_t first_rank, size_t count) {
+    std::vector<Standing> found;
+    database_.snapshot([&] {
+        const auto id = board_id(board);
+        if (!id || first_rank == 0) return;
+        RankedSet set = results(database_, *id);
+        const size_t size = set.size(), rank = first_rank - 1;
+        if (rank >= size) return;
+        // The group of the first row, and how many of its members come before that row.
+        const bool ascending = order == Order::ascending;
+        const Key key = set.at(ascending ? rank : size - 1 - rank);
+        const size_t skipped = ascending ? rank - set.count_below(key) : rank - (size - set.count_below(key + 1));
+        Rows rows = ascending ? database_.query(
+                                    "SELECT player, value FROM records WHERE board = ?1 AND value >= ?2 "
+                                    "ORDER BY value, id LIMIT ?3 OFFSET ?4",
+                                    board.name, lowest_of(key), static_cast<std::int64_t>(count),
+                                    static_cast<std::int64_t>(skipped))
+                              : database_.query(
+                                    "SELECT player, value FROM records WHERE board = ?1 AND value < ?2 "
+                                    "ORDER BY value DESC, id LIMIT ?3 OFFSET ?4",
+                                    board.name, lowest_of(key + 1), static_cast<std::int64_t>(count),
+                                    static_cast<std::int64_t>(skipped));
+        for (size_t next = first_rank; rows.next(); ++next) found.push_back({rows.integer(0), rows.real(1), next});
+    });
+    return found;
+}
+
+size_t Records::size(const Board& board) {
+    const auto id = board_id(board);
+    return id ? results(database_, *id).size() : 0;
 }
 
 void Records::submit(const Board& board, Order order, Id player, double value,
                      const std::function<void()>& along_with) {
-    const auto old_entry = stored_entry(board, player);
-    if (old_entry && !is_better(value, old_entry->value, order)) return;
-
-    Entry entry{.value = value, .player = player};
     database_.transaction([&] {
-        database_.run("REPLACE INTO records (board, player, value) VALUES (?, ?, ?)", board.name, player, value);
-        entry.id = database_.last_inserted();
+        const auto old_entry = stored_entry(board, player);
+        if (old_entry && !is_better(value, old_entry->value, order)) return;
+        database_.run("INSERT INTO boards (name) VALUES (?1) ON CONFLICT DO NOTHING", board.name);
+        RankedSet set = results(database_, board_id(board).value());
+        if (old_entry) {
+            set.remove(key_of(old_entry->value));
+            database_.run("DELETE FROM records WHERE board = ?1 AND player = ?2", board.name, player);
+        }
+        // A new row, with a new id: an improvement ranks after an equal result that was there before it.
+        database_.run("INSERT INTO records (board, player, value) VALUES (?1, ?2, ?3)", board.name, player, value);
+        set.add(key_of(value));
         if (along_with) along_with();
     });
-
-    for (const Order cached_order : kBothOrders) {
-        const auto cached = rankings_.find({board.name, cached_order});
-        if (cached == rankings_.end()) continue;
-        Ranking& ranks = cached->second;
-        if (old_entry) {
-            ranks.entries.erase(ranks.place_of(*old_entry));
-        } else {
-            cached_bytes_ += sizeof(Entry);
-        }
-        ranks.entries.insert(ranks.place_of(entry), entry);
-    }
 }
 
 void Records::clear(const Board& board) {
-    for (const Order order : kBothOrders) rankings_.erase({board.name, order});
-    database_.run("DELETE FROM records WHERE board = ?", board.name);
+    database_.transaction([&] {
+        if (const auto id = board_id(board)) {
+            results(database_, *id).clear();
+            database_.run("DELETE FROM boards WHERE id = ?1", *id);
+        }
+        database_.run("DELETE FROM records WHERE board = ?1", board.name);
+    });
 }
 
-Records::Ranking& Records::ranking(const Board& board, Order order) {
-    if (const auto cached = rankings_.find({board.name, order}); cached != rankings_.end()) return cached->second;
-
-    Ranking ranks{order};
-    for (Rows rows = database_.query("SELECT value, id, player FROM records WHERE board = ?", board.name);
-         rows.next();) {
-        ranks.entries.push_back({rows.real(0), rows.integer(1), rows.integer(2)});
+void Records::rebuild() {
+    std::map<std::string, std::vector<Key>> boards;
+    for (Rows rows = database_.query("SELECT board, value FROM records"); rows.next();) {
+        boards[rows.text(0)].push_back(key_of(rows.real(1)));
     }
-    std::sort(ranks.entries.begin(), ranks.entries.end(),
-              [&](const Entry& a, const Entry& b) { return ranks.beats(a, b); });
+    database_.transaction([&] {
+        database_.run("DELETE FROM ranked_nodes WHERE tree >= ?1", kFirstBoardTree);
+        database_.run("DELETE FROM boards");
+        for (const auto& [name, keys] : boards) {
+            database_.run("INSERT INTO boards (name) VALUES (?1)", name);
+            results(database_, board_id({name}).value()).build(keys);
+        }
+    });
+}
 
-    if (cached_bytes_ > kCacheBytes) {
-        rankings_.clear();
-        cached_bytes_ = 0;
-    }
-    cached_bytes_ += kBytesPerRanking + ranks.entries.capacity() * sizeof(Entry);
-    return rankings_.emplace(std::pair(board.name, order), std::move(ranks)).first->second;
+std::optional<Id> Records::board_id(const Board& board) {
+    return database_.integer("SELECT id FROM boards WHERE name = ?1", board.name);
 }
 
 std::optional<Records::Entry> Records::stored_entry(const Board& board, Id player) {
-    Rows rows = database_.query("SELECT value, id FROM records WHERE board = ? AND player = ?", board.name, player);
+    Rows rows = database_.query("SELECT value, id FROM records WHERE board = ?1 AND player = ?2", board.name, player);
     if (!rows.next()) return std::nullopt;
-    return Entry{rows.real(0), rows.integer(1), player};
+    return Entry{rows.real(0), rows.integer(1)};
 }
 
 }  // namespace kestrane::backend

@@ -1,15 +1,14 @@
-// The tables of a new database. Times are Unix seconds.
+// The tables of the database, which the server creates and upgrades itself. Times are Unix seconds.
 #pragma once
 
 #include "server/store/database.h"
 
 namespace kestrane::backend {
 
-inline constexpr int kSchemaVersion = 1;
+inline constexpr int kSchemaVersion = 2;
 
-inline constexpr Sql kSchema = R"(
-PRAGMA user_version = 1;
-
+/// Version 1 in SQLite: what the first servers made, and what the later versions build on.
+inline constexpr Sql kSqliteFirstTables = R"(
 CREATE TABLE counters (name TEXT PRIMARY KEY, value INTEGER NOT NULL) WITHOUT ROWID;
 
 CREATE TABLE players (
@@ -77,5 +76,9 @@ CREATE TABLE race_rounds (round INTEGER PRIMARY KEY, level INTEGER REFERENCES le
 
 CREATE TABLE ghosts (player INTEGER PRIMARY KEY REFERENCES players, record BLOB NOT NULL);
 )";
+
+/// Creates the tables of a new database, or brings those of an older version up to date. Throws for a database
+/// of a later version.
+void prepare_schema(Database& database, std::string_view name, UnixTime now);
 
 }  // namespace kestrane::backend

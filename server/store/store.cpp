@@ -6,10 +6,21 @@
 
 #include <system_error>
 
+#include "server/config.h"
+#include "server/store/postgresql_database.h"
+#include "server/store/schema.h"
+#include "server/store/sqlite_database.h"
+
 namespace kestrane::backend {
 namespace {
 
 namespace fs = std::filesystem;
+
+/// Connections kept open while no request needs them.
+constexpr size_t kMostIdleConnections = 128;
+/// Of one server to PostgreSQL, whose usual limit is 100 in all.
+constexpr size_t kMostDatabaseConnections = 40;
+constexpr auto kCheckpointEvery = std::chrono::milliseconds(200);
 
 std::string_view name_of(Counter counter) {
     return counter == Counter::deaths ? "deaths" : "starter_levels";
@@ -31,14 +42,78 @@ FolderLock::~FolderLock() {
     close(descriptor_);
 }
 
-Store::Store(const fs::path& folder) : lock(folder), database(folder / "kestrane.sqlite") {}
+std::string StoreLocation::describe() const {
+    return database.empty() ? (folder / "kestrane.sqlite").string() : "the database";
+}
 
 std::int64_t Store::count(Counter counter) {
-    return database.integer("SELECT value FROM counters WHERE name = ?", name_of(counter)).value_or(0);
+    return database.integer("SELECT value FROM counters WHERE name = ?1", name_of(counter)).value_or(0);
 }
 
 void Store::increment(Counter counter) {
-    database.run("INSERT INTO counters VALUES (?, 1) ON CONFLICT DO UPDATE SET value = value + 1", name_of(counter));
+    database.run(
+        "INSERT INTO counters (name, value) VALUES (?1, 1) ON CONFLICT (name) DO UPDATE SET value = counters.value + 1",
+        name_of(counter));
+}
+
+StorePool::StorePool(StoreLocation location) : location_(std::move(location)) {
+    if (location_.database.empty()) lock_.emplace(location_.folder);
+    std::unique_ptr<Database> first = connect();
+    prepare_schema(*first, location_.describe(), system_time());
+    idle_.push_back(std::make_unique<Store>(std::move(first)));
+    open_ = 1;
+    if (location_.database.empty()) {
+        checkpointer_ = std::jthread([this](const std::stop_token& stop) {
+            SqliteDatabase database(location_.folder / "kestrane.sqlite", writers_);
+            std::mutex mutex;
+            std::condition_variable_any woken;
+            std::unique_lock lock(mutex);
+            while (!woken.wait_for(lock, stop, kCheckpointEvery, [&stop] { return stop.stop_requested(); })) {
+                database.checkpoint();
+            }
+        });
+    }
+}
+
+StorePool::~StorePool() = default;
+
+StorePool::Lease StorePool::take() {
+    std::unique_lock lock(mutex_);
+    // A PostgreSQL server takes few connections: the requests beyond them wait for one.
+    const bool shared = !location_.database.empty();
+    returned_.wait(lock, [&] { return !idle_.empty() || !shared || open_ < kMostDatabaseConnections; });
+    if (idle_.empty()) {
+        ++open_;
+        lock.unlock();
+        try {
+            return {*this, std::make_unique<Store>(connect())};
+        } catch (...) {
+            lock.lock();
+            --open_;
+            returned_.notify_one();
+            throw;
+        }
+    }
+    std::unique_ptr<Store> store = std::move(idle_.back());
+    idle_.pop_back();
+    return {*this, std::move(store)};
+}
+
+std::unique_ptr<Database> StorePool::connect() {
+    if (!location_.database.empty()) return std::make_unique<PostgresqlDatabase>(location_.database);
+    return std::make_unique<SqliteDatabase>(location_.folder / "kestrane.sqlite", writers_);
+}
+
+void StorePool::give_back(std::unique_ptr<Store> store) {
+    {
+        const std::lock_guard lock(mutex_);
+        if (idle_.size() < kMostIdleConnections) {
+            idle_.push_back(std::move(store));
+        } else {
+            --open_;
+        }
+    }
+    returned_.notify_one();
 }
 
 }  // namespace kestrane::backend

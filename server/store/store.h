@@ -1,15 +1,22 @@
-// Everything that the server remembers, over one database file.
+// Everything that the server remembers, over one connection to its database, and the pool of those connections
+// that the request threads share.
 #pragma once
+
+#include <condition_variable>
+#include <filesystem>
+#include <mutex>
+#include <thread>
 
 #include "server/store/drafts.h"
 #include "server/store/levels.h"
+#include "server/store/limits.h"
 #include "server/store/players.h"
 #include "server/store/race.h"
 #include "server/store/records.h"
 
 namespace kestrane::backend {
 
-/// Keeps other servers out of a data folder, whose writes would go unseen by this one's indexes.
+/// Keeps other servers out of a data folder, whose SQLite file is for one program at a time.
 class FolderLock {
 public:
     /// Creates the folder, readable by its owner only, when it is missing.
@@ -22,21 +29,71 @@ private:
     int descriptor_;
 };
 
+/// Where the data is: a SQLite file in the data folder, or a PostgreSQL database named by a connection URI.
+struct StoreLocation {
+    std::filesystem::path folder;
+    std::string database;  ///< empty for the file
+
+    std::string describe() const;
+};
+
 enum class Counter { deaths, starter_levels };
 
 struct Store {
-    explicit Store(const std::filesystem::path& folder);
+    explicit Store(std::unique_ptr<Database> connection) : connection(std::move(connection)) {}
 
     std::int64_t count(Counter counter);
     void increment(Counter counter);
 
-    FolderLock lock;
-    Database database;
+    std::unique_ptr<Database> connection;
+    Database& database = *connection;
     Players players{database};
     Records records{database};
     Levels levels{database, records};
     Drafts drafts{database, levels};
     Race race{database, levels, records};
+    Limits limits{database};
+};
+
+class StorePool {
+public:
+    /// A store for one thread, given back to the pool when it ends.
+    class Lease {
+    public:
+        Lease(StorePool& pool, std::unique_ptr<Store> store) : pool_(pool), store_(std::move(store)) {}
+        ~Lease() { pool_.give_back(std::move(store_)); }
+        Lease(const Lease&) = delete;
+        Lease& operator=(const Lease&) = delete;
+
+        Store* operator->() const { return store_.get(); }
+        Store& operator*() const { return *store_; }
+
+    private:
+        StorePool& pool_;
+        std::unique_ptr<Store> store_;
+    };
+
+    /// Connects, and creates or upgrades the tables. Throws when the data cannot be reached.
+    explicit StorePool(StoreLocation location);
+    ~StorePool();
+
+    /// Waits only when all of a PostgreSQL server's connections are in use; a thread must not wait for a second
+    /// store while it holds one.
+    Lease take();
+
+private:
+    std::unique_ptr<Database> connect();
+    void give_back(std::unique_ptr<Store> store);
+
+    StoreLocation location_;
+    std::optional<FolderLock> lock_;
+    std::mutex writers_;  ///< for SQLite, whose writes take turns
+    std::mutex mutex_;
+    std::condition_variable returned_;
+    std::vector<std::unique_ptr<Store>> idle_;
+    size_t open_ = 0;
+    /// For SQLite: copies the log into the file beside the requests, so that no write waits for it.
+    std::jthread checkpointer_;
 };
 
 }  // namespace kestrane::backend

@@ -51,7 +51,7 @@ TEST(ServerAccounts, OnlyAHashOfThePasswordIsStored) {
     TestServer server;
     server.player("ann", "Tangerine7");
     server.stop();
-    const std::string stored = read_file(server.data_folder() / "kestrane.sqlite").value();
+    const std::string stored = server.stored();
     EXPECT_NE(stored.find("$argon2id$"), std::string::npos);
     EXPECT_EQ(stored.find("Tangerine7"), std::string::npos);
 }

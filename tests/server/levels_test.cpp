@@ -99,7 +99,7 @@ TEST(ServerRemoval, EachRequestRemovesEverythingAndItsTwinIsHarmless) {
 }
 
 TEST(ServerLists, FilterSortAndPage) {
-    TestServer server({.starter_levels = 2});
+    TestServer server({.starter_levels = 2, .sign_ups_per_hour = 100});
     server.set_time(kNow + 100 * kDay);
     TestClient ann = server.player("ann");
     TestClient bob = server.player("bob");
@@ -140,6 +140,33 @@ TEST(ServerLists, FilterSortAndPage) {
         }
         server.restart();
     }
+}
+
+TEST(ServerLists, TheRecentListsLetLevelsGoAsTheyAge) {
+    TestServer server({.starter_levels = 0, .sign_ups_per_hour = 100});
+    TestClient ann = server.player("ann");
+    int fans = 0;
+    const auto like = [&](const std::string& name, int times) {
+        for (int i = 0; i < times; ++i) server.player(fmt::format("fan{}", ++fans)).post("scr/add_likes.php?n=" + name);
+    };
+    ann.publish("Older");
+    server.set_time(kNow + 5 * kDay);
+    ann.publish("Newer");
+    like("Older", 2);
+    like("Newer", 1);
+    EXPECT_EQ(list(ann, "_week", kMostLiked), "2: Older Newer");
+
+    server.set_time(kNow + 8 * kDay);
+    EXPECT_EQ(list(ann, "_week", kMostLiked), "1: Newer");
+    like("Older", 3);  // liked after it has left the week
+    like("Newer", 5);
+    EXPECT_EQ(list(ann, "_week", kMostLiked), "1: Newer");
+    EXPECT_EQ(list(ann, "_week", kNewest), "1: Newer");
+    EXPECT_EQ(list(ann, "_month", kMostLiked), "2: Newer Older");
+    ann.post("/scr/del_lev_name.php?f=Newer&t=levels");
+    EXPECT_EQ(list(ann, "_week", kMostLiked), "0:");
+    EXPECT_EQ(list(ann, "_month", kMostLiked), "1: Older");
+    EXPECT_EQ(list(ann, "_anytime", kMostLiked), "1: Older");
 }
 
 TEST(ServerChallenge, DrawsFifteenDifferentProvenLevels) {

@@ -41,6 +41,8 @@ TEST(ServerProgram, RefusesToStartWithABadSetUp) {
     EXPECT_EQ(status({"--data", data, "--cert", not_pem}), 2);
     EXPECT_EQ(status({"--data", data, "--cert", not_pem, "--key", not_pem}), 1);
     EXPECT_EQ(status({"--data", folders.temporary}), 1);
+    EXPECT_EQ(status({"--data", data, "--database", "kestrane.sqlite"}), 2);
+    EXPECT_EQ(status({"--data", data, "--database", "postgresql://nobody@127.0.0.1:1/none"}), 1);
 
     const ServerProcess first({"--data", data});
     EXPECT_EQ(status({"--data", data}), 1);
@@ -53,7 +55,7 @@ TEST(ServerProgram, LosesNothingAcknowledgedWhenKilledUnderWrites) {
     const auto nick = [](int writer) { return fmt::format("nick{}", writer); };
     const auto level = [](int writer, int round) { return fmt::format("L{}_{}", writer, round); };
     {
-        ServerProcess server({"--data", folders.documents});
+        ServerProcess server(store_arguments(folders.documents));
         std::vector<TestClient> clients;
         for (int writer = 0; writer < kWriters; ++writer) clients.emplace_back(server.address()).sign_up(nick(writer));
 
@@ -63,7 +65,7 @@ TEST(ServerProgram, LosesNothingAcknowledgedWhenKilledUnderWrites) {
                 for (int round = 0;; acknowledged[writer] = ++round) {
                     client.publish(level(writer, round));
                     const std::string time =
-                        fmt::format("l={}&n={}&t=7&b=game_rec", level(writer, round), nick(writer));
+                        fmt::format("l={}&n={}&t=7&b=game_rec_online", level(writer, round), nick(writer));
                     if (!client.post("/scr/add_time.php?" + time).ok()) return;
                     if (!client.post("/add_global_score.php?s=1&n=" + nick(writer)).ok()) return;
                 }
@@ -81,7 +83,7 @@ TEST(ServerProgram, LosesNothingAcknowledgedWhenKilledUnderWrites) {
     }
     ASSERT_GE(acknowledged[0], 40);
 
-    const ServerProcess server({"--data", folders.documents});
+    const ServerProcess server(store_arguments(folders.documents));
     TestClient client(server.address());
     for (int writer = 0; writer < kWriters; ++writer) {
         EXPECT_GE(std::stoi(client.post("scr/get_global_score.php?n=" + nick(writer)).body), acknowledged[writer]);
@@ -89,7 +91,7 @@ TEST(ServerProgram, LosesNothingAcknowledgedWhenKilledUnderWrites) {
             const LevelKey key{level(writer, round), nick(writer), 1};
             EXPECT_EQ(client.get("/lev/" + key.text()).body, format_level(flat_level()));
             EXPECT_EQ(client.get("/lev_im/" + key.name + ".jpg").body, grey_picture());
-            EXPECT_EQ(client.post("/scr/get_highscores.php?b=game_rec&s=ASC&l=" + key.name).body,
+            EXPECT_EQ(client.post("/scr/get_highscores.php?b=game_rec_online&s=ASC&l=" + key.name).body,
                       fmt::format(R"([["{}",7,"0"]])", key.author));
         }
     }

@@ -46,7 +46,7 @@ TEST(ServerRecords, HigherTrickScoresAreBetter) {
 }
 
 TEST(ServerRecords, TheRankTableIsFiveRowsAroundThePlayer) {
-    TestServer server;
+    TestServer server({.sign_ups_per_hour = 100});
     for (int i = 1; i <= 17; ++i) {
         const std::string nick = fmt::format("nick{}", i);
         server.player(nick).post(fmt::format("/scr/add_time.php?l=Loop&n={}&t={}&b=game_rec", nick, i));

@@ -38,7 +38,7 @@ protected:
     const std::string pass = "&pass=" + load_settings(TempFolders()).removal_password;
 
 private:
-    std::string written() const { return read_file(server.data_folder() / "kestrane.sqlite-wal").value(); }
+    std::string written() const { return server.stored(); }
 
     std::string written_before_;
 };

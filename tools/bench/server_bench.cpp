@@ -1,13 +1,18 @@
-// The real server program over loopback, with 100,000 levels and 100,000 records on one level.
+// The real server program over loopback, with 100,000 levels and 10,000 accounts, and the lists again with a
+// million levels; and one or two servers on one PostgreSQL database.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
 #include <chrono>
+#include <map>
+#include <mutex>
 #include <random>
 
 #include "editor/level_file/level_file.h"
+#include "platform/files/files.h"
 #include "server/config.h"
 #include "server/store/store.h"
+#include "tests/support/server/postgresql.h"
 #include "tests/support/server/server_process.h"
 #include "tests/support/server/test_client.h"
 #include "tests/support/temp_folders.h"
@@ -15,38 +20,83 @@
 namespace kestrane {
 namespace {
 
-constexpr int kPopulation = 100'000;  // of players, of levels, and of records on the level "Loop"
+constexpr int kPopulations[] = {100'000, 1'000'000};  // of levels
+constexpr int kAccounts = 10'000;                     // each with a record on the level "Loop"
 constexpr int kAuthors = 2000;
 constexpr int kSecondsBetweenLevels = 60;
-constexpr int kSamples = 500;
-constexpr int kMixedClients = 4;
-constexpr int kMixedRequests = 2500;  // for each client
+constexpr int kSamples = 500;         // of each kind of request
+constexpr int kMixedRequests = 1000;  // for each client
+/// The load comes from one address, which public limits would soon turn away.
+constexpr std::string_view kBenchSettings = R"({"sign_ups_per_hour": 100000, "connections_per_address": 900})";
 
-void fill(const Path& folder) {
-    backend::Store store(folder);
+/// Written straight into the tables, and the lists built from them at once: adding a million levels one by one
+/// would take long.
+void fill(const backend::StoreLocation& location, int levels) {
+    backend::StorePool pool(location);
+    const auto store = pool.take();
+    backend::Database& database = store->database;
     const std::string text = format_level(test::flat_level());
-    const backend::UnixTime first_listed = backend::system_time() - kPopulation * kSecondsBetweenLevels;
+    const backend::UnixTime now = backend::system_time();
+    const backend::UnixTime first_listed = now - static_cast<backend::UnixTime>(levels) * kSecondsBetweenLevels;
     std::mt19937 random(1);
-    store.database.transaction([&] {
-        for (int i = 0; i < kPopulation; ++i) {
-            const backend::Id player = store.players.add(fmt::format("nick{}", i), "");
-            const backend::NewLevel level{fmt::format("Hill{}", i), i % kAuthors + 1, 1, text};
-            store.levels.add(level, first_listed + i * kSecondsBetweenLevels);
-            store.records.submit(backend::Board::local_level("Loop"), backend::Order::ascending, player,
-                                 10 + static_cast<double>(random() % 50'000) / 1000);
+    database.transaction([&] {
+        for (int i = 0; i < kAccounts; ++i) {
+            const backend::Id player = database.returning(
+                "INSERT INTO players (nick, password_hash) VALUES (?1, '') RETURNING id", fmt::format("nick{}", i));
+            database.run("INSERT INTO records (board, player, value) VALUES ('local/Loop', ?1, ?2)", player,
+                         10 + static_cast<double>(random() % 50'000) / 1000);
         }
-        // Two levels in three have likes, and one in ten has enough to be featured.
-        store.database.run("UPDATE levels SET likes = 90 / (id * 7919 % 100 + 1) * (id * 7919 % 100 < 67)");
+        for (int i = 1; i <= levels; ++i) {
+            // Two levels in three have likes, and one in ten has enough to be featured.
+            const auto spread = static_cast<int>(std::int64_t{i} * 7919 % 100);
+            const int likes = spread < 67 ? 90 / (spread + 1) : 0;
+            const std::string name = fmt::format("Hill{}", i - 1);
+            database.run(
+                "INSERT INTO levels (id, name, author, vehicle, trick, starter, listed_at, likes) "
+                "VALUES (?1, ?2, ?3, 1, 0, 0, ?4, ?5)",
+                i, name, i % kAuthors + 1, first_listed + i * kSecondsBetweenLevels, likes);
+            database.run("INSERT INTO level_files VALUES (?1, ?2, '')", i, backend::Blob{text});
+            if (database.dialect() == backend::Dialect::sqlite) {
+                database.run("INSERT INTO level_names (rowid, name) VALUES (?1, ?2)", i, name);
+            }
+        }
+        if (database.dialect() == backend::Dialect::postgresql) {
+            database.integer("SELECT setval(pg_get_serial_sequence('levels', 'id'), ?1)", levels);
+        }
     });
+    backend::LevelLists(database).rebuild(now);
+    backend::Records(database).rebuild();
 }
 
-const test::ServerProcess& busy_server() {
-    static const test::TempFolders folders;
-    static const test::ServerProcess server = [] {
-        fill(folders.documents);
-        return test::ServerProcess({"--data", folders.documents});
-    }();
-    return server;
+const test::ServerProcess& busy_server(int levels = kPopulations[0]) {
+    static std::map<int, std::pair<test::TempFolders, std::unique_ptr<test::ServerProcess>>> servers;
+    static std::mutex filling;  // the clients of a run start together
+    const std::lock_guard lock(filling);
+    auto& [folders, server] = servers[levels];
+    if (!server) {
+        fill({.folder = folders.documents}, levels);
+        write_file(folders.documents / "server.json", std::string(kBenchSettings));
+        server = std::make_unique<test::ServerProcess>(std::vector<std::string>{"--data", folders.documents});
+    }
+    return *server;
+}
+
+/// Servers on one PostgreSQL database with the smaller population, in a throwaway cluster.
+const std::vector<std::unique_ptr<test::ServerProcess>>& shared_servers(size_t count) {
+    static std::map<size_t, std::pair<test::TempFolders, std::vector<std::unique_ptr<test::ServerProcess>>>> runs;
+    static std::mutex filling;
+    const std::lock_guard lock(filling);
+    auto& [folders, servers] = runs[count];
+    if (servers.empty()) {
+        const std::string database = test::fresh_postgresql_database();
+        fill({.folder = folders.documents, .database = database}, kPopulations[0]);
+        write_file(folders.documents / "server.json", std::string(kBenchSettings));
+        for (size_t i = 0; i < count; ++i) {
+            servers.push_back(std::make_unique<test::ServerProcess>(
+                std::vector<std::string>{"--data", folders.documents, "--database", database}));
+        }
+    }
+    return servers;
 }
 
 /// In a path, {0} stands for a random number below the population, {1} for one below the number of authors,
@@ -56,7 +106,7 @@ struct RequestKind {
     const char* path;
 };
 
-constexpr RequestKind kReads[] = {
+constexpr RequestKind kLists[] = {
     {"newest", "scr/get_lev_data.php?t=levels&c=date&n=DESC&s={0}&l=30"},
     {"featured", "scr/get_lev_data_featured.php?t=levels&c=date&n=DESC&s={1}&l=30"},
     {"today", "scr/get_lev_data_today.php?t=levels&c=likes&n=DESC&s=0&l=30"},
@@ -65,10 +115,14 @@ constexpr RequestKind kReads[] = {
     {"anytime", "scr/get_lev_data_anytime.php?t=levels&c=likes&n=DESC&s={0}&l=30"},
     {"author", "scr/get_lev_data_find_user.php?t=levels&f=nick{1}&c=date&n=DESC&s=0&l=30"},
     {"subscribed", "scr/get_lev_data_find_follower.php?t=levels&f='nick{1}','nick7'&c=date&n=DESC&s=0&l=30"},
+    {"random", "scr/get_lev_data_random.php?t=levels&c=date&n=149"},
+    {"challenge", "scr/get_lev_data_random.php?t=levels&c=date&n=79"},
     {"search", "scr/get_lev_data_find.php?t=levels&f=ll{1}&c=date&n=DESC&s=0&l=30"},
-    {"search_matching_all", "scr/get_lev_data_find.php?t=levels&f=hill&c=date&n=DESC&s={0}&l=30"},
-    {"challenge", "scr/get_lev_data_random.php?t=levels&c=date&n=DESC&n=149"},
-    {"ranks", "/scr/get_table.php?l=Loop&n=nick{0}&b=game_rec&s=ASC"},
+    {"search_matching_all", "scr/get_lev_data_find.php?t=levels&f=hill&c=likes&n=DESC&s=30&l=30"},
+};
+
+constexpr RequestKind kOtherReads[] = {
+    {"ranks", "/scr/get_table.php?l=Loop&n=nick{1}&b=game_rec&s=ASC"},
     {"best_results", "/scr/get_highscores.php?l=Loop&b=game_rec&s=ASC"},
     {"top_players", "/get_highscores_score.php?"},
 };
@@ -76,7 +130,7 @@ constexpr RequestKind kReads[] = {
 constexpr RequestKind kWrites[] = {
     {"time", "/scr/add_time.php?l=Loop&n={2}&t=1{1}.5&b=game_rec"},
     {"first_time", "/scr/add_time.php?l=Hill{0}&n={2}&t=12.5&b=game_rec_online"},
-    {"experience", "/scr/add_global_score.php?n={2}&s=30"},
+    {"experience", "/scr/add_global_score.php?n={2}&s=10"},
     {"like", "scr/add_likes.php?n=Hill{0}"},
     {"death", "scr/add_died.php?"},
 };
@@ -84,26 +138,35 @@ constexpr RequestKind kWrites[] = {
 /// A signed-in player who sends requests and times them.
 class Rider {
 public:
-    explicit Rider(benchmark::State& state) : state_(state), client_(busy_server().address()) {
+    Rider(benchmark::State& state, int levels)
+        : state_(state), server_(busy_server(levels)), population_(levels), client_(server_.address()) {
+        client_.sign_up(nick_);
+    }
+
+    /// On one of the servers that share a database, in turn by thread.
+    Rider(benchmark::State& state, const test::ServerProcess& server)
+        : state_(state), server_(server), population_(kPopulations[0]), client_(server_.address()) {
         client_.sign_up(nick_);
     }
 
     void send(const RequestKind& kind) {
-        const std::string path = fmt::format(fmt::runtime(kind.path), below(kPopulation), below(kAuthors), nick_);
+        const std::string path = fmt::format(fmt::runtime(kind.path), below(population_), below(kAuthors), nick_);
         const auto start = std::chrono::steady_clock::now();
         if (!client_.post(path).ok()) state_.SkipWithError(kind.name);
         times_.push_back(std::chrono::steady_clock::now() - start);
     }
 
     void send_any() {
-        const size_t pick = below(std::size(kReads) + std::size(kWrites));
-        send(pick < std::size(kReads) ? kReads[pick] : kWrites[pick - std::size(kReads)]);
+        const size_t reads = std::size(kLists) + std::size(kOtherReads);
+        const size_t pick = below(reads + std::size(kWrites));
+        if (pick < std::size(kLists)) return send(kLists[pick]);
+        send(pick < reads ? kOtherReads[pick - std::size(kLists)] : kWrites[pick - reads]);
     }
 
     void report() {
         std::sort(times_.begin(), times_.end());
         state_.counters["p99_ms"] = {times_.at(times_.size() * 99 / 100).count(), benchmark::Counter::kAvgThreads};
-        state_.counters["server_MB"] = {busy_server().peak_megabytes(), benchmark::Counter::kAvgThreads};
+        state_.counters["server_MB"] = {server_.peak_megabytes(), benchmark::Counter::kAvgThreads};
         state_.SetItemsProcessed(state_.iterations());
     }
 
@@ -111,28 +174,61 @@ private:
     size_t below(size_t bound) { return random_() % bound; }
 
     benchmark::State& state_;
+    const test::ServerProcess& server_;
+    int population_;
     std::mt19937 random_{std::random_device{}()};
     std::string nick_ = fmt::format("r{:x}", random_() | 0x100);
     test::TestClient client_;
     std::vector<std::chrono::duration<double, std::milli>> times_;
 };
 
+void server_list(benchmark::State& state) {
+    const RequestKind& kind = kLists[state.range(0)];
+    const int levels = kPopulations[state.range(1)];
+    state.SetLabel(fmt::format("{} of {}", kind.name, levels));
+    Rider rider(state, levels);
+    for (auto _ : state) rider.send(kind);
+    rider.report();
+}
+
 void server_read(benchmark::State& state) {
-    const RequestKind& kind = kReads[state.range()];
+    const RequestKind& kind = kOtherReads[state.range()];
     state.SetLabel(kind.name);
-    Rider rider(state);
+    Rider rider(state, kPopulations[0]);
+    for (auto _ : state) rider.send(kind);
+    rider.report();
+}
+
+void server_write(benchmark::State& state) {
+    const RequestKind& kind = kWrites[state.range()];
+    state.SetLabel(kind.name);
+    Rider rider(state, kPopulations[0]);
     for (auto _ : state) rider.send(kind);
     rider.report();
 }
 
 void server_mixed(benchmark::State& state) {
-    Rider rider(state);
+    Rider rider(state, kPopulations[0]);
     for (auto _ : state) rider.send_any();
     rider.report();
 }
 
-BENCHMARK(server_read)->DenseRange(0, std::size(kReads) - 1)->Iterations(kSamples)->UseRealTime();
-BENCHMARK(server_mixed)->Threads(kMixedClients)->Iterations(kMixedRequests)->UseRealTime();
+void server_mixed_postgresql(benchmark::State& state) {
+    const auto& servers = shared_servers(static_cast<size_t>(state.range()));
+    state.SetLabel(fmt::format("{} servers", servers.size()));
+    Rider rider(state, *servers[static_cast<size_t>(state.thread_index()) % servers.size()]);
+    for (auto _ : state) rider.send_any();
+    rider.report();
+}
+
+BENCHMARK(server_list)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, std::size(kLists) - 1, 1), {0, 1}})
+    ->Iterations(kSamples)
+    ->UseRealTime();
+BENCHMARK(server_read)->DenseRange(0, std::size(kOtherReads) - 1)->Iterations(kSamples)->UseRealTime();
+BENCHMARK(server_write)->DenseRange(0, std::size(kWrites) - 1)->Iterations(kSamples)->UseRealTime();
+BENCHMARK(server_mixed)->Threads(1)->Threads(16)->Threads(64)->Iterations(kMixedRequests)->UseRealTime();
+BENCHMARK(server_mixed_postgresql)->Arg(1)->Arg(2)->Threads(16)->Threads(64)->Iterations(kMixedRequests)->UseRealTime();
 
 }  // namespace
 }  // namespace kestrane

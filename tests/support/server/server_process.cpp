@@ -1,5 +1,7 @@
 #include "tests/support/server/server_process.h"
 
+#include "tests/support/server/postgresql.h"
+
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <spawn.h>
@@ -9,9 +11,21 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <mutex>
 #include <utility>
 
 namespace kestrane::test {
+
+std::vector<std::string> store_arguments(const std::string& folder) {
+    if (!tests_use_postgresql()) return {"--data", folder};
+    static std::mutex mutex;
+    static std::map<std::string, std::string> databases;
+    const std::lock_guard lock(mutex);
+    std::string& database = databases[folder];
+    if (database.empty()) database = fresh_postgresql_database();
+    return {"--data", folder, "--database", database};
+}
 
 ServerProcess::ServerProcess(std::vector<std::string> arguments) {
     const std::string program = std::filesystem::canonical("/proc/self/exe").replace_filename("kestrane-server");

@@ -6,6 +6,10 @@
 
 namespace kestrane::test {
 
+/// `--data FOLDER`, and with KESTRANE_TEST_STORE=postgresql a `--database` of its own for the folder, the same
+/// each time.
+std::vector<std::string> store_arguments(const std::string& folder);
+
 class ServerProcess {
 public:
     /// Returns once the server listens, on a free loopback port unless the arguments say otherwise, or has ended.

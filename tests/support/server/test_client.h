@@ -22,6 +22,9 @@ class TestClient {
 public:
     explicit TestClient(std::string base_address);
 
+    /// Sends to another server from now on, with the same cookie.
+    void move_to(std::string base_address) { base_address_ = std::move(base_address); }
+
     /// Paths follow the base address: "scr/get_died.php?".
     HttpReply get(const std::string& path);
     HttpReply post(const std::string& path, std::string body = "");

@@ -15,10 +15,14 @@ class GameServer;
 
 namespace kestrane::test {
 
+/// With KESTRANE_TEST_STORE=postgresql, each server has a PostgreSQL database of its own.
 struct TestServerOptions {
     /// Flat levels by "Brenvik" with pictures: "Start01" for vehicle 1, "Start02" for vehicle 2, and so on.
     int starter_levels = 3;
     int minimum_build = 0;
+    int sign_ups_per_hour = 10;
+    unsigned connections_per_address = 32;
+    unsigned request_seconds = 60;
 };
 
 class TestServer {
@@ -31,7 +35,13 @@ public:
 
     /// For the game's `server` setting; ends in "/game/".
     const std::string& address() const { return address_; }
+    int port() const { return port_; }
     const Path& data_folder() const { return folders_.documents; }
+    /// Empty for the SQLite file in the data folder.
+    const std::string& database() const { return database_; }
+    /// Everything that the store holds, to compare before and after: the SQLite file and its log, or a dump of
+    /// the PostgreSQL database.
+    std::string stored() const;
     void set_time(std::int64_t unix_seconds) { time_ = unix_seconds; }
 
     TestClient visitor() const { return TestClient(address_); }
@@ -47,6 +57,7 @@ private:
     TestServerOptions options_;
     TempFolders folders_;
     std::atomic<std::int64_t> time_ = kStartTime;
+    std::string database_;
     int port_ = 0;
     std::string address_;
     std::unique_ptr<backend::GameServer> server_;

@@ -1,0 +1,290 @@
+#include "server/store/level_lists.h"
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+
+namespace kestrane::backend {
+namespace {
+
+/// Likes go above the id in the key of a set sorted by likes: fewest first, then oldest first.
+constexpr int kIdBits = 32;
+constexpr int kKeyBits = 52;
+constexpr Key kIdMask = (Key{1} << kIdBits) - 1;
+constexpr UnixTime kDay = 24 * 3600;
+
+struct WindowSet {
+    Window window;
+    LevelSet set;
+    UnixTime seconds;
+};
+
+constexpr std::array kWindows = {WindowSet{Window::day, LevelSet::day_by_likes, kDay},
+                                 WindowSet{Window::week, LevelSet::week_by_likes, 7 * kDay},
+                                 WindowSet{Window::month, LevelSet::month_by_likes, 30 * kDay}};
+
+constexpr LevelSet kLikesSets[] = {LevelSet::by_likes, LevelSet::featured_by_likes, LevelSet::day_by_likes,
+                                   LevelSet::week_by_likes, LevelSet::month_by_likes};
+
+bool is_sorted_by_likes(LevelSet set) {
+    return std::find(std::begin(kLikesSets), std::end(kLikesSets), set) != std::end(kLikesSets);
+}
+
+Key likes_key(Id level, int likes) {
+    if (likes < 0 || likes >= 1 << (kKeyBits - kIdBits)) throw std::range_error("too many likes to sort");
+    return Key{likes} << kIdBits | level;
+}
+
+Key key_in(LevelSet set, const LevelFacts& level) {
+    return is_sorted_by_likes(set) ? likes_key(level.id, level.likes) : level.id;
+}
+
+Id id_of(Key key) {
+    return key & kIdMask;
+}
+
+const WindowSet& window_set(Window window) {
+    return kWindows[static_cast<size_t>(window)];
+}
+
+/// The sets that a level belongs to, but for the windows.
+std::vector<LevelSet> sets_of(const LevelFacts& level) {
+    std::vector<LevelSet> sets = {LevelSet::by_date, LevelSet::by_likes};
+    if (level.starter || level.likes >= kLikesToBeFeatured) {
+        sets.insert(sets.end(), {LevelSet::featured_by_date, LevelSet::featured_by_likes});
+    }
+    if (level.starter || level.likes >= 1) sets.push_back(LevelSet::proven);
+    if ((level.starter || level.likes >= 1) && !level.trick) sets.push_back(LevelSet::raceable);
+    if (!level.trick) sets.push_back(LevelSet::untricky);
+    return sets;
+}
+
+}  // namespace
+
+RankedSet LevelLists::set(LevelSet set) {
+    return RankedSet(database_, static_cast<int>(set), kKeyBits);
+}
+
+size_t LevelLists::size(LevelSet set) {
+    return this->set(set).size();
+}
+
+Id LevelLists::at(LevelSet set, size_t rank) {
+    return id_of(this->set(set).at(rank));
+}
+
+bool LevelLists::contains(LevelSet set, Id level) {
+    return !is_sorted_by_likes(set) && this->set(set).contains(level);
+}
+
+size_t LevelLists::rank_of(LevelSet set, Id level) {
+    return this->set(set).count_below(level);
+}
+
+LevelLists::Page LevelLists::page(const LevelFilter& filter, const PageRequest& request, UnixTime now) {
+    const auto* recent = std::get_if<filter::Recent>(&filter);
+    if (recent && request.key == SortKey::likes) sweep(recent->window, now);
+    const bool by_likes = request.key == SortKey::likes;
+
+    Page page;
+    database_.snapshot([&] {
+        if (std::holds_alternative<filter::All>(filter)) {
+            page = set_page(by_likes ? LevelSet::by_likes : LevelSet::by_date, request);
+        } else if (std::holds_alternative<filter::Featured>(filter)) {
+            page = set_page(by_likes ? LevelSet::featured_by_likes : LevelSet::featured_by_date, request);
+        } else if (recent && by_likes) {
+            page = set_page(window_set(recent->window).set, request);
+        } else if (recent) {
+            // The newest levels by date are the end of the whole list.
+            const Id first = first_listed_since(now - window_set(recent->window).seconds);
+            page = set_page(LevelSet::by_date, request, set(LevelSet::by_date).count_below(first));
+        } else if (const auto* authors = std::get_if<filter::ByAuthors>(&filter)) {
+            page = authors_page(*authors, request);
+        } else {
+            page = name_page(std::get<filter::NameContains>(filter), request);
+        }
+    });
+    return page;
+}
+
+LevelLists::Page LevelLists::set_page(LevelSet which, const PageRequest& request, size_t floor) {
+    RankedSet levels = set(which);
+    const size_t size = levels.size();
+    Page page{.total = size - std::min(floor, size)};
+    if (request.offset >= page.total || request.count == 0) return page;
+
+    const size_t rank = request.order == Order::ascending ? floor + request.offset : size - 1 - request.offset;
+    const size_t count = std::min(request.count, page.total - request.offset);
+    for (const Key key : levels.keys_from(levels.at(rank), request.order, count)) page.levels.push_back(id_of(key));
+    return page;
+}
+
+LevelLists::Page LevelLists::authors_page(const filter::ByAuthors& authors, const PageRequest& request) {
+    // Each author's levels are few beside the catalogue: the page is merged from the first ones of each.
+    const auto wanted = static_cast<std::int64_t>(request.offset + request.count);
+    const bool ascending = request.order == Order::ascending;
+    std::vector<std::pair<Key, Id>> found;
+    Page page;
+    for (const Id author : authors.authors) {
+        page.total +=
+            static_cast<size_t>(database_.integer("SELECT count(*) FROM levels WHERE author = ?1", author).value_or(0));
+        Rows rows =
+            request.key == SortKey::date
+                ? (ascending ? database_.query("SELECT id, 0 FROM levels WHERE author = ?1 ORDER BY id LIMIT ?2",
+                                               author, wanted)
+                             : database_.query("SELECT id, 0 FROM levels WHERE author = ?1 ORDER BY id DESC LIMIT ?2",
+                                               author, wanted))
+                : (ascending ? database_.query("SELECT id, likes FROM levels WHERE author = ?1 "
+                                               "ORDER BY likes, id LIMIT ?2",
+                                               author, wanted)
+                             : database_.query("SELECT id, likes FROM levels WHERE author = ?1 "
+                                               "ORDER BY likes DESC, id DESC LIMIT ?2",
+                                               author, wanted));
+        while (rows.next()) {
+            found.emplace_back(likes_key(rows.integer(0), static_cast<int>(rows.integer(1))), rows.integer(0));
+        }
+    }
+    std::sort(found.begin(), found.end());
+    if (!ascending) std::reverse(found.begin(), found.end());
+    for (size_t i = request.offset; i < found.size() && page.levels.size() < request.count; ++i) {
+        page.levels.push_back(found[i].second);
+    }
+    return page;
+}
+
+LevelLists::Page LevelLists::name_page(const filter::NameContains& name, const PageRequest& request) {
+    const auto limit = static_cast<std::int64_t>(kSearchedMatches);
+    Rows rows = database_.dialect() == Dialect::sqlite
+                    ? database_.query(
+                          "SELECT levels.id, likes FROM levels JOIN (SELECT rowid AS id FROM level_names "
+                          "WHERE level_names MATCH ?1 ORDER BY rowid DESC LIMIT ?2) AS found ON found.id = levels.id",
+                          '"' + name.text + '"', limit)
+                    : database_.query(
+                          "SELECT id, likes FROM levels WHERE name ILIKE ?1 ESCAPE '!' ORDER BY id DESC LIMIT ?2",
+                          // A name has letters, digits and "_", which the pattern would take for any letter.
+                          [&] {
+                              std::string pattern = "%";
+                              for (const char c : name.text)
+                                  pattern += c == '_' ? std::string("!_") : std::string(1, c);
+                              return pattern + "%";
+                          }(),
+                          limit);
+    std::vector<Key> found;
+    while (rows.next()) {
+        const Id id = rows.integer(0);
+        found.push_back(request.key == SortKey::likes ? likes_key(id, static_cast<int>(rows.integer(1))) : id);
+    }
+    std::sort(found.begin(), found.end());
+    if (request.order == Order::descending) std::reverse(found.begin(), found.end());
+    Page page{.total = found.size()};
+    for (size_t i = request.offset; i < found.size() && page.levels.size() < request.count; ++i) {
+        page.levels.push_back(id_of(found[i]));
+    }
+    return page;
+}
+
+void LevelLists::add(const LevelFacts& level, std::string_view name) {
+    database_.transaction([&] {
+        for (const LevelSet which : sets_of(level)) set(which).add(key_in(which, level));
+        for (const WindowSet& window : kWindows) set(window.set).add(key_in(window.set, level));
+        if (database_.dialect() == Dialect::sqlite) {
+            database_.run("INSERT INTO level_names (rowid, name) VALUES (?1, ?2)", level.id, name);
+        }
+    });
+}
+
+void LevelLists::remove(const LevelFacts& level) {
+    database_.transaction([&] {
+        for (const LevelSet which : sets_of(level)) set(which).remove(key_in(which, level));
+        for (const WindowSet& window : kWindows) set(window.set).remove(key_in(window.set, level));
+        if (database_.dialect() == Dialect::sqlite) {
+            database_.run("DELETE FROM level_names WHERE rowid = ?1", level.id);
+        }
+    });
+}
+
+void LevelLists::like(const LevelFacts& level) {
+    LevelFacts liked = level;
+    ++liked.likes;
+    database_.transaction([&] {
+        // The sets sorted by likes that hold the level: the windows hold those listed after their last sweep.
+        std::vector<LevelSet> holding = {LevelSet::by_likes};
+        if (level.starter || level.likes >= kLikesToBeFeatured) holding.push_back(LevelSet::featured_by_likes);
+        std::array<Id, kWindows.size()> swept{};
+        for (Rows rows = database_.query("SELECT span, swept FROM list_windows"); rows.next();) {
+            swept.at(static_cast<size_t>(rows.integer(0))) = rows.integer(1);
+        }
+        for (size_t window = 0; window < kWindows.size(); ++window) {
+            if (level.id > swept[window]) holding.push_back(kWindows[window].set);
+        }
+        for (const LevelSet which : holding) set(which).move(key_in(which, level), key_in(which, liked));
+
+        const std::vector<LevelSet> before = sets_of(level);
+        for (const LevelSet which : sets_of(liked)) {
+            if (std::find(before.begin(), before.end(), which) == before.end()) set(which).add(key_in(which, liked));
+        }
+    });
+}
+
+void LevelLists::rebuild(UnixTime now) {
+    std::vector<LevelFacts> levels;
+    for (Rows rows = database_.query("SELECT id, likes, starter, trick FROM levels ORDER BY id"); rows.next();) {
+        levels.push_back({.id = rows.integer(0),
+                          .likes = static_cast<int>(rows.integer(1)),
+                          .starter = rows.integer(2) != 0,
+                          .trick = rows.integer(3) != 0});
+    }
+    database_.transaction([&] {
+        database_.run("DELETE FROM ranked_nodes WHERE tree <= ?1", static_cast<int>(LevelSet::month_by_likes));
+        std::vector<std::vector<Key>> keys(static_cast<size_t>(LevelSet::month_by_likes) + 1);
+        for (const LevelFacts& level : levels) {
+            for (const LevelSet which : sets_of(level))
+                keys[static_cast<size_t>(which)].push_back(key_in(which, level));
+        }
+        for (const WindowSet& window : kWindows) {
+            const Id first = first_listed_since(now - window.seconds);
+            for (const LevelFacts& level : levels) {
+                if (level.id >= first) keys[static_cast<size_t>(window.set)].push_back(key_in(window.set, level));
+            }
+            database_.run(
+                "INSERT INTO list_windows (span, swept) VALUES (?1, ?2) "
+                "ON CONFLICT (span) DO UPDATE SET swept = excluded.swept",
+                static_cast<int>(window.window), first - 1);
+        }
+        for (size_t which = 1; which < keys.size(); ++which) {
+            std::sort(keys[which].begin(), keys[which].end());
+            set(static_cast<LevelSet>(which)).build(keys[which]);
+        }
+    });
+}
+
+void LevelLists::sweep(Window window, UnixTime now) {
+    const WindowSet& old = window_set(window);
+    const auto swept = [&] {
+        return database_.integer("SELECT swept FROM list_windows WHERE span = ?1", static_cast<int>(window))
+            .value_or(0);
+    };
+    if (swept() >= first_listed_since(now - old.seconds) - 1) return;
+    database_.transaction([&] {
+        const Id first = first_listed_since(now - old.seconds);
+        for (Rows rows = database_.query("SELECT id, likes FROM levels WHERE id > ?1 AND id < ?2", swept(), first);
+             rows.next();) {
+            set(old.set).remove(likes_key(rows.integer(0), static_cast<int>(rows.integer(1))));
+        }
+        database_.run(
+            "INSERT INTO list_windows (span, swept) VALUES (?1, ?2) "
+            "ON CONFLICT (span) DO UPDATE SET swept = excluded.swept",
+            static_cast<int>(window), first - 1);
+    });
+}
+
+Id LevelLists::first_listed_since(UnixTime time) {
+    // Ids grow with the time of listing, so the first listed is the lowest.
+    if (const auto first =
+            database_.integer("SELECT id FROM levels WHERE listed_at >= ?1 ORDER BY listed_at LIMIT 1", time)) {
+        return *first;
+    }
+    return database_.integer("SELECT coalesce(max(id), 0) + 1 FROM levels").value_or(1);
+}
+
+}  // namespace kestrane::backend

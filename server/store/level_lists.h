@@ -1,0 +1,112 @@
+// What the level lists filter and sort by, as ranked sets in the database, so that a page costs its rows and a
+// logarithm of the catalogue at any offset, and every server on the database sees the same lists.
+#pragma once
+
+#include <variant>
+#include <vector>
+
+#include "server/store/ranked_set.h"
+
+namespace kestrane::backend {
+
+inline constexpr size_t kLongestName = 10;
+inline constexpr int kLikesToBeFeatured = 10;
+/// A search looks among the newest matches only, so that a short text costs no more than a long one.
+inline constexpr size_t kSearchedMatches = 300;
+
+/// The lists of the last day, week and month.
+enum class Window { day, week, month };
+
+namespace filter {
+
+struct All {};
+
+/// Starter levels and much-liked ones.
+struct Featured {};
+
+struct Recent {
+    Window window;
+};
+
+struct ByAuthors {
+    std::vector<Id> authors;
+};
+
+/// Ignores case. The text is a name.
+struct NameContains {
+    std::string text;
+};
+
+}  // namespace filter
+
+using LevelFilter =
+    std::variant<filter::All, filter::Featured, filter::Recent, filter::ByAuthors, filter::NameContains>;
+
+enum class SortKey { date, likes };
+
+struct PageRequest {
+    SortKey key = SortKey::date;
+    Order order = Order::descending;
+    size_t offset = 0, count = 0;
+};
+
+/// The sets that lists and draws use; their numbers are stored.
+enum class LevelSet {
+    by_date = 1,
+    by_likes,
+    featured_by_date,
+    featured_by_likes,
+    /// Starter levels and liked ones. Players like a level after finishing it, so these can be finished.
+    proven,
+    /// Proven levels that are no trick levels, which have no time to race for.
+    raceable,
+    untricky,
+    day_by_likes,
+    week_by_likes,
+    month_by_likes,
+};
+
+/// What decides the sets that a level is in.
+struct LevelFacts {
+    Id id = 0;
+    int likes = 0;
+    bool starter = false, trick = false;
+};
+
+class LevelLists {
+public:
+    struct Page {
+        size_t total = 0;
+        std::vector<Id> levels;
+    };
+
+    explicit LevelLists(Database& database) : database_(database) {}
+
+    size_t size(LevelSet set = LevelSet::by_date);
+    /// In ascending order, from 0; the rank must be below the size.
+    Id at(LevelSet set, size_t rank);
+    /// Of a set sorted by date.
+    bool contains(LevelSet set, Id level);
+    size_t rank_of(LevelSet set, Id level);
+    /// Not inside a snapshot: it may first clear levels that have grown too old out of a window.
+    Page page(const LevelFilter& filter, const PageRequest& request, UnixTime now);
+
+    void add(const LevelFacts& level, std::string_view name);
+    void remove(const LevelFacts& level);
+    /// Before the like is counted.
+    void like(const LevelFacts& level);
+    /// Fills the sets from the levels' table.
+    void rebuild(UnixTime now);
+
+private:
+    RankedSet set(LevelSet set);
+    void sweep(Window window, UnixTime now);
+    Id first_listed_since(UnixTime time);
+    Page set_page(LevelSet set, const PageRequest& request, size_t floor = 0);
+    Page authors_page(const filter::ByAuthors& authors, const PageRequest& request);
+    Page name_page(const filter::NameContains& name, const PageRequest& request);
+
+    Database& database_;
+};
+
+}  // namespace kestrane::backend

@@ -1,0 +1,23 @@
+// Counts what a client does over a span of time, such as failed sign-ins, in the database, so that every server
+// on it counts alike.
+#pragma once
+
+#include "server/store/database.h"
+
+namespace kestrane::backend {
+
+class Limits {
+public:
+    explicit Limits(Database& database) : database_(database) {}
+
+    /// What has been counted for the subject since the first count of a span that has not yet ended.
+    std::int64_t count(std::string_view scope, std::string_view subject, UnixTime now, UnixTime span);
+    /// Counts `amount` more, and returns the new count.
+    std::int64_t add(std::string_view scope, std::string_view subject, std::int64_t amount, UnixTime now,
+                     UnixTime span);
+
+private:
+    Database& database_;
+};
+
+}  // namespace kestrane::backend

@@ -1,0 +1,193 @@
+#include "server/store/postgresql_database.h"
+
+#include <fmt/format.h>
+#include <libpq-fe.h>
+
+#include <cctype>
+#include <charconv>
+#include <cstdlib>
+#include <vector>
+
+namespace kestrane::backend {
+namespace {
+
+constexpr Oid kByteaType = 17;
+/// Taken by every write transaction, so that writers take turns across all servers, as they do in SQLite.
+constexpr int kWriterLock = 8157;
+
+[[noreturn]] void fail(pg_conn* connection) {
+    std::string reason = PQerrorMessage(connection);
+    while (!reason.empty() && std::isspace(static_cast<unsigned char>(reason.back()))) reason.pop_back();
+    throw std::runtime_error(fmt::format("database: {}", reason));
+}
+
+/// `?1` becomes `$1`: the statements are written for both kinds of database.
+std::string numbered_parameters(std::string_view sql, int& count) {
+    std::string text;
+    count = 0;
+    for (size_t i = 0; i < sql.size(); ++i) {
+        if (sql[i] != '?') {
+            text += sql[i];
+            continue;
+        }
+        text += '$';
+        int number = 0;
+        while (i + 1 < sql.size() && std::isdigit(static_cast<unsigned char>(sql[i + 1]))) {
+            text += sql[++i];
+            number = number * 10 + (sql[i] - '0');
+        }
+        count = std::max(count, number);
+    }
+    return text;
+}
+
+std::string hex_decoded(std::string_view text) {
+    if (!text.starts_with("\\x")) return std::string(text);
+    std::string bytes;
+    bytes.reserve((text.size() - 2) / 2);
+    for (size_t i = 2; i + 1 < text.size(); i += 2) {
+        unsigned value = 0;
+        std::from_chars(text.data() + i, text.data() + i + 2, value, 16);
+        bytes += static_cast<char>(value);
+    }
+    return bytes;
+}
+
+class PostgresqlStatement final : public Statement {
+public:
+    PostgresqlStatement(pg_conn* connection, std::string name, int parameters)
+        : connection_(connection), name_(std::move(name)), values_(parameters), formats_(parameters) {}
+    ~PostgresqlStatement() override { PQclear(result_); }
+
+    void bind_integer(int index, std::int64_t value) override { set(index, std::to_string(value), 0); }
+    void bind_real(int index, double value) override { set(index, fmt::format("{}", value), 0); }
+    void bind_text(int index, std::string_view text) override { set(index, std::string(text), 0); }
+    void bind_blob(int index, std::string_view bytes) override { set(index, std::string(bytes), 1); }
+
+    bool next() override {
+        if (result_ == nullptr) run();
+        return ++row_ < PQntuples(result_);
+    }
+    std::int64_t integer(int column) const override {
+        const char* text = PQgetvalue(result_, row_, column);
+        if (text[0] == 't' || text[0] == 'f') return text[0] == 't';
+        return std::strtoll(text, nullptr, 10);
+    }
+    double real(int column) const override { return std::strtod(PQgetvalue(result_, row_, column), nullptr); }
+    std::string text(int column) const override {
+        const std::string_view value(PQgetvalue(result_, row_, column),
+                                     static_cast<size_t>(PQgetlength(result_, row_, column)));
+        return PQftype(result_, column) == kByteaType ? hex_decoded(value) : std::string(value);
+    }
+    bool is_null(int column) const override { return PQgetisnull(result_, row_, column) != 0; }
+    int changes() const override { return result_ ? std::atoi(PQcmdTuples(result_)) : 0; }
+    void reset() override {
+        PQclear(result_);
+        result_ = nullptr;
+        row_ = -1;
+    }
+
+private:
+    void set(int index, std::string value, int format) {
+        values_.at(static_cast<size_t>(index - 1)) = std::move(value);
+        formats_.at(static_cast<size_t>(index - 1)) = format;
+    }
+
+    void run() {
+        std::vector<const char*> values;
+        std::vector<int> lengths;
+        for (const std::string& value : values_) {
+            values.push_back(value.data());
+            lengths.push_back(static_cast<int>(value.size()));
+        }
+        result_ = PQexecPrepared(connection_, name_.c_str(), static_cast<int>(values.size()), values.data(),
+                                 lengths.data(), formats_.data(), 0);
+        const ExecStatusType status = PQresultStatus(result_);
+        if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) {
+            PQclear(std::exchange(result_, nullptr));
+            fail(connection_);
+        }
+    }
+
+    pg_conn* connection_;
+    std::string name_;
+    std::vector<std::string> values_;
+    std::vector<int> formats_;
+    PGresult* result_ = nullptr;
+    int row_ = -1;
+};
+
+}  // namespace
+
+PostgresqlDatabase::PostgresqlDatabase(const std::string& uri) : connection_(PQconnectdb(uri.c_str())) {
+    if (PQstatus(connection_) != CONNECTION_OK) {
+        const std::string reason = PQerrorMessage(connection_);
+        PQfinish(connection_);
+        throw std::runtime_error(fmt::format("cannot reach the database: {}", reason));
+    }
+    execute("SET client_min_messages = warning");
+}
+
+PostgresqlDatabase::~PostgresqlDatabase() {
+    statements_.clear();
+    PQfinish(connection_);
+}
+
+void PostgresqlDatabase::transaction(const std::function<void()>& work) {
+    if (reading_) throw std::logic_error("a write inside a snapshot");
+    if (depth_ > 0) return work();  // part of the outer one, which a failure undoes whole
+    execute("BEGIN");
+    depth_ = 1;
+    try {
+        execute(fmt::format("SELECT pg_advisory_xact_lock({})", kWriterLock).c_str());
+        work();
+        depth_ = 0;
+        execute("COMMIT");
+    } catch (...) {
+        depth_ = 0;
+        PQclear(PQexec(connection_, "ROLLBACK"));
+        throw;
+    }
+}
+
+void PostgresqlDatabase::snapshot(const std::function<void()>& work) {
+    if (depth_ > 0 || reading_) return work();
+    execute("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY");
+    reading_ = true;
+    try {
+        work();
+    } catch (...) {
+        reading_ = false;
+        PQclear(PQexec(connection_, "ROLLBACK"));
+        throw;
+    }
+    reading_ = false;
+    execute("COMMIT");
+}
+
+void PostgresqlDatabase::run_script(Sql script) {
+    const std::string text(script.text);
+    transaction([&] { execute(text.c_str()); });
+}
+
+Statement& PostgresqlDatabase::prepared(Sql sql) {
+    if (const auto known = statements_.find(sql.text); known != statements_.end()) return *known->second;
+    int parameters = 0;
+    const std::string text = numbered_parameters(sql.text, parameters);
+    const std::string name = fmt::format("s{}", statements_.size());
+    PGresult* result = PQprepare(connection_, name.c_str(), text.c_str(), 0, nullptr);
+    const bool prepared = PQresultStatus(result) == PGRES_COMMAND_OK;
+    PQclear(result);
+    if (!prepared) fail(connection_);
+    return *statements_.try_emplace(sql.text, std::make_unique<PostgresqlStatement>(connection_, name, parameters))
+                .first->second;
+}
+
+void PostgresqlDatabase::execute(const char* sql) {
+    PGresult* result = PQexec(connection_, sql);
+    const ExecStatusType status = PQresultStatus(result);
+    PQclear(result);
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) fail(connection_);
+}
+
+}  // namespace kestrane::backend

@@ -1,0 +1,157 @@
+#include "server/store/ranked_set.h"
+
+#include <map>
+#include <stdexcept>
+
+namespace kestrane::backend {
+namespace {
+
+/// Each node counts 2^8 of the level below: few levels, so that a change writes few rows, and few rows to add up
+/// on each level for a rank.
+constexpr int kFanBits = 8;
+constexpr Key kFan = Key{1} << kFanBits;
+
+}  // namespace
+
+RankedSet::RankedSet(Database& database, int tree, int bits, bool distinct)
+    : database_(database), tree_(tree), bits_(bits), top_level_((bits - 1) / kFanBits), distinct_(distinct) {}
+
+size_t RankedSet::size() {
+    return static_cast<size_t>(
+        database_
+            .integer("SELECT coalesce(sum(n), 0) FROM ranked_nodes WHERE tree = ?1 AND level = ?2", tree_, top_level_)
+            .value_or(0));
+}
+
+size_t RankedSet::count_below(Key key) {
+    // On each level, the nodes before the key's own under the same parent; on the top level, all before it.
+    return static_cast<size_t>(database_
+                                   .integer("WITH RECURSIVE up(level, node) AS ("
+                                            " SELECT 0, CAST(?2 AS BIGINT)"
+                                            " UNION ALL SELECT level + 1, node / 256 FROM up WHERE level < ?3)"
+                                            "SELECT coalesce(sum(t.n), 0) FROM up JOIN ranked_nodes t ON t.tree = ?1 "
+                                            "AND t.level = up.level AND t.node < up.node "
+                                            "AND t.node >= CASE WHEN up.level = ?3 THEN 0 ELSE up.node / 256 * 256 END",
+                                            tree_, key, top_level_)
+                                   .value_or(0));
+}
+
+Key RankedSet::at(size_t rank) {
+    // Down from the top: on each level, past the nodes whose keys all rank below the one that is sought.
+    auto rest = static_cast<std::int64_t>(rank);
+    Key first = 0, last = (Key{1} << (bits_ - kFanBits * top_level_)) - 1;
+    for (int level = top_level_; level >= 0; --level) {
+        Rows rows = database_.query(
+            "SELECT node, n FROM ranked_nodes WHERE tree = ?1 AND level = ?2 AND node >= ?3 AND node <= ?4 "
+            "ORDER BY node",
+            tree_, level, first, last);
+        bool found = false;
+        while (!found && rows.next()) {
+            const std::int64_t n = rows.integer(1);
+            if (rest < n) {
+                found = true;
+                first = rows.integer(0) * kFan;
+                last = first + kFan - 1;
+                if (level == 0) return rows.integer(0);
+            } else {
+                rest -= n;
+            }
+        }
+        if (!found) break;
+    }
+    throw std::logic_error("a rank beyond the end of a set");
+}
+
+bool RankedSet::contains(Key key) {
+    return database_.integer("SELECT n FROM ranked_nodes WHERE tree = ?1 AND level = 0 AND node = ?2", tree_, key)
+               .value_or(0) > 0;
+}
+
+bool RankedSet::add(Key key) {
+    if (key < 0 || key >= Key{1} << bits_) throw std::logic_error("a key out of a set's range");
+    bool added = true;
+    database_.transaction([&] {
+        if (distinct_ && contains(key)) {
+            added = false;
+            return;
+        }
+        add_count(key, 1);
+    });
+    return added;
+}
+
+bool RankedSet::remove(Key key) {
+    bool removed = true;
+    database_.transaction([&] {
+        if (!contains(key)) {
+            removed = false;
+            return;
+        }
+        add_count(key, -1);
+        // A key counted no more is no member: it would be listed and walked past.
+        database_.run("DELETE FROM ranked_nodes WHERE tree = ?1 AND level = 0 AND node = ?2 AND n = 0", tree_, key);
+    });
+    return removed;
+}
+
+void RankedSet::move(Key from, Key to) {
+    // Where the two paths up the tree meet, the counts stay as they are.
+    database_.transaction([&] {
+        database_.run(
+            "WITH RECURSIVE up(level, node, delta) AS ("
+            " SELECT 0, CAST(?2 AS BIGINT), -1 UNION ALL SELECT 0, CAST(?3 AS BIGINT), 1"
+            " UNION ALL SELECT level + 1, node / 256, delta FROM up WHERE level < ?4)"
+            "INSERT INTO ranked_nodes (tree, level, node, n) "
+            "SELECT CAST(?1 AS INTEGER), level, node, sum(delta) FROM up GROUP BY level, node HAVING sum(delta) != 0 "
+            "ON CONFLICT (tree, level, node) DO UPDATE SET n = ranked_nodes.n + excluded.n",
+            tree_, from, to, top_level_);
+        database_.run("DELETE FROM ranked_nodes WHERE tree = ?1 AND level = 0 AND node = ?2 AND n = 0", tree_, from);
+    });
+}
+
+std::vector<Key> RankedSet::keys_from(Key from, Order order, size_t count) {
+    std::vector<Key> keys;
+    Rows rows = order == Order::ascending
+                    ? database_.query(
+                          "SELECT node FROM ranked_nodes WHERE tree = ?1 AND level = 0 AND node >= ?2 "
+                          "ORDER BY node LIMIT ?3",
+                          tree_, from, static_cast<std::int64_t>(count))
+                    : database_.query(
+                          "SELECT node FROM ranked_nodes WHERE tree = ?1 AND level = 0 AND node <= ?2 "
+                          "ORDER BY node DESC LIMIT ?3",
+                          tree_, from, static_cast<std::int64_t>(count));
+    while (rows.next()) keys.push_back(rows.integer(0));
+    return keys;
+}
+
+void RankedSet::clear() {
+    database_.run("DELETE FROM ranked_nodes WHERE tree = ?1", tree_);
+}
+
+void RankedSet::build(const std::vector<Key>& keys) {
+    std::vector<std::map<Key, std::int64_t>> levels(static_cast<size_t>(top_level_) + 1);
+    for (const Key key : keys) {
+        for (int level = 0; level <= top_level_; ++level)
+            ++levels[static_cast<size_t>(level)][key >> (kFanBits * level)];
+    }
+    database_.transaction([&] {
+        for (int level = 0; level <= top_level_; ++level) {
+            for (const auto& [node, n] : levels[static_cast<size_t>(level)]) {
+                database_.run("INSERT INTO ranked_nodes (tree, level, node, n) VALUES (?1, ?2, ?3, ?4)", tree_, level,
+                              node, n);
+            }
+        }
+    });
+}
+
+void RankedSet::add_count(Key key, int delta) {
+    database_.run(
+        "WITH RECURSIVE up(level, node) AS ("
+        " SELECT 0, CAST(?2 AS BIGINT)"
+        " UNION ALL SELECT level + 1, node / 256 FROM up WHERE level < ?3)"
+        "INSERT INTO ranked_nodes (tree, level, node, n) SELECT CAST(?1 AS INTEGER), level, node, CAST(?4 AS BIGINT) "
+        "FROM up WHERE true ON CONFLICT (tree, level, node) DO UPDATE SET n = ranked_nodes.n + excluded.n",
+        tree_, key, top_level_, delta);
+}
+
+}  // namespace kestrane::backend

@@ -1,0 +1,46 @@
+// Whole-number keys in the database that are found by rank, and ranked, in logarithmic time: a tree of counts in
+// one table, in which level 0 counts each key and a node of level i + 1 counts the 256 nodes of level i below it.
+// Lists and leaderboards need both at any depth, where SQL would count its way there.
+#pragma once
+
+#include <vector>
+
+#include "server/store/database.h"
+#include "server/store/order.h"
+
+namespace kestrane::backend {
+
+using Key = std::int64_t;
+
+class RankedSet {
+public:
+    /// Keys are 0 to 2^bits - 1. A set of distinct keys holds each once.
+    RankedSet(Database& database, int tree, int bits, bool distinct = true);
+
+    size_t size();
+    size_t count_below(Key key);
+    /// The key of the given rank, from 0 in ascending order. The rank must be below the size.
+    Key at(size_t rank);
+    bool contains(Key key);
+    /// Of a distinct set: false, changing nothing, when the key is there already.
+    bool add(Key key);
+    /// False, changing nothing, when the set does not hold the key.
+    bool remove(Key key);
+    /// Puts one key in the place of another, which the set must hold, in one write of the rows that change.
+    void move(Key from, Key to);
+    /// Up to `count` keys, starting at `from` when it is there, in the given direction. Distinct sets only.
+    std::vector<Key> keys_from(Key from, Order order, size_t count);
+    void clear();
+
+    /// Fills an empty set at once, much quicker than adding one key at a time.
+    void build(const std::vector<Key>& keys);
+
+private:
+    void add_count(Key key, int delta);
+
+    Database& database_;
+    int tree_, bits_, top_level_;
+    bool distinct_;
+};
+
+}  // namespace kestrane::backend

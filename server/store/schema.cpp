@@ -1,0 +1,170 @@
+#include "server/store/schema.h"
+
+#include <fmt/format.h>
+
+#include "server/store/level_lists.h"
+#include "server/store/records.h"
+
+namespace kestrane::backend {
+namespace {
+
+/// Version 2: lists and ranks in the database, so that they cost a page and not the catalogue, and limits.
+constexpr Sql kSqliteSecondTables = R"(
+CREATE TABLE schema_version (version INTEGER NOT NULL);
+INSERT INTO schema_version VALUES (2);
+PRAGMA user_version = 2;
+
+CREATE TABLE ranked_nodes (
+    tree  INTEGER,
+    level INTEGER,
+    node  INTEGER,
+    n     INTEGER NOT NULL,
+    PRIMARY KEY (tree, level, node)
+) WITHOUT ROWID;
+CREATE TABLE boards (id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE);
+CREATE TABLE list_windows (span INTEGER PRIMARY KEY, swept INTEGER NOT NULL);
+CREATE TABLE limits (
+    scope   TEXT NOT NULL,
+    subject TEXT NOT NULL,
+    since   INTEGER NOT NULL,
+    n       INTEGER NOT NULL,
+    PRIMARY KEY (scope, subject)
+) WITHOUT ROWID;
+CREATE INDEX limits_by_age ON limits (scope, since);
+
+CREATE INDEX levels_by_time ON levels (listed_at);
+CREATE INDEX levels_by_author ON levels (author, id);
+CREATE INDEX levels_by_author_likes ON levels (author, likes, id);
+CREATE INDEX records_ascending ON records (board, value, id);
+CREATE INDEX records_descending ON records (board, value DESC, id);
+CREATE VIRTUAL TABLE level_names USING fts5 (name, tokenize = 'trigram');
+INSERT INTO level_names (rowid, name) SELECT id, name FROM levels;
+)";
+
+constexpr Sql kPostgresqlTables = R"(
+CREATE EXTENSION IF NOT EXISTS pg_trgm;
+CREATE TABLE schema_version (version INTEGER NOT NULL);
+INSERT INTO schema_version VALUES (2);
+
+CREATE TABLE counters (name TEXT PRIMARY KEY, value BIGINT NOT NULL);
+
+CREATE TABLE players (
+    id            BIGSERIAL PRIMARY KEY,
+    nick          TEXT NOT NULL,
+    password_hash TEXT NOT NULL,
+    experience    BIGINT NOT NULL DEFAULT 0,
+    seen_at       BIGINT NOT NULL DEFAULT 0
+);
+CREATE UNIQUE INDEX players_by_nick ON players (lower(nick));
+CREATE INDEX players_by_experience ON players (experience DESC);
+CREATE INDEX players_by_presence ON players (seen_at);
+
+CREATE TABLE sign_ins (
+    token_hash BYTEA NOT NULL UNIQUE,
+    player     BIGINT NOT NULL REFERENCES players,
+    expires_at BIGINT NOT NULL,
+    id         BIGSERIAL
+);
+CREATE INDEX sign_ins_by_player ON sign_ins (player);
+
+CREATE TABLE levels (
+    id        BIGSERIAL PRIMARY KEY,
+    name      TEXT NOT NULL,
+    author    BIGINT NOT NULL REFERENCES players,
+    vehicle   INTEGER NOT NULL,
+    trick     INTEGER NOT NULL,
+    starter   INTEGER NOT NULL,
+    listed_at BIGINT NOT NULL,
+    likes     INTEGER NOT NULL DEFAULT 0
+);
+CREATE UNIQUE INDEX levels_by_name ON levels (lower(name));
+CREATE INDEX levels_by_name_parts ON levels USING gin (name gin_trgm_ops);
+CREATE INDEX levels_by_time ON levels (listed_at);
+CREATE INDEX levels_by_author ON levels (author, id);
+CREATE INDEX levels_by_author_likes ON levels (author, likes, id);
+
+CREATE TABLE level_files (
+    level   BIGINT PRIMARY KEY REFERENCES levels ON DELETE CASCADE,
+    text    BYTEA NOT NULL,
+    picture BYTEA NOT NULL
+);
+
+CREATE TABLE drafts (
+    author     BIGINT NOT NULL REFERENCES players,
+    name       TEXT NOT NULL,
+    changed_at BIGINT NOT NULL,
+    vehicle    INTEGER NOT NULL,
+    confirmed  INTEGER NOT NULL,
+    text       BYTEA NOT NULL,
+    picture    BYTEA NOT NULL,
+    id         BIGSERIAL,
+    UNIQUE (author, name)
+);
+
+CREATE TABLE likes (
+    level    BIGINT NOT NULL REFERENCES levels ON DELETE CASCADE,
+    player   BIGINT NOT NULL REFERENCES players,
+    rewarded INTEGER NOT NULL DEFAULT 0,
+    id       BIGSERIAL,
+    UNIQUE (level, player)
+);
+CREATE INDEX unrewarded_likes ON likes (player) WHERE rewarded = 0;
+
+CREATE TABLE records (
+    id     BIGSERIAL PRIMARY KEY,
+    board  TEXT NOT NULL,
+    player BIGINT NOT NULL REFERENCES players,
+    value  DOUBLE PRECISION NOT NULL,
+    UNIQUE (board, player)
+);
+CREATE INDEX records_ascending ON records (board, value, id);
+CREATE INDEX records_descending ON records (board, value DESC, id);
+
+CREATE TABLE race_rounds (round BIGINT PRIMARY KEY, level BIGINT REFERENCES levels ON DELETE SET NULL);
+CREATE TABLE ghosts (player BIGINT PRIMARY KEY REFERENCES players, record BYTEA NOT NULL);
+
+CREATE TABLE ranked_nodes (tree INTEGER, level INTEGER, node BIGINT, n BIGINT NOT NULL, PRIMARY KEY (tree, level, node));
+CREATE TABLE boards (id BIGSERIAL PRIMARY KEY, name TEXT NOT NULL UNIQUE);
+CREATE TABLE list_windows (span INTEGER PRIMARY KEY, swept BIGINT NOT NULL);
+CREATE TABLE limits (
+    scope   TEXT NOT NULL,
+    subject TEXT NOT NULL,
+    since   BIGINT NOT NULL,
+    n       BIGINT NOT NULL,
+    PRIMARY KEY (scope, subject)
+);
+CREATE INDEX limits_by_age ON limits (scope, since);
+)";
+
+int stored_version(Database& database) {
+    if (database.dialect() == Dialect::sqlite) {
+        return static_cast<int>(database.integer("PRAGMA user_version").value_or(0));
+    }
+    if (!database.integer("SELECT 1 FROM pg_tables WHERE tablename = 'schema_version'")) return 0;
+    return static_cast<int>(database.integer("SELECT max(version) FROM schema_version").value_or(0));
+}
+
+}  // namespace
+
+void prepare_schema(Database& database, std::string_view name, UnixTime now) {
+    // Servers that start together on one database take turns here (writers take one lock), and only the first
+    // creates the tables.
+    database.transaction([&] {
+        const int version = stored_version(database);
+        if (version > kSchemaVersion) {
+            throw std::runtime_error(
+                fmt::format("{} has schema version {}; this server knows {}", name, version, kSchemaVersion));
+        }
+        if (version == kSchemaVersion) return;
+        if (database.dialect() == Dialect::postgresql) {
+            database.run_script(kPostgresqlTables);
+        } else {
+            if (version == 0) database.run_script(kSqliteFirstTables);
+            database.run_script(kSqliteSecondTables);
+        }
+        LevelLists(database).rebuild(now);
+        Records(database).rebuild();
+    });
+}
+
+}  // namespace kestrane::backend

@@ -1,0 +1,149 @@
+#include "server/store/sqlite_database.h"
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+#include <mutex>
+
+namespace kestrane::backend {
+namespace {
+
+/// How long a write waits for another program, such as a backup.
+constexpr int kBusyMilliseconds = 5000;
+/// Of each connection; the operating system caches the file for all of them.
+constexpr int kCacheKilobytes = 2000;
+
+void check(sqlite3* connection, int result) {
+    if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return;
+    throw std::runtime_error(fmt::format("database: {}", sqlite3_errmsg(connection)));
+}
+
+/// SQLite takes a null pointer for NULL, and an empty view may hold one.
+const char* start_of(std::string_view bytes) {
+    return bytes.empty() ? "" : bytes.data();
+}
+
+class SqliteStatement final : public Statement {
+public:
+    explicit SqliteStatement(sqlite3_stmt* statement) : statement_(statement) {}
+    ~SqliteStatement() override { sqlite3_finalize(statement_); }
+
+    void bind_integer(int index, std::int64_t value) override { check(sqlite3_bind_int64(statement_, index, value)); }
+    void bind_real(int index, double value) override { check(sqlite3_bind_double(statement_, index, value)); }
+    void bind_text(int index, std::string_view text) override {
+        check(sqlite3_bind_text64(statement_, index, start_of(text), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8));
+    }
+    void bind_blob(int index, std::string_view bytes) override {
+        check(sqlite3_bind_blob64(statement_, index, start_of(bytes), bytes.size(), SQLITE_TRANSIENT));
+    }
+    bool next() override {
+        const int result = sqlite3_step(statement_);
+        check(result);
+        return result == SQLITE_ROW;
+    }
+    std::int64_t integer(int column) const override { return sqlite3_column_int64(statement_, column); }
+    double real(int column) const override { return sqlite3_column_double(statement_, column); }
+    std::string text(int column) const override {
+        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement_, column));
+        return bytes ? std::string(bytes, static_cast<size_t>(sqlite3_column_bytes(statement_, column))) : "";
+    }
+    bool is_null(int column) const override { return sqlite3_column_type(statement_, column) == SQLITE_NULL; }
+    int changes() const override { return sqlite3_changes(sqlite3_db_handle(statement_)); }
+    void reset() override {
+        sqlite3_reset(statement_);
+        sqlite3_clear_bindings(statement_);
+    }
+
+private:
+    void check(int result) const { backend::check(sqlite3_db_handle(statement_), result); }
+
+    sqlite3_stmt* statement_;
+};
+
+}  // namespace
+
+SqliteDatabase::SqliteDatabase(const std::filesystem::path& file, std::mutex& writers)
+    : connection_(nullptr, sqlite3_close), writers_(writers), writing_(writers, std::defer_lock) {
+    // Counting memory takes one lock around every allocation, for which the request threads would queue.
+    static std::once_flag configured;
+    std::call_once(configured, [] { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); });
+    sqlite3* connection = nullptr;
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    const int result = sqlite3_open_v2(file.c_str(), &connection, flags, nullptr);
+    connection_.reset(connection);
+    check(connection, result);
+    sqlite3_busy_timeout(connection, kBusyMilliseconds);
+    // With NORMAL a commit survives the death of the program; only a power cut can undo the last ones.
+    execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON");
+    // Writes leave the copying of the log into the file to `checkpoint`, which the pool runs beside them. The file
+    // is read and not mapped: each connection would map it anew whenever it grows, which stalls every thread.
+    execute("PRAGMA wal_autocheckpoint = 0");
+    execute(fmt::format("PRAGMA cache_size = -{}", kCacheKilobytes).c_str());
+}
+
+SqliteDatabase::~SqliteDatabase() {
+    statements_.clear();  // before the connection closes
+}
+
+void SqliteDatabase::transaction(const std::function<void()>& work) {
+    if (reading_) throw std::logic_error("a write inside a snapshot");
+    if (depth_ > 0) return work();  // part of the outer one, which a failure undoes whole
+    writing_.lock();
+    try {
+        execute("BEGIN IMMEDIATE");
+    } catch (...) {
+        writing_.unlock();
+        throw;
+    }
+    depth_ = 1;
+    try {
+        work();
+        depth_ = 0;
+        execute("COMMIT");
+    } catch (...) {
+        depth_ = 0;
+        // Unchecked: after some errors SQLite has already rolled back.
+        sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        writing_.unlock();
+        throw;
+    }
+    writing_.unlock();
+}
+
+void SqliteDatabase::checkpoint() {
+    sqlite3_wal_checkpoint_v2(connection_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+}
+
+void SqliteDatabase::snapshot(const std::function<void()>& work) {
+    if (depth_ > 0 || reading_) return work();
+    execute("BEGIN");
+    reading_ = true;
+    try {
+        work();
+    } catch (...) {
+        reading_ = false;
+        sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+    reading_ = false;
+    execute("COMMIT");
+}
+
+void SqliteDatabase::run_script(Sql script) {
+    const std::string text(script.text);
+    transaction([&] { execute(text.c_str()); });
+}
+
+Statement& SqliteDatabase::prepared(Sql sql) {
+    if (const auto known = statements_.find(sql.text); known != statements_.end()) return *known->second;
+    sqlite3_stmt* statement = nullptr;
+    check(connection_.get(), sqlite3_prepare_v2(connection_.get(), sql.text.data(), static_cast<int>(sql.text.size()),
+                                                &statement, nullptr));
+    return *statements_.try_emplace(sql.text, std::make_unique<SqliteStatement>(statement)).first->second;
+}
+
+void SqliteDatabase::execute(const char* sql) {
+    check(connection_.get(), sqlite3_exec(connection_.get(), sql, nullptr, nullptr, nullptr));
+}
+
+}  // namespace kestrane::backend

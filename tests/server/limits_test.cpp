@@ -1,0 +1,146 @@
+#include <arpa/inet.h>
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
+#include "tests/support/server/test_server.h"
+
+namespace kestrane::test {
+namespace {
+
+constexpr std::int64_t kNow = TestServer::kStartTime;
+
+/// A raw connection from a loopback address of its choice, for what the game's HTTP layer would never send.
+class RawClient {
+public:
+    RawClient(const char* from, int port) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{.sin_family = AF_INET};
+        inet_pton(AF_INET, from, &address.sin_addr);
+        bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        address.sin_port = htons(static_cast<std::uint16_t>(port));
+        inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+        connected_ = connect(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    }
+    ~RawClient() { close(socket_); }
+    RawClient(const RawClient&) = delete;
+    RawClient& operator=(const RawClient&) = delete;
+
+    bool send(std::string_view text) {
+        return connected_ &&
+               ::send(socket_, text.data(), text.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(text.size());
+    }
+
+    /// What arrives within the time, up to the end of the connection.
+    std::string receive(std::chrono::milliseconds within) {
+        std::string text;
+        const auto end = std::chrono::steady_clock::now() + within;
+        for (auto left = within; left.count() > 0;
+             left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now())) {
+            pollfd ready{.fd = socket_, .events = POLLIN};
+            if (poll(&ready, 1, static_cast<int>(left.count())) <= 0) break;
+            char buffer[4096];
+            const ssize_t size = recv(socket_, buffer, sizeof buffer, 0);
+            if (size <= 0) {
+                closed_ = true;
+                break;
+            }
+            text.append(buffer, static_cast<size_t>(size));
+        }
+        return text;
+    }
+
+    bool closed() const { return closed_; }
+
+private:
+    int socket_;
+    bool connected_ = false, closed_ = false;
+};
+
+TEST(ServerLimits, ASlowClientShutsOutNobodyElse) {
+    TestServer server({.connections_per_address = 8, .request_seconds = 1});
+    std::vector<std::unique_ptr<RawClient>> slow;
+    for (int i = 0; i < 20; ++i) {
+        slow.push_back(std::make_unique<RawClient>("127.0.0.2", server.port()));
+        slow.back()->send("POST /game/scr/get_died.php HTTP/1.1\r\nHost: x\r\n");
+    }
+    // Those beyond the cap of the slow address are closed at once, the others once their time is up.
+    EXPECT_TRUE(slow.back()->receive(std::chrono::milliseconds(500)).empty());
+    EXPECT_TRUE(slow.back()->closed());
+    EXPECT_EQ(server.visitor().post("scr/get_died.php?").body, "0");
+
+    const auto start = std::chrono::steady_clock::now();
+    for (int trickle = 0; trickle < 10 && !slow.front()->closed(); ++trickle) {
+        slow.front()->send("X-Slow: 1\r\n");
+        slow.front()->receive(std::chrono::milliseconds(300));
+    }
+    EXPECT_TRUE(slow.front()->closed());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(2500));
+}
+
+TEST(ServerLimits, AnUnsignedBodyIsRefusedBeforeItIsRead) {
+    TestServer server;
+    server.player("ann");
+    for (const std::string cookie : {"", "Cookie: kestrane_player=0123\r\n"}) {
+        RawClient client("127.0.0.1", server.port());
+        client.send(fmt::format(
+            "POST /game/new_img.php?n=Lake HTTP/1.1\r\nHost: x\r\n{}Content-Length: 3000000\r\n\r\n", cookie));
+        const std::string reply = client.receive(std::chrono::milliseconds(2000));
+        EXPECT_TRUE(reply.starts_with("HTTP/1.1 403")) << cookie << reply.substr(0, 40);
+    }
+}
+
+TEST(ServerLimits, AwardsBeyondPlayAreRefused) {
+    TestServer server;
+    TestClient ann = server.player("ann");
+    EXPECT_EQ(ann.post("/add_global_score.php?n=ann&s=3501").status, 400);
+    EXPECT_EQ(ann.post("/add_global_score.php?n=ann&s=3500").body, "3500");
+    EXPECT_EQ(ann.post("/scr/add_global_score.php?n=ann&s=3500").body, "7000");
+    EXPECT_EQ(ann.post("/add_global_score.php?n=ann&s=3001").status, 429);
+    EXPECT_EQ(ann.post("/add_global_score.php?n=ann&s=2000").body, "9000");
+    server.set_time(kNow + 61);
+    EXPECT_EQ(ann.post("/add_global_score.php?n=ann&s=3500").body, "12500");
+    EXPECT_EQ(ann.post("scr/get_global_score.php?n=ann").body, "12500");
+}
+
+TEST(ServerLimits, ResultsAreTakenForKnownLeaderboardsOnly) {
+    TestServer server;
+    TestClient ann = server.player("ann");
+    ann.publish("Pondmere");
+    const struct {
+        std::string query;
+        int status;
+    } cases[] = {
+        {"l=Loop&b=game_rec", 200},
+        {"l=Tutorial_1&b=game_rec", 200},
+        {"l=Pondmere&b=game_rec_online", 200},
+        {"l=Start01&b=game_rec_online", 200},
+        {"l=Nowhere&b=game_rec", 404},
+        {"l=Pondmere&b=game_rec", 404},
+        {"l=Loop&b=game_rec_online", 404},
+        {"l=pondmere&b=game_rec_online", 404},
+    };
+    for (const auto& [query, status] : cases) {
+        EXPECT_EQ(ann.post("/scr/add_time.php?n=ann&t=12.5&" + query).status, status) << query;
+        EXPECT_EQ(ann.post("/scr/add_score.php?n=ann&t=120&" + query).status, status) << query;
+    }
+    EXPECT_EQ(ann.post("/scr/get_highscores.php?l=Nowhere&b=game_rec&s=ASC").body, "[]");
+}
+
+TEST(ServerLimits, SignUpsFromOneAddressAreLimited) {
+    TestServer server({.sign_ups_per_hour = 2});
+    TestClient visitor = server.visitor();
+    EXPECT_TRUE(visitor.post("/scr/nick_r.php?n=ann&p=secret").ok());
+    EXPECT_TRUE(visitor.post("/scr/nick_r.php?n=bob&p=secret").ok());
+    EXPECT_EQ(visitor.post("/scr/nick_r.php?n=cid&p=secret").status, 429);
+    EXPECT_EQ(visitor.post("scr/find_nick.php?n=cid").body, "false");
+    server.set_time(kNow + 3601);
+    EXPECT_TRUE(visitor.post("/scr/nick_r.php?n=cid&p=secret").ok());
+}
+
+}  // namespace
+}  // namespace kestrane::test
