@@ -1,5 +1,7 @@
 #include "platform/display/picture.h"
 
+#include <SDL.h>
+
 #include <fstream>
 
 #include "platform/core/console.h"
@@ -43,7 +45,13 @@ Bitmap PictureData::pixels() const {
 void PictureData::decode_ahead() const {
     if (file_.empty() || ahead_.valid()) return;
     ready_decoders();
-    ahead_ = std::async(std::launch::async, decoded, file_);
+    ahead_ = std::async(std::launch::async, [file = file_] {
+        auto bitmap = decoded(file);
+        // The decoder keeps its error message in the thread's own storage, which only ends with the thread when
+        // the thread is the decoder's own.
+        SDL_TLSCleanup();
+        return bitmap;
+    });
 }
 
 Picture make_picture(Bitmap bitmap) {
