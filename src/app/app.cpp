@@ -11,6 +11,7 @@
 #include "platform/runtime/platform.h"
 #include "race/scene/game_scene.h"
 #include "shell/game.h"
+#include "shell/logo_scene.h"
 #include "shell/start_up.h"
 #include "variants/older_start_up/older_start_up.h"
 #include "variants/scenes.h"
@@ -32,6 +33,10 @@ void register_scenes(Game& game) {
 }
 
 }  // namespace
+
+void prepare_launch(Platform& platform) {
+    LogoScene::decode_ahead(platform.stage.pictures());
+}
 
 bool launch(Game& game, std::string_view start_up_name) {
     if (start_up_name != kUsualStartUp && start_up_name != kOlderStartUp) return false;

@@ -17,6 +17,7 @@ int fail(const std::string& reason) {
 
 int play(const Folders& folders) {
     Platform platform(folders, real_unix_time(), Audio::Output::device);
+    prepare_launch(platform);
     auto gl = GlWindow::open(platform.stage, GlWindow::Mode::on_screen, "Kestrane");
     if (!gl) return fail(gl.error().message);
     Window window(platform, std::move(*gl), "icon.png");

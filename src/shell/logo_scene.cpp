@@ -24,6 +24,7 @@ constexpr int kHandOverFrame = 181;
 
 constexpr std::string_view kGamepadPhoneModel = "R800i";
 
+constexpr std::string_view kLogoPicture = "maker_logo.png";
 constexpr Vec2 kLogoSize = {512, 257.5};
 constexpr double kSquareScreenScale = 0.8;
 
@@ -39,6 +40,10 @@ constexpr int kCharacterLots = 8;
 constexpr double kCharacterScale = 0.2;
 
 }  // namespace
+
+void LogoScene::decode_ahead(PictureLibrary& pictures) {
+    pictures.decode_ahead(kLogoPicture);
+}
 
 LogoScene::LogoScene(Game& game) : Scene(game) {
     const bool has_gamepad = game.platform.system.device.model == kGamepadPhoneModel;
@@ -78,7 +83,7 @@ void LogoScene::prepare_touch_layout() {
 void LogoScene::show_pictures() {
     const Group pictures = view()->add_group(kScreenCentre);
     if (gWS.aspectRatio) pictures->set_scale(kSquareScreenScale);
-    pictures->add_image("maker_logo.png", {}, kLogoSize);
+    pictures->add_image(kLogoPicture, {}, kLogoSize);
 
     const int lot = game_.platform.random.between(1, kCharacterLots);
     for (const Character& character : kCharacters) {

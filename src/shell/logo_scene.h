@@ -9,6 +9,8 @@ namespace kestrane {
 class LogoScene : public Scene {
 public:
     explicit LogoScene(Game& game);
+    /// Starts decoding the pictures of the first frame, which would otherwise wait for them once the window is open.
+    static void decode_ahead(PictureLibrary& pictures);
 
 private:
     void load_player_files();

@@ -63,6 +63,10 @@ std::optional<PixelSize> picture_size(std::string_view bytes) {
     return {};
 }
 
+void ready_decoders() {
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+}
+
 std::optional<Bitmap> decode_picture(std::string_view bytes) {
     const auto size = picture_size(bytes);
     if (!size || size->width > kLargestSide || size->height > kLargestSide) return {};

@@ -27,6 +27,8 @@ struct PixelSize {
 /// Reads only the header of a PNG or JPEG file's bytes.
 std::optional<PixelSize> picture_size(std::string_view bytes);
 
+/// Loads the decoders of every format, after which pictures may be decoded on several threads at once.
+void ready_decoders();
 /// Decodes PNG or JPEG, judging by content. Nothing for other bytes, or for more than 4096 pixels a side.
 std::optional<Bitmap> decode_picture(std::string_view bytes);
 

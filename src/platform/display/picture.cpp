@@ -1,5 +1,7 @@
 #include "platform/display/picture.h"
 
+#include <SDL.h>
+
 #include <fstream>
 
 #include "platform/core/console.h"
@@ -19,6 +21,10 @@ std::string read_start(const std::filesystem::path& file, std::uintmax_t most) {
     return bytes;
 }
 
+std::optional<Bitmap> decoded(const std::filesystem::path& file) {
+    return decode_picture(read_start(file, kLargestFile));
+}
+
 Vec2 to_vector(PixelSize size) {
     return {static_cast<double>(size.width), static_cast<double>(size.height)};
 }
@@ -31,9 +37,21 @@ PictureData::PictureData(std::filesystem::path file, PixelSize size) : size_(to_
 
 Bitmap PictureData::pixels() const {
     if (file_.empty()) return bitmap_;
-    auto bitmap = decode_picture(read_start(file_, kLargestFile));
+    auto bitmap = ahead_.valid() ? ahead_.get() : decoded(file_);
     if (!bitmap) console::fault("Damaged picture: " + file_.string());
     return std::move(bitmap).value_or(Bitmap{});
+}
+
+void PictureData::decode_ahead() const {
+    if (file_.empty() || ahead_.valid()) return;
+    ready_decoders();
+    ahead_ = std::async(std::launch::async, [file = file_] {
+        auto bitmap = decoded(file);
+        // The decoder keeps its error message in the thread's own storage, which only ends with the thread when
+        // the thread is the decoder's own.
+        SDL_TLSCleanup();
+        return bitmap;
+    });
 }
 
 Picture make_picture(Bitmap bitmap) {
@@ -49,6 +67,10 @@ Picture PictureLibrary::get(std::string_view name) {
     Picture picture = find(name);
     if (!picture && known_.emplace(name, nullptr).second) console::fault("Missing picture: " + std::string(name));
     return picture;
+}
+
+void PictureLibrary::decode_ahead(std::string_view name) {
+    if (const Picture picture = find(name)) picture->decode_ahead();
 }
 
 Picture PictureLibrary::find(std::string_view name) {

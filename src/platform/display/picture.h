@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -21,6 +22,9 @@ public:
     /// In pixels.
     Vec2 size() const { return size_; }
     Bitmap pixels() const;
+    /// Decodes the file on another thread, for a picture that the first frame waits for while the window opens; the
+    /// next `pixels` takes the result.
+    void decode_ahead() const;
     /// Whether a `PictureLibrary` keeps a reference to it for good: then that one does not mean it is shown.
     bool in_library() const { return in_library_; }
 
@@ -30,6 +34,7 @@ private:
     Vec2 size_;
     std::filesystem::path file_;
     Bitmap bitmap_;
+    mutable std::future<std::optional<Bitmap>> ahead_;
     bool in_library_ = false;
 };
 
@@ -50,6 +55,8 @@ public:
     Picture get(std::string_view name);
     /// For a name that may well have no picture.
     Picture find(std::string_view name);
+    /// See `PictureData::decode_ahead`.
+    void decode_ahead(std::string_view name);
 
 private:
     std::filesystem::path folder_;

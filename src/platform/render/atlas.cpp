@@ -9,7 +9,10 @@
 namespace kestrane::render {
 namespace {
 
-constexpr int kPageSide = 1024;
+/// The first page holds a whole screen's pictures. Later ones take what did not fit on it, mostly while the pictures
+/// of a screen that has gone still hold their room, and so cost a quarter as much.
+constexpr int kFirstPageSide = 1024;
+constexpr int kLaterPageSide = 512;
 /// Rooms start and end on multiples of this, so that the first mipmap levels of a picture on a page are exactly
 /// those of the picture alone: 16 texels are one at level 4.
 constexpr int kGrain = 16;
@@ -43,10 +46,10 @@ Bitmap with_border(const Bitmap& picture, PixelSize room) {
 /// Rooms in shelves: rows of one height, filled from the left, whose freed rooms the next pictures take.
 class Atlas::Page {
 public:
-    Page() : texture_({kPageSide, kPageSide}, GL_RGBA, nullptr, true) {
+    explicit Page(int side) : side_(side), texture_({side, side}, GL_RGBA, nullptr, true) {
         // Cleared a band at a time, since a whole page's worth of zeros would be held twice at once.
-        const std::vector<std::uint8_t> clear(std::size_t(kPageSide) * kClearedRows * 4);
-        for (int level = 0, side = kPageSide; side >= 1; ++level, side /= 2) {
+        const std::vector<std::uint8_t> clear(std::size_t(side_) * kClearedRows * 4);
+        for (int level = 0; side >= 1; ++level, side /= 2) {
             glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, side, side, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
             for (int top = 0; top < side; top += kClearedRows) {
                 glTexSubImage2D(GL_TEXTURE_2D, level, 0, top, side, std::min(kClearedRows, side - top), GL_RGBA,
@@ -59,6 +62,7 @@ public:
     }
 
     GLuint texture() const { return texture_.id(); }
+    int side() const { return side_; }
     bool empty() const { return pictures_ == 0; }
 
     /// The top of the room's shelf, which names the shelf, and the room's left edge.
@@ -86,7 +90,7 @@ public:
     /// Every mipmap level of it, at the room's place.
     void upload(Bitmap image, int x, int y) {
         glBindTexture(GL_TEXTURE_2D, texture_.id());
-        upload_mipmaps(std::move(image), {kPageSide, kPageSide}, x, y);
+        upload_mipmaps(std::move(image), {side_, side_}, x, y);
         ++pictures_;
     }
 
@@ -141,15 +145,15 @@ private:
             while (last < shelves_.size() && shelves_[last].is_empty() && room < height)
                 room += shelves_[last++].height;
             const int top = first < shelves_.size() ? shelves_[first].top : top_of_shelves();
-            if (last == shelves_.size()) room = kPageSide - top;
+            if (last == shelves_.size()) room = side_ - top;
             if (room < height) continue;
             const auto at = shelves_.erase(shelves_.begin() + static_cast<std::ptrdiff_t>(first),
                                            shelves_.begin() + static_cast<std::ptrdiff_t>(last));
             const bool on_top = at == shelves_.end();
-            const auto inserted = shelves_.insert(at, {top, height, {{0, kPageSide, false}}});
+            const auto inserted = shelves_.insert(at, {top, height, {{0, side_, false}}});
             const std::ptrdiff_t made = inserted - shelves_.begin();
             if (!on_top && room > height) {
-                shelves_.insert(shelves_.begin() + made + 1, {top + height, room - height, {{0, kPageSide, false}}});
+                shelves_.insert(shelves_.begin() + made + 1, {top + height, room - height, {{0, side_, false}}});
             }
             return &shelves_[static_cast<std::size_t>(made)];
         }
@@ -158,6 +162,7 @@ private:
 
     int top_of_shelves() const { return shelves_.empty() ? 0 : shelves_.back().top + shelves_.back().height; }
 
+    int side_;
     Texture texture_;
     std::vector<Shelf> shelves_;
     int pictures_ = 0;
@@ -184,13 +189,14 @@ std::optional<Atlas::Slot> Atlas::place(const Bitmap& premultiplied, bool may_ad
     const PixelSize room{rounded_up(premultiplied.width + 2 * kBorder), rounded_up(premultiplied.height + 2 * kBorder)};
     for (std::size_t i = 0;; ++i) {
         if (i == pages_.size() && !may_add_page) return {};
-        if (i == pages_.size()) pages_.push_back(std::make_unique<Page>());
+        if (i == pages_.size())
+            pages_.push_back(std::make_unique<Page>(pages_.empty() ? kFirstPageSide : kLaterPageSide));
         Page& page = *pages_[i];
         const auto taken = page.take(room);
         if (!taken) continue;
         const auto [y, x] = *taken;
         page.upload(with_border(premultiplied, room), x, y);
-        const auto uv = [](int texels) { return static_cast<double>(texels) / kPageSide; };
+        const auto uv = [&page](int texels) { return static_cast<double>(texels) / page.side(); };
         const Box box{uv(x + kBorder), uv(y + kBorder), uv(x + kBorder + premultiplied.width),
                       uv(y + kBorder + premultiplied.height)};
         return Slot(&page, y, x, {page.texture(), box});

@@ -160,5 +160,20 @@ TEST_F(Drawing, APictureFileIsJudgedByContentAndReadAnewEachTime) {
     }
 }
 
+TEST_F(Drawing, ALibraryPictureDecodedAheadGivesItsPixelsEveryTime) {
+    write_file(folders.documents / "spot.png", encode_png(spot_picture()->pixels()));
+    write_file(folders.documents / "damaged.png", encode_png(spot_picture()->pixels()).substr(0, 60));
+    PictureLibrary library(folders.documents);
+    library.decode_ahead("spot.png");
+    const Picture spot = library.get("spot.png");
+    EXPECT_EQ(spot->pixels().rgba, spot_picture()->pixels().rgba);
+    EXPECT_EQ(spot->pixels().rgba, spot_picture()->pixels().rgba) << "Asked again, once the early result is taken.";
+
+    const int faults = console::fault_count();
+    library.decode_ahead("damaged.png");
+    EXPECT_TRUE(library.get("damaged.png")->pixels().rgba.empty());
+    EXPECT_EQ(console::fault_count(), faults + 1);
+}
+
 }  // namespace
 }  // namespace kestrane
