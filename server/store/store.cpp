@@ -57,14 +57,17 @@ void Store::increment(Counter counter) {
 }
 
 StorePool::StorePool(StoreLocation location) : location_(std::move(location)) {
-    if (location_.database.empty()) lock_.emplace(location_.folder);
+    if (location_.database.empty()) {
+        lock_.emplace(location_.folder);
+        writer_.emplace(location_.folder / "kestrane.sqlite");
+    }
     std::unique_ptr<Database> first = connect();
     prepare_schema(*first, location_.describe(), system_time());
     idle_.push_back(std::make_unique<Store>(std::move(first)));
     open_ = 1;
     if (location_.database.empty()) {
         checkpointer_ = std::jthread([this](const std::stop_token& stop) {
-            SqliteDatabase database(location_.folder / "kestrane.sqlite", writers_);
+            SqliteDatabase database(location_.folder / "kestrane.sqlite", *writer_);
             std::mutex mutex;
             std::condition_variable_any woken;
             std::unique_lock lock(mutex);
@@ -101,7 +104,7 @@ StorePool::Lease StorePool::take() {
 
 std::unique_ptr<Database> StorePool::connect() {
     if (!location_.database.empty()) return std::make_unique<PostgresqlDatabase>(location_.database);
-    return std::make_unique<SqliteDatabase>(location_.folder / "kestrane.sqlite", writers_);
+    return std::make_unique<SqliteDatabase>(location_.folder / "kestrane.sqlite", *writer_);
 }
 
 void StorePool::give_back(std::unique_ptr<Store> store) {

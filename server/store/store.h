@@ -13,6 +13,7 @@
 #include "server/store/players.h"
 #include "server/store/race.h"
 #include "server/store/records.h"
+#include "server/store/sqlite_database.h"
 
 namespace kestrane::backend {
 
@@ -87,7 +88,7 @@ private:
 
     StoreLocation location_;
     std::optional<FolderLock> lock_;
-    std::mutex writers_;  ///< for SQLite, whose writes take turns
+    std::optional<SqliteWriter> writer_;  ///< for SQLite, whose writes take turns
     std::mutex mutex_;
     std::condition_variable returned_;
     std::vector<std::unique_ptr<Store>> idle_;
