@@ -78,8 +78,8 @@ public:
     explicit StorePool(StoreLocation location);
     ~StorePool();
 
-    /// Waits only when all of a PostgreSQL server's connections are in use; a thread must not wait for a second
-    /// store while it holds one.
+    /// Waits only when all the connections are in use (about one a core for SQLite, 40 for PostgreSQL); a thread must
+    /// not wait for a second store while it holds one.
     Lease take();
 
 private:
