@@ -4,14 +4,17 @@
 #include <sqlite3.h>
 
 #include <mutex>
+#include <unordered_map>
 
 namespace kestrane::backend {
 namespace {
 
 /// How long a write waits for another program, such as a backup.
 constexpr int kBusyMilliseconds = 5000;
-/// Of each connection; the operating system caches the file for all of them.
+/// Of each reading connection; the operating system caches the file for all of them.
 constexpr int kCacheKilobytes = 2000;
+/// Of the one that writes, which keeps what it reads from one write to the next.
+constexpr int kWriterCacheKilobytes = 64000;
 
 void check(sqlite3* connection, int result) {
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return;
@@ -62,88 +65,118 @@ private:
 
 }  // namespace
 
-SqliteDatabase::SqliteDatabase(const std::filesystem::path& file, std::mutex& writers)
-    : connection_(nullptr, sqlite3_close), writers_(writers), writing_(writers, std::defer_lock) {
-    // Counting memory takes one lock around every allocation, for which the request threads would queue.
-    static std::once_flag configured;
-    std::call_once(configured, [] { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); });
-    sqlite3* connection = nullptr;
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
-    const int result = sqlite3_open_v2(file.c_str(), &connection, flags, nullptr);
-    connection_.reset(connection);
-    check(connection, result);
-    sqlite3_busy_timeout(connection, kBusyMilliseconds);
-    // With NORMAL a commit survives the death of the program; only a power cut can undo the last ones.
-    execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON");
-    // Writes leave the copying of the log into the file to `checkpoint`, which the pool runs beside them. The file
-    // is read and not mapped: each connection would map it anew whenever it grows, which stalls every thread.
-    execute("PRAGMA wal_autocheckpoint = 0");
-    execute(fmt::format("PRAGMA cache_size = -{}", kCacheKilobytes).c_str());
-}
+struct SqliteConnection {
+    SqliteConnection(const std::filesystem::path& file, int cache_kilobytes) : handle(nullptr, sqlite3_close) {
+        // Counting memory takes one lock around every allocation, for which the request threads would queue.
+        static std::once_flag configured;
+        std::call_once(configured, [] { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); });
+        sqlite3* connection = nullptr;
+        const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+        const int result = sqlite3_open_v2(file.c_str(), &connection, flags, nullptr);
+        handle.reset(connection);
+        check(connection, result);
+        sqlite3_busy_timeout(connection, kBusyMilliseconds);
+        // With NORMAL a commit survives the death of the program; only a power cut can undo the last ones.
+        execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON");
+        // Writes leave the copying of the log into the file to `checkpoint`, which the pool runs beside them. The
+        // file is read and not mapped: each connection would map it anew whenever it grows, which stalls every
+        // thread.
+        execute("PRAGMA wal_autocheckpoint = 0");
+        execute(fmt::format("PRAGMA cache_size = -{}", cache_kilobytes).c_str());
+    }
 
-SqliteDatabase::~SqliteDatabase() {
-    statements_.clear();  // before the connection closes
-}
+    ~SqliteConnection() {
+        statements.clear();  // before the connection closes
+    }
+
+    Statement& prepared(Sql sql) {
+        if (const auto known = statements.find(sql.text); known != statements.end()) return *known->second;
+        sqlite3_stmt* statement = nullptr;
+        check(handle.get(), sqlite3_prepare_v2(handle.get(), sql.text.data(), static_cast<int>(sql.text.size()),
+                                               &statement, nullptr));
+        return *statements.try_emplace(sql.text, std::make_unique<SqliteStatement>(statement)).first->second;
+    }
+
+    void execute(const char* sql) { check(handle.get(), sqlite3_exec(handle.get(), sql, nullptr, nullptr, nullptr)); }
+
+    /// Unchecked: after some errors SQLite has already rolled back.
+    void roll_back() { sqlite3_exec(handle.get(), "ROLLBACK", nullptr, nullptr, nullptr); }
+
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> handle;
+    std::unordered_map<std::string_view, std::unique_ptr<Statement>> statements;
+};
+
+SqliteWriter::SqliteWriter(std::filesystem::path file) : file_(std::move(file)) {}
+
+SqliteWriter::~SqliteWriter() = default;
+
+SqliteDatabase::SqliteDatabase(const std::filesystem::path& file, SqliteWriter& writer)
+    : own_(std::make_unique<SqliteConnection>(file, kCacheKilobytes)), writer_(writer), active_(own_.get()) {}
+
+SqliteDatabase::~SqliteDatabase() = default;
 
 void SqliteDatabase::transaction(const std::function<void()>& work) {
     if (reading_) throw std::logic_error("a write inside a snapshot");
     if (depth_ > 0) return work();  // part of the outer one, which a failure undoes whole
-    writing_.lock();
-    try {
-        execute("BEGIN IMMEDIATE");
-    } catch (...) {
-        writing_.unlock();
-        throw;
-    }
+    begin_writing();
     depth_ = 1;
     try {
         work();
         depth_ = 0;
-        execute("COMMIT");
+        active_->execute("COMMIT");
     } catch (...) {
         depth_ = 0;
-        // Unchecked: after some errors SQLite has already rolled back.
-        sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
-        writing_.unlock();
+        active_->roll_back();
+        end_writing();
         throw;
     }
-    writing_.unlock();
+    end_writing();
+}
+
+void SqliteDatabase::begin_writing() {
+    writer_.turn_.lock();
+    try {
+        if (!writer_.connection_)
+            writer_.connection_ = std::make_unique<SqliteConnection>(writer_.file_, kWriterCacheKilobytes);
+        writer_.connection_->execute("BEGIN IMMEDIATE");
+    } catch (...) {
+        writer_.turn_.unlock();
+        throw;
+    }
+    active_ = writer_.connection_.get();
+}
+
+void SqliteDatabase::end_writing() {
+    active_ = own_.get();
+    writer_.turn_.unlock();
 }
 
 void SqliteDatabase::checkpoint() {
-    sqlite3_wal_checkpoint_v2(connection_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    sqlite3_wal_checkpoint_v2(own_->handle.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
 }
 
 void SqliteDatabase::snapshot(const std::function<void()>& work) {
     if (depth_ > 0 || reading_) return work();
-    execute("BEGIN");
+    own_->execute("BEGIN");
     reading_ = true;
     try {
         work();
     } catch (...) {
         reading_ = false;
-        sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        own_->roll_back();
         throw;
     }
     reading_ = false;
-    execute("COMMIT");
+    own_->execute("COMMIT");
 }
 
 void SqliteDatabase::run_script(Sql script) {
     const std::string text(script.text);
-    transaction([&] { execute(text.c_str()); });
+    transaction([&] { active_->execute(text.c_str()); });
 }
 
 Statement& SqliteDatabase::prepared(Sql sql) {
-    if (const auto known = statements_.find(sql.text); known != statements_.end()) return *known->second;
-    sqlite3_stmt* statement = nullptr;
-    check(connection_.get(), sqlite3_prepare_v2(connection_.get(), sql.text.data(), static_cast<int>(sql.text.size()),
-                                                &statement, nullptr));
-    return *statements_.try_emplace(sql.text, std::make_unique<SqliteStatement>(statement)).first->second;
-}
-
-void SqliteDatabase::execute(const char* sql) {
-    check(connection_.get(), sqlite3_exec(connection_.get(), sql, nullptr, nullptr, nullptr));
+    return active_->prepared(sql);
 }
 
 }  // namespace kestrane::backend

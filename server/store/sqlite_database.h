@@ -2,20 +2,35 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <mutex>
-#include <unordered_map>
 
 #include "server/store/database.h"
 
-struct sqlite3;
-
 namespace kestrane::backend {
+
+struct SqliteConnection;
+
+/// What the connections of one process share for writing: a connection of its own, and the turn to use it. All
+/// writes go through that one connection, whose cache stays valid from one write to the next; a connection that
+/// another has written past must read its pages anew.
+class SqliteWriter {
+public:
+    explicit SqliteWriter(std::filesystem::path file);
+    ~SqliteWriter();
+
+private:
+    friend class SqliteDatabase;
+
+    std::filesystem::path file_;
+    std::mutex turn_;
+    std::unique_ptr<SqliteConnection> connection_;  ///< opened at the first write
+};
 
 class SqliteDatabase final : public Database {
 public:
-    /// Creates the file when it is missing. The connections of one process share `writers`, so that their writes
-    /// queue on it instead of in SQLite's sleeps.
-    SqliteDatabase(const std::filesystem::path& file, std::mutex& writers);
+    /// Creates the file when it is missing. Writes queue on `writer`, and not in SQLite's sleeps.
+    SqliteDatabase(const std::filesystem::path& file, SqliteWriter& writer);
     ~SqliteDatabase() override;
 
     Dialect dialect() const override { return Dialect::sqlite; }
@@ -27,14 +42,14 @@ public:
 
 private:
     Statement& prepared(Sql sql) override;
-    void execute(const char* sql);
+    void begin_writing();
+    void end_writing();
 
-    std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
-    std::mutex& writers_;
-    std::unique_lock<std::mutex> writing_;
+    std::unique_ptr<SqliteConnection> own_;
+    SqliteWriter& writer_;
+    SqliteConnection* active_;  ///< the writer's inside a transaction, else the own
     int depth_ = 0;
     bool reading_ = false;
-    std::unordered_map<std::string_view, std::unique_ptr<Statement>> statements_;
 };
 
 }  // namespace kestrane::backend

@@ -4,7 +4,9 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <system_error>
+#include <thread>
 
 #include "server/config.h"
 #include "server/store/postgresql_database.h"
@@ -20,7 +22,13 @@ namespace fs = std::filesystem;
 constexpr size_t kMostIdleConnections = 128;
 /// Of one server to PostgreSQL, whose usual limit is 100 in all.
 constexpr size_t kMostDatabaseConnections = 40;
+/// Of SQLite, on a machine with fewer cores.
+constexpr size_t kFewestSqliteConnections = 8;
 constexpr auto kCheckpointEvery = std::chrono::milliseconds(200);
+
+size_t most_sqlite_connections() {
+    return std::max<size_t>(kFewestSqliteConnections, std::thread::hardware_concurrency());
+}
 
 std::string_view name_of(Counter counter) {
     return counter == Counter::deaths ? "deaths" : "starter_levels";
@@ -57,14 +65,17 @@ void Store::increment(Counter counter) {
 }
 
 StorePool::StorePool(StoreLocation location) : location_(std::move(location)) {
-    if (location_.database.empty()) lock_.emplace(location_.folder);
+    if (location_.database.empty()) {
+        lock_.emplace(location_.folder);
+        writer_.emplace(location_.folder / "kestrane.sqlite");
+    }
     std::unique_ptr<Database> first = connect();
     prepare_schema(*first, location_.describe(), system_time());
     idle_.push_back(std::make_unique<Store>(std::move(first)));
     open_ = 1;
     if (location_.database.empty()) {
         checkpointer_ = std::jthread([this](const std::stop_token& stop) {
-            SqliteDatabase database(location_.folder / "kestrane.sqlite", writers_);
+            SqliteDatabase database(location_.folder / "kestrane.sqlite", *writer_);
             std::mutex mutex;
             std::condition_variable_any woken;
             std::unique_lock lock(mutex);
@@ -79,9 +90,11 @@ StorePool::~StorePool() = default;
 
 StorePool::Lease StorePool::take() {
     std::unique_lock lock(mutex_);
-    // A PostgreSQL server takes few connections: the requests beyond them wait for one.
-    const bool shared = !location_.database.empty();
-    returned_.wait(lock, [&] { return !idle_.empty() || !shared || open_ < kMostDatabaseConnections; });
+    // A PostgreSQL server takes few connections, and SQLite's are kept to about one a core: the requests beyond
+    // them wait for one. More threads at work than cores would put the one that writes to sleep while all the
+    // others wait for it.
+    const size_t most = location_.database.empty() ? most_sqlite_connections() : kMostDatabaseConnections;
+    returned_.wait(lock, [&] { return !idle_.empty() || open_ < most; });
     if (idle_.empty()) {
         ++open_;
         lock.unlock();
@@ -101,7 +114,7 @@ StorePool::Lease StorePool::take() {
 
 std::unique_ptr<Database> StorePool::connect() {
     if (!location_.database.empty()) return std::make_unique<PostgresqlDatabase>(location_.database);
-    return std::make_unique<SqliteDatabase>(location_.folder / "kestrane.sqlite", writers_);
+    return std::make_unique<SqliteDatabase>(location_.folder / "kestrane.sqlite", *writer_);
 }
 
 void StorePool::give_back(std::unique_ptr<Store> store) {

@@ -13,6 +13,7 @@
 #include "server/store/players.h"
 #include "server/store/race.h"
 #include "server/store/records.h"
+#include "server/store/sqlite_database.h"
 
 namespace kestrane::backend {
 
@@ -77,8 +78,8 @@ public:
     explicit StorePool(StoreLocation location);
     ~StorePool();
 
-    /// Waits only when all of a PostgreSQL server's connections are in use; a thread must not wait for a second
-    /// store while it holds one.
+    /// Waits only when all the connections are in use (about one a core for SQLite, 40 for PostgreSQL); a thread must
+    /// not wait for a second store while it holds one.
     Lease take();
 
 private:
@@ -87,7 +88,7 @@ private:
 
     StoreLocation location_;
     std::optional<FolderLock> lock_;
-    std::mutex writers_;  ///< for SQLite, whose writes take turns
+    std::optional<SqliteWriter> writer_;  ///< for SQLite, whose writes take turns
     std::mutex mutex_;
     std::condition_variable returned_;
     std::vector<std::unique_ptr<Store>> idle_;

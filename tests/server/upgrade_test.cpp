@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <mutex>
-
 #include "server/store/schema.h"
 #include "server/store/sqlite_database.h"
 #include "tests/support/server/server_process.h"
@@ -14,8 +12,8 @@ namespace {
 TEST(ServerUpgrade, ADatabaseOfTheFirstVersionKeepsItsListsAndRanks) {
     const TempFolders folders;
     {
-        std::mutex writers;
-        backend::SqliteDatabase database(folders.documents / "kestrane.sqlite", writers);
+        backend::SqliteWriter writer(folders.documents / "kestrane.sqlite");
+        backend::SqliteDatabase database(folders.documents / "kestrane.sqlite", writer);
         database.run_script(backend::kSqliteFirstTables);
         database.run_script("PRAGMA user_version = 1");
         database.run_script(

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <mutex>
@@ -153,7 +154,7 @@ public:
         const std::string path = fmt::format(fmt::runtime(kind.path), below(population_), below(kAuthors), nick_);
         const auto start = std::chrono::steady_clock::now();
         if (!client_.post(path).ok()) state_.SkipWithError(kind.name);
-        times_.push_back(std::chrono::steady_clock::now() - start);
+        times_.push_back({std::chrono::steady_clock::now() - start, is_write(kind)});
     }
 
     void send_any() {
@@ -164,13 +165,26 @@ public:
     }
 
     void report() {
-        std::sort(times_.begin(), times_.end());
-        state_.counters["p99_ms"] = {times_.at(times_.size() * 99 / 100).count(), benchmark::Counter::kAvgThreads};
+        std::sort(times_.begin(), times_.end(), [](const Timed& a, const Timed& b) { return a.time < b.time; });
+        const size_t p99 = times_.size() * 99 / 100;
+        state_.counters["p99_ms"] = {times_.at(p99).time.count(), benchmark::Counter::kAvgThreads};
+        // Which requests make the tail: the share of writes among the slowest in a hundred.
+        const auto slow_writes = std::count_if(times_.begin() + static_cast<std::ptrdiff_t>(p99), times_.end(),
+                                               [](const Timed& timed) { return timed.write; });
+        state_.counters["tail_writes"] = {static_cast<double>(slow_writes) / static_cast<double>(times_.size() - p99),
+                                          benchmark::Counter::kAvgThreads};
         state_.counters["server_MB"] = {server_.peak_megabytes(), benchmark::Counter::kAvgThreads};
         state_.SetItemsProcessed(state_.iterations());
     }
 
 private:
+    struct Timed {
+        std::chrono::duration<double, std::milli> time;
+        bool write;
+    };
+
+    static bool is_write(const RequestKind& kind) { return &kind >= std::begin(kWrites) && &kind < std::end(kWrites); }
+
     size_t below(size_t bound) { return random_() % bound; }
 
     benchmark::State& state_;
@@ -179,7 +193,7 @@ private:
     std::mt19937 random_{std::random_device{}()};
     std::string nick_ = fmt::format("r{:x}", random_() | 0x100);
     test::TestClient client_;
-    std::vector<std::chrono::duration<double, std::milli>> times_;
+    std::vector<Timed> times_;
 };
 
 void server_list(benchmark::State& state) {
