@@ -205,20 +205,21 @@ void server_list(benchmark::State& state) {
     rider.report();
 }
 
-void server_read(benchmark::State& state) {
-    const RequestKind& kind = kOtherReads[state.range()];
+/// One kind of request from a table, chosen by the benchmark's argument, against the smaller catalogue.
+void send_one_kind(benchmark::State& state, std::span<const RequestKind> kinds) {
+    const RequestKind& kind = kinds[state.range()];
     state.SetLabel(kind.name);
     Rider rider(state, kPopulations[0]);
     for (auto _ : state) rider.send(kind);
     rider.report();
 }
 
+void server_read(benchmark::State& state) {
+    send_one_kind(state, kOtherReads);
+}
+
 void server_write(benchmark::State& state) {
-    const RequestKind& kind = kWrites[state.range()];
-    state.SetLabel(kind.name);
-    Rider rider(state, kPopulations[0]);
-    for (auto _ : state) rider.send(kind);
-    rider.report();
+    send_one_kind(state, kWrites);
 }
 
 void server_mixed(benchmark::State& state) {
