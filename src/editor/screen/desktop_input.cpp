@@ -1,5 +1,7 @@
 #include "editor/screen/desktop_input.h"
 
+#include <cctype>
+
 #include "editor/canvas/canvas.h"
 #include "editor/canvas/photo.h"
 #include "editor/screen/commands.h"
@@ -51,6 +53,15 @@ bool is_control(std::string_view key) {
 }
 
 }  // namespace
+
+std::string_view last_number_key(const ToolSet& set) {
+    std::string_view last;
+    for (const ToolKey& entry : kToolKeys) {
+        const bool number = entry.key.size() == 1 && std::isdigit(static_cast<unsigned char>(entry.key[0]));
+        if (number && offers(set, entry.tool)) last = entry.key;
+    }
+    return last;
+}
 
 DesktopInput::DesktopInput(Game& game, const Lifetime& scene, Parts parts)
     : game_(game), parts_(parts), desktop_(game.gWS.load_pc) {
@@ -109,7 +120,7 @@ void DesktopInput::on_tool_key(std::string_view key) {
     ToolChoice& choice = parts_.choice;
     for (const ToolKey& entry : kToolKeys) {
         // A key whose tool this editor lacks does nothing, as a missing button would.
-        if (key != entry.key || !choice.offers(entry.tool)) continue;
+        if (key != entry.key || !offers(choice.tool_set(), entry.tool)) continue;
         entry.menu ? choice.choose_from_menu(*entry.menu, entry.tool) : choice.choose(entry.tool);
         if (entry.closes_color_panel) choice.close_color_panel();
     }

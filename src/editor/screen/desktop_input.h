@@ -22,6 +22,10 @@ class Naming;
 class PauseMenu;
 class Photo;
 class ToolChoice;
+struct ToolSet;
+
+/// The last of the number keys, from 1 on to 9 and then 0, that takes up a tool of `set`.
+std::string_view last_number_key(const ToolSet& set);
 
 class DesktopInput {
 public:

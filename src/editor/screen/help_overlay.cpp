@@ -1,5 +1,7 @@
 #include "editor/screen/help_overlay.h"
 
+#include "editor/screen/desktop_input.h"
+
 #include "platform/runtime/platform.h"
 #include "shell/game.h"
 #include "shell/ui/look.h"
@@ -38,11 +40,14 @@ struct KeyHelp {
     std::string_view key, text_key, joint, second_key;
 };
 
+/// Stands for the last number key that works in the editor at hand.
+constexpr std::string_view kLastNumberKey = "last number";
+
 constexpr KeyHelp kToolKeys[] = {
     {"q", "lines"},
     {"w", "brush"},
     {"s", "line type", "or", "shift"},
-    {"1", "bonus", "...", "0"},
+    {"1", "bonus", "...", kLastNumberKey},
     {"e", "eraser"},
     {"ctrl", "snap"},
     {"f", "objects"},
@@ -68,7 +73,7 @@ public:
         begin_column(310, "tools:");
         for (const KeyHelp& help : kToolKeys) {
             if (style_.for_object && help.text_key == "test level") continue;
-            if (!style_.moves_items && (help.key == "r" || help.key == "space")) continue;
+            if (!style_.tools.moves_items && (help.key == "r" || help.key == "space")) continue;
             add_keys(help);
         }
         begin_column(540, "shortcuts:");
@@ -96,7 +101,7 @@ private:
                                              : add_chip(help.key, row_.x);
         if (!help.joint.empty()) {
             x = add_words(help.joint == "or" ? language_.get_text(help.joint) : std::string(help.joint), {x, row_.y});
-            x = add_chip(help.second_key, x);
+            x = add_chip(help.second_key == kLastNumberKey ? last_number_key(style_.tools) : help.second_key, x);
         }
         // Ctrl+S saves what the Save button saves.
         const bool saves = help.text_key == kSave.text_key;

@@ -1,6 +1,7 @@
 // The dark sheet that explains the editor's buttons and, on a desktop, its keys.
 #pragma once
 
+#include "editor/screen/tool_choice.h"
 #include "platform/display/group.h"
 #include "platform/time/scope.h"
 
@@ -12,7 +13,7 @@ namespace kestrane::editor {
 
 struct HelpStyle {
     bool for_object = false;        ///< Explains only the buttons that an object has.
-    bool moves_items = true;        ///< Lists the keys of the move and rotate tools.
+    ToolSet tools = kEveryTool;     ///< Its keys list only what takes up these tools.
     bool words_as_written = false;  ///< Its button texts and hints are the same in every language.
     /// Touches go through it to what lies below, and the screen closes it; otherwise a tap on it closes it and goes
     /// no further.

@@ -27,6 +27,15 @@ std::span<const MenuItem> items_in(ToolMenu menu, const ToolSet& set) {
     return menu == ToolMenu::hazard ? set.hazards : set.bonuses;
 }
 
+bool offers(const ToolSet& set, Tool tool) {
+    const auto in = [tool](std::span<const MenuItem> items) {
+        return std::ranges::find(items, tool, &MenuItem::tool) != items.end();
+    };
+    if (tool == Tool::move || tool == Tool::rotate) return set.moves_items;
+    const bool on_a_menu = in(kEveryTool.hazards) || in(kEveryTool.bonuses);
+    return !on_a_menu || in(set.hazards) || in(set.bonuses);
+}
+
 ToolChoice::ToolChoice(EditorMemory& memory, Tools& tools, StampPicker& stamps, ColorPicker& colors, const ToolSet& set)
     : memory_(memory), tools_(tools), stamps_(stamps), colors_(colors), set_(set), object_(memory.sav_tool.object) {
     for (const ToolMenu menu : {ToolMenu::hazard, ToolMenu::bonus}) {
@@ -108,15 +117,6 @@ void ToolChoice::close_color_panel() {
 
 Tool ToolChoice::tool() const {
     return current_tool(memory_);
-}
-
-bool ToolChoice::offers(Tool tool) const {
-    const auto in = [tool](std::span<const MenuItem> items) {
-        return std::ranges::find(items, tool, &MenuItem::tool) != items.end();
-    };
-    if (tool == Tool::move || tool == Tool::rotate) return set_.moves_items;
-    const bool on_a_menu = in(kEveryTool.hazards) || in(kEveryTool.bonuses);
-    return !on_a_menu || in(set_.hazards) || in(set_.bonuses);
 }
 
 const MenuItem& ToolChoice::remembered(ToolMenu menu) const {

@@ -35,6 +35,8 @@ struct ToolSet {
 extern const ToolSet kEveryTool;
 
 std::span<const MenuItem> items_in(ToolMenu menu, const ToolSet& set = kEveryTool);
+/// Whether a toolbar with `set` has this tool; a choice of any other does nothing.
+bool offers(const ToolSet& set, Tool tool);
 
 class ToolChoice {
 public:
@@ -63,8 +65,6 @@ public:
     void close_color_panel();
 
     Tool tool() const;
-    /// Whether the toolbar has this tool; a choice of any other does nothing.
-    bool offers(Tool tool) const;
     const MenuItem& remembered(ToolMenu menu) const;
     bool is_row_open(ToolMenu menu) const { return row_open_ && armed_ == menu; }
     const ToolSet& tool_set() const { return set_; }

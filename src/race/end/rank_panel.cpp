@@ -39,7 +39,8 @@ constexpr double kAmountGap = 16;
 constexpr Box kCardBox{-66, -46, 210, 92};
 constexpr double kCardPadding = 10;
 
-constexpr std::string_view kUnknownSummary = "#* of *****";
+/// The rank and the number ranked while neither is known.
+constexpr std::string_view kUnknownRank = "*", kUnknownTotal = "*****";
 
 constexpr Vec2 kExperienceStripOffset{130, 0};
 /// The panel rises from this far below its place, in so many milliseconds.
@@ -89,11 +90,11 @@ void RankPanel::build(Vec2 at) {
     panel_ = ride_.layers.resultGroup->add_group(at);
     panel_->visible = false;
     panel_->add_rounded_rect(kCardBox.centre(), kCardBox.size(), kResultCardCorner, kResultCardFill);
-    mine_highscore_ =
-        add_text(panel_, kUnknownSummary, {-kRankColumn, -kSummaryAbove}, kSummarySize, kGold, Align::left);
+    mine_highscore_ = add_text(panel_, "", {-kRankColumn, -kSummaryAbove}, kSummarySize, kGold, Align::left);
+    show_summary(kUnknownRank, kUnknownTotal);
     table_.emplace(game, panel_, Vec2{0, 0}, kRankStyle);
     table_->scrambled.connect(ride_.scene.scope(), [this, &random = game.platform.random] {
-        mine_highscore_->text = fmt::format("#{} of {}", random.between(1, 1000), random.between(1, 1000));
+        show_summary(std::to_string(random.between(1, 1000)), std::to_string(random.between(1, 1000)));
     });
     experience_line_ = add_text(panel_, "", {kCardBox.centre().x, kExperienceBelow}, kExperienceSize, Color::grey(0.8));
     experience_line_->fit_width = kCardBox.width() - 2 * kCardPadding;
@@ -153,7 +154,7 @@ void RankPanel::get_data(const Answer<ScoreRows>& rows) {
         const ScoreRow& row = (*rows)[i];
         if (row.nick != gWS.nick) continue;
         const int total = rows->front().total;
-        mine_highscore_->text = fmt::format("#{} of {}", row.rank, total);
+        show_summary(std::to_string(row.rank), std::to_string(total));
         if (kind_.race()) {
             gWS.textRanking = row.rank;
             gWS.textRankingAll = total;
@@ -162,7 +163,7 @@ void RankPanel::get_data(const Answer<ScoreRows>& rows) {
         }
         return;
     }
-    mine_highscore_->text = kUnknownSummary;
+    show_summary(kUnknownRank, kUnknownTotal);
 }
 
 void RankPanel::grant_experience(const Experience& experience) {
@@ -192,10 +193,14 @@ void RankPanel::grant_experience(const Experience& experience) {
         kCountUpSteps);
 }
 
+void RankPanel::show_summary(std::string_view rank, std::string_view total) {
+    mine_highscore_->text = fmt::format("#{}{}{}", rank, ride_.game.language.get_text(" of "), total);
+}
+
 void RankPanel::show_placeholders() {
     if (!table_) return;
     table_->show_dashes();
-    mine_highscore_->text = kUnknownSummary;
+    show_summary(kUnknownRank, kUnknownTotal);
 }
 
 void RankPanel::fetch_race_ranking() {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/display/group.h"
 #include "platform/net/network.h"
@@ -38,6 +39,8 @@ private:
     void get_data(const Answer<ScoreRows>& rows);
     void grant_experience(const Experience& experience);
     void show_placeholders();
+    /// "#", the rank, "of" in the player's language and the number of those ranked.
+    void show_summary(std::string_view rank, std::string_view total);
     void fetch_race_ranking();
 
     ride::Ride& ride_;

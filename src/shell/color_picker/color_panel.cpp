@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "shell/text/language.h"
+
 namespace kestrane::color_picker {
 namespace {
 
@@ -23,9 +25,13 @@ int whole(double value) {
 
 }  // namespace
 
-ColorPanel::ColorPanel(const Group& parent, Clock& clock, Color color, Color plain, SavedColors& saved,
-                       std::function<void(Color)> on_color)
-    : Panel(parent, kTop, kBottom), saved_(saved), on_color_(std::move(on_color)), scope_(clock) {
+ColorPanel::ColorPanel(const Group& parent, const Texts& language, Clock& clock, Color color, Color plain,
+                       SavedColors& saved, std::function<void(Color)> on_color)
+    : Panel(parent, kTop, kBottom),
+      saved_(saved),
+      on_color_(std::move(on_color)),
+      heading_words_(language.get_text("hsv color: ")),
+      scope_(clock) {
     heading_ = add_label("", {0, -33});
     group_->add_image("hsv.png", {kBarLength / 2, 0}, kBarSize);
     add_box({kBarLength / 2, 0}, kBarSize, kTransparent);
@@ -35,7 +41,7 @@ ColorPanel::ColorPanel(const Group& parent, Clock& clock, Color color, Color pla
     add_bar(1, saturation_, 100);
     add_bar(2, brightness_, 100);
 
-    add_label("custom colors:", {0, 110});
+    add_label(language.get_text("custom colors:"), {0, 110});
     add_fixed_square(kFirstSquareX, plain);
     add_fixed_square(kFirstSquareX + kSquareSpacing, kFixedGrey);
     for (std::size_t slot = 0; slot < saved_.size(); ++slot) add_saved_square(slot);
@@ -103,7 +109,7 @@ void ColorPanel::choose(Color color) {
 }
 
 void ColorPanel::repaint() {
-    heading_->text = fmt::format("hsv color: {}° {}% {}%", whole(hue_), whole(saturation_), whole(brightness_));
+    heading_->text = fmt::format("{}{}° {}% {}%", heading_words_, whole(hue_), whole(saturation_), whole(brightness_));
     for (const Shape& knob : knobs_) knob->color = color_;
     saturation_bar_->gradient = brightness_bar_->gradient = Gradient{color_};
 }

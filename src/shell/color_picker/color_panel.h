@@ -3,10 +3,15 @@
 
 #include <array>
 #include <functional>
+#include <string>
 
 #include "platform/time/scope.h"
 #include "shell/color_picker/color_spaces.h"
 #include "shell/color_picker/panel.h"
+
+namespace kestrane {
+class Texts;
+}
 
 namespace kestrane::color_picker {
 
@@ -15,7 +20,7 @@ public:
     using SavedColors = std::array<Color, 3>;
 
     /// `plain` is the first of the fixed colours.
-    ColorPanel(const Group& parent, Clock& clock, Color color, Color plain, SavedColors& saved,
+    ColorPanel(const Group& parent, const Texts& language, Clock& clock, Color color, Color plain, SavedColors& saved,
                std::function<void(Color)> on_color);
 
 private:
@@ -34,6 +39,7 @@ private:
     SavedColors& saved_;
     std::function<void(Color)> on_color_;
 
+    std::string heading_words_;
     Text heading_;
     Shape saturation_bar_, brightness_bar_;
     std::array<Shape, 3> knobs_, saved_squares_;

@@ -25,7 +25,7 @@ void ColorPicker::create(const ColorRequest& request) {
         if (request.on_color) request.on_color(color);
     };
     request.swatch->color = request.color;
-    panel_ = std::make_unique<color_picker::ColorPanel>(parent_, game_.platform.clock, request.color,
+    panel_ = std::make_unique<color_picker::ColorPanel>(parent_, game_.language, game_.platform.clock, request.color,
                                                         request.for_background ? kWhite : kBlack, gWS.rgbS, on_color);
     const double scale = gWS.load_pc ? kDesktopScale : gWS.ipad ? kTabletColorScale : 1;
     panel_->place_beside(request.beside.value_or(request.swatch->screen_bounds()), game_.platform.stage.view(), scale);
@@ -34,7 +34,8 @@ void ColorPicker::create(const ColorRequest& request) {
 void ColorPicker::createSize(const Node& icon, std::function<void()> on_change) {
     if (!toggle(Showing::size)) return;
     GameState& gWS = game_.gWS;
-    panel_ = std::make_unique<color_picker::SizePanel>(parent_, gWS.size, gWS.rounded, std::move(on_change));
+    panel_ =
+        std::make_unique<color_picker::SizePanel>(parent_, game_.language, gWS.size, gWS.rounded, std::move(on_change));
     panel_->place_beside(icon->screen_bounds(), game_.platform.stage.view(), gWS.load_pc ? kDesktopScale : 1);
 }
 

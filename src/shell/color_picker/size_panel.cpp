@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "shell/text/language.h"
+
 namespace kestrane::color_picker {
 namespace {
 
@@ -22,16 +24,22 @@ void on_press(const Node& node, std::function<void()> action) {
 
 }  // namespace
 
-SizePanel::SizePanel(const Group& parent, double& size, bool& rounded, std::function<void()> on_change)
-    : Panel(parent, kTop, kBottom), size_(size), rounded_(rounded), on_change_(std::move(on_change)) {
-    add_label("line size:", {0, 100});
+SizePanel::SizePanel(const Group& parent, const Texts& language, double& size, bool& rounded,
+                     std::function<void()> on_change)
+    : Panel(parent, kTop, kBottom),
+      size_(size),
+      rounded_(rounded),
+      on_change_(std::move(on_change)),
+      on_(language.get_text("on")),
+      off_(language.get_text("off")) {
+    add_label(language.get_text("line size:"), {0, 100});
     number_ = add_label("", {304, 100});
     number_->anchor.x = 1;
     add_box({kBarLength / 2, kBarY}, {kBarLength, 15});
     const Shape knob = add_slider(kBarY, [this](double share) { set_size(share * kLargest); });
     knob->position.x = kKnobTravelAtOpening * std::clamp(size_ / kLargest, 0.0, 1.0);
 
-    add_label("Rounded:", {0, 162});
+    add_label(language.get_text("Rounded:"), {0, 162});
     const Shape rounded_switch = add_box({150, kButtonsY}, {});
     rounded_switch->set_radius(18);
     switch_label_ = group_->add_text("", rounded_switch->position, 20, kBlack);
@@ -59,7 +67,7 @@ void SizePanel::set_size(double size) {
 
 void SizePanel::repaint() {
     number_->text = fmt::format("{:.0f}", size_);
-    switch_label_->text = rounded_ ? "on" : "off";
+    switch_label_->text = rounded_ ? on_ : off_;
 }
 
 }  // namespace kestrane::color_picker

@@ -64,6 +64,14 @@ constexpr TextEntry kTexts[] = {
     {"Double click on start or finish\n moves the camera to them",
      "Double-tap start or finish\nto move the camera there", "Дважды нажми старт или финиш,\nчтобы перейти к ним"},
 
+    // The colour and size panels of the editor and the garage.
+    {"hsv color: ", "hsv color: ", "цвет hsv: "},
+    {"custom colors:", "custom colors:", "свои цвета:"},
+    {"line size:", "line size:", "толщина линии:"},
+    {"Rounded:", "Rounded:", "скруглить:"},
+    {"on", "on", "да"},
+    {"off", "off", "нет"},
+
     // The editor and its lobbies.
     {"LEVEL EDITOR", "LEVEL EDITOR", "РЕДАКТОР УРОВНЕЙ"},
     {"OBJECT EDITOR", "OBJECT EDITOR", "РЕДАКТОР ОБЪЕКТОВ"},
@@ -102,6 +110,7 @@ constexpr TextEntry kTexts[] = {
     {"score: ", "score: ", "очки: "},
     {"time to start: ", "time to start: ", "до старта: "},
     {"ranking: ", "ranking: ", "место: "},
+    {" of ", " of ", " из "},  // between a rank and the number of those ranked
     {"tap to start", "tap to start", "коснись для старта"},
     {"press button to start", "press a key to start", "нажми клавишу для старта"},
     {"tap to restart", "tap to restart", "коснись, чтобы повторить"},

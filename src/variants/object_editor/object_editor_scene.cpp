@@ -88,7 +88,8 @@ ObjectEditorScene::ObjectEditorScene(Game& game)
                        if (name_was_free) welcome();
                    },
                .on_abandoned = [this] { change_scene(piece_.shelf().lobby()); }}),
-      help_(game, view(), {.for_object = true, .moves_items = false, .words_as_written = true, .passes_touches = true}),
+      help_(game, view(),
+            {.for_object = true, .tools = kObjectTools, .words_as_written = true, .passes_touches = true}),
       stamps_(game, view()),
       photo_(game, canvas_.view(), photo_veil_, view(), kPictureSize, photo_hooks()),
       welcome_layer_(view()->add_group()),

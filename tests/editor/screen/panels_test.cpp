@@ -35,6 +35,23 @@ TEST(OnADesktop, TheHelpSheetClosesTheStampPickerAndSpeaksThePlayersLanguage) {
     EXPECT_FALSE(author.sees(author.text_of("no objects")));
 }
 
+TEST(InRussian, TheColourAndSizePanelsSpeakIt) {
+    Author author({.device = "phone", .driver = {.locale = "ru-RU"}});
+    author.start();
+    author.open_level("hill");
+    const auto shows_exactly = [&](const std::string& text) {
+        return std::ranges::count(author->texts(), text, &VisibleText::text) == 1;
+    };
+    author->tap({118, 440});
+    EXPECT_TRUE(shows_exactly(author.text_of("custom colors:")));
+    EXPECT_TRUE(author.sees(author.text_of("hsv color: ") + "0° 0% 0%"));
+    author->tap({193, 440});
+    EXPECT_TRUE(shows_exactly(author.text_of("line size:")));
+    EXPECT_TRUE(shows_exactly(author.text_of("Rounded:")));
+    EXPECT_TRUE(shows_exactly(author.text_of("off")));
+    EXPECT_FALSE(author.sees("line size:"));
+}
+
 class OnAPhone : public testing::Test {
 protected:
     OnAPhone() { author.start(); }

@@ -100,8 +100,9 @@ TEST(Menus, TheLeaderboardIconStandsInTheBottomLeftCornerOfWhatIsVisible) {
         Vec2 place;
     };
     const Case cases[] = {
-        {"phone", {800, 480}, {20, 440}},
-        {"phone", {960, 480}, {-60, 440}},  // 20 points from the edge of a wider screen
+        // A phone's larger icon keeps its whole box on the screen.
+        {"phone", {800, 480}, {29, 440}},
+        {"phone", {960, 480}, {-51, 440}},
         {"desktop", {800, 480}, {20, 422}},
         {"tablet", {1024, 768}, {70, 500}},  // 4:3, which shows more below
     };

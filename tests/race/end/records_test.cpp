@@ -67,6 +67,25 @@ TEST_F(StubbedRecords, NonsenseGrantsNothingAndFourLostUploadsLeaveDashes) {
     EXPECT_EQ(ride_of(player).menu(), Menu::finished);
 }
 
+TEST(Records, TheRankSummaryIsInThePlayersLanguage) {
+    test::Player player({.driver = {.locale = "ru-RU"}});
+    player.start();
+    test::HttpStub& stub = test::HttpStub::install(player->platform().network);
+    player->gWS().login = true;
+    player->gWS().nick = "ann";
+    stub.answer("get_table", R"([["bob", 3.1, 1, 2, "0"], ["ann", "3.287", 2, 2, "1"]])");
+    enter_career(player);
+    ride_to_finish(player);
+    player->wait(9000);
+    EXPECT_TRUE(player.sees("#2 из 2"));
+
+    stub.fail("add_time");
+    player.run("key r\nframes 30");
+    ride_to_finish(player);
+    player->wait(4000);
+    EXPECT_TRUE(player.sees("#* из *****"));
+}
+
 TEST_F(StubbedRecords, ACareerTimeThatMissesBronzeIsUploadedButShowsNoRanks) {
     stub->answer("add_time", "0");
     stub->answer("get_table", R"([["ann", "3.287", 1, 1, "0"]])");

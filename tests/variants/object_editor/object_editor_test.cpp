@@ -273,6 +273,17 @@ TEST_F(DesktopObjectEditor, KeysOfToolsThatObjectsLackDoNothing) {
     }
     player->key("1");
     EXPECT_EQ(player->gWS().sav_tool.number, static_cast<int>(editor::Tool::bomb));
+    player->key("8");
+    EXPECT_EQ(player->gWS().sav_tool.number, static_cast<int>(editor::Tool::change_gravity));
+
+    // The key sheet's row of number keys ends with the last that works.
+    player->key("f1");
+    player->wait(kFadeMs);
+    const std::vector<VisibleText> texts = player->texts();
+    const auto joint = std::ranges::find(texts, std::string("..."), &VisibleText::text);
+    ASSERT_NE(joint, texts.end());
+    ASSERT_NE(std::next(joint), texts.end());
+    EXPECT_EQ(std::next(joint)->text, "8");
 }
 
 class ObjectEditorWords : public ObjectEditor, public testing::WithParamInterface<const char*> {
