@@ -32,11 +32,9 @@ struct IconRowLook {
 };
 constexpr IconRowLook kPhoneIcons{54, 66, 26};
 constexpr IconRowLook kTabletIcons{36, 48, 18};
-/// The leaderboard's icon stands in the corner, though never with its edge nearer the screen's than `kEdgeMargin`,
-/// and the others follow from `kIconRowLeft` on. A desktop has its key hints below them, so its row is higher; a 4:3
-/// tablet's stands further right.
+/// The leaderboard's icon stands in the corner, and the others follow from `kIconRowLeft` on. A desktop has its key
+/// hints below them, so its row is higher; a 4:3 tablet's stands further right.
 constexpr double kLeaderboardX = 20;
-constexpr double kEdgeMargin = 2;
 constexpr double kIconRowLeft = 40;
 constexpr double kIconRowY = 440;
 constexpr double kDesktopRise = 18;
@@ -235,8 +233,7 @@ void EndMenus::place_icons() {
     double x = icon_place(ride_.game, kIconRowLeft).x;
     for (const Image& icon : icons_) {
         if (!icon->visible) continue;
-        const double corner = std::max(kLeaderboardX, look.size / 2 + kEdgeMargin);
-        icon->position.x = icon == leaderboard_ ? icon_place(ride_.game, corner).x : x;
+        icon->position.x = icon == leaderboard_ ? icon_place(ride_.game, kLeaderboardX).x : x;
         x += look.step;
     }
     if (like_) like_count_->position.x = like_->position.x + look.size * 0.7;

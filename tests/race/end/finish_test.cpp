@@ -100,9 +100,8 @@ TEST(Menus, TheLeaderboardIconStandsInTheBottomLeftCornerOfWhatIsVisible) {
         Vec2 place;
     };
     const Case cases[] = {
-        // A phone's larger icon keeps its whole box on the screen.
-        {"phone", {800, 480}, {29, 440}},
-        {"phone", {960, 480}, {-51, 440}},
+        {"phone", {800, 480}, {20, 440}},
+        {"phone", {960, 480}, {-60, 440}},  // 20 points from the edge of a wider screen
         {"desktop", {800, 480}, {20, 422}},
         {"tablet", {1024, 768}, {70, 500}},  // 4:3, which shows more below
     };
