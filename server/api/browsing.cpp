@@ -29,9 +29,9 @@ Response list(const Call& call, const LevelFilter& filter) {
                               .count = static_cast<size_t>(call.whole_number("l", 1, kLongestPage))};
 
     const auto store = call.service.store();
-    const LevelLists::Page page = store->levels.lists().page(filter, request, call.now);
+    const ListedPage page = store->levels.page(filter, request, call.now);
     std::vector<std::string> elements = {std::to_string(page.total)};
-    for (const Id level : page.levels) elements.push_back(level_row(store->levels.get(level)));
+    for (const Listing& level : page.levels) elements.push_back(level_row(level));
     elements.push_back(fmt::format(R"("{}")", request.offset));
     return array_reply(elements);
 }

@@ -57,9 +57,6 @@ void fill(const backend::StoreLocation& location, int levels) {
                 "VALUES (?1, ?2, ?3, 1, 0, 0, ?4, ?5)",
                 i, name, i % kAuthors + 1, first_listed + i * kSecondsBetweenLevels, likes);
             database.run("INSERT INTO level_files VALUES (?1, ?2, '')", i, backend::Blob{text});
-            if (database.dialect() == backend::Dialect::sqlite) {
-                database.run("INSERT INTO level_names (rowid, name) VALUES (?1, ?2)", i, name);
-            }
         }
         if (database.dialect() == backend::Dialect::postgresql) {
             database.integer("SELECT setval(pg_get_serial_sequence('levels', 'id'), ?1)", levels);
