@@ -127,7 +127,7 @@ LevelLists::Page LevelLists::authors_page(const filter::ByAuthors& authors, cons
     Page page;
     for (const Id author : authors.authors) {
         page.total +=
-            static_cast<size_t>(database_.integer("SELECT count(*) FROM levels WHERE author = ?1", author).value_or(0));
+            static_cast<size_t>(database_.integer("SELECT listed FROM players WHERE id = ?1", author).value_or(0));
         Rows rows =
             request.key == SortKey::date
                 ? (ascending ? database_.query("SELECT id, 0 FROM levels WHERE author = ?1 ORDER BY id LIMIT ?2",
@@ -175,6 +175,7 @@ void LevelLists::add(const LevelFacts& level, std::string_view name) {
         for (const LevelSet which : sets_of(level)) set(which).add(key_in(which, level));
         for (const WindowSet& window : kWindows) set(window.set).add(key_in(window.set, level));
         NameIndex(database_).add(level.id, name);
+        database_.run("UPDATE players SET listed = listed + 1 WHERE id = ?1", level.author);
     });
 }
 
@@ -183,6 +184,7 @@ void LevelLists::remove(const LevelFacts& level, std::string_view name) {
         for (const LevelSet which : sets_of(level)) set(which).remove(key_in(which, level));
         for (const WindowSet& window : kWindows) set(window.set).remove(key_in(window.set, level));
         NameIndex(database_).remove(level.id, name);
+        database_.run("UPDATE players SET listed = listed - 1 WHERE id = ?1", level.author);
     });
 }
 
@@ -239,6 +241,7 @@ void LevelLists::rebuild(UnixTime now) {
             set(static_cast<LevelSet>(which)).build(keys[which]);
         }
         NameIndex(database_).rebuild();
+        database_.run("UPDATE players SET listed = (SELECT count(*) FROM levels WHERE author = players.id)");
     });
 }
 

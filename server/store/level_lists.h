@@ -66,9 +66,9 @@ enum class LevelSet {
     month_by_likes,
 };
 
-/// What decides the sets that a level is in.
+/// What decides the lists that a level is in.
 struct LevelFacts {
-    Id id = 0;
+    Id id = 0, author = 0;
     int likes = 0;
     bool starter = false, trick = false;
 };

@@ -36,10 +36,11 @@ std::vector<Listing> Levels::get(std::span<const Id> levels) {
     std::vector<Listing> found;
     for (size_t start = 0; start < levels.size(); start += kLevelsAtOnce) {
         const std::span<const Id> some = levels.subspan(start, std::min(kLevelsAtOnce, levels.size() - start));
-        // Ids start at 1, so that 0 fills the places that this batch does not need.
+        // Ids start at 1, so that 0 fills the places that this batch does not need. The nick is looked up for each
+        // row: a join may read the players in order, up to the highest author of the page.
         Rows rows = database_.query(
-            "SELECT levels.id, author, name, nick, vehicle, likes FROM levels JOIN players ON players.id = author "
-            "WHERE levels.id IN (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18, "
+            "SELECT id, author, name, (SELECT nick FROM players WHERE players.id = author), vehicle, likes "
+            "FROM levels WHERE id IN (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18, "
             "?19, ?20, ?21, ?22, ?23, ?24, ?25, ?26, ?27, ?28, ?29, ?30)");
         for (size_t i = 0; i < kLevelsAtOnce; ++i) rows.bind(static_cast<int>(i) + 1, i < some.size() ? some[i] : 0);
         std::vector<Listing> batch;
@@ -77,7 +78,8 @@ std::string Levels::picture(Id level) {
 }
 
 void Levels::add(const NewLevel& level, UnixTime now) {
-    LevelFacts facts{.starter = level.starter, .trick = parse_level(level.text).mode == LevelMode::trick};
+    LevelFacts facts{
+        .author = level.author, .starter = level.starter, .trick = parse_level(level.text).mode == LevelMode::trick};
     database_.transaction([&] {
         facts.id = database_.returning(
             "INSERT INTO levels (name, author, vehicle, trick, starter, listed_at) "
@@ -126,12 +128,13 @@ bool Levels::claim_like_reward(Id player, Id author) {
 }
 
 LevelFacts Levels::facts(Id level) {
-    Rows row = database_.query("SELECT likes, starter, trick FROM levels WHERE id = ?1", level);
+    Rows row = database_.query("SELECT author, likes, starter, trick FROM levels WHERE id = ?1", level);
     if (!row.next()) throw std::runtime_error("a level was removed while it was changed");
     return {.id = level,
-            .likes = static_cast<int>(row.integer(0)),
-            .starter = row.integer(1) != 0,
-            .trick = row.integer(2) != 0};
+            .author = row.integer(0),
+            .likes = static_cast<int>(row.integer(1)),
+            .starter = row.integer(2) != 0,
+            .trick = row.integer(3) != 0};
 }
 
 }  // namespace kestrane::backend

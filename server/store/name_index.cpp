@@ -41,9 +41,10 @@ std::vector<Id> NameIndex::page(std::string_view text, Order order, size_t skipp
     const auto limit = static_cast<std::int64_t>(count);
     const auto offset = static_cast<std::int64_t>(skipped);
     Rows rows = order == Order::descending
-                    ? database_.query("SELECT level FROM name_parts WHERE part = ?1 ORDER BY level DESC "
-                                      "LIMIT ?2 OFFSET ?3",
-                                      part, limit, offset)
+                    ? database_.query(
+                          "SELECT level FROM name_parts WHERE part = ?1 ORDER BY level DESC "
+                          "LIMIT ?2 OFFSET ?3",
+                          part, limit, offset)
                     : database_.query("SELECT level FROM name_parts WHERE part = ?1 ORDER BY level LIMIT ?2 OFFSET ?3",
                                       part, limit, offset);
     std::vector<Id> levels;

@@ -41,12 +41,13 @@ CREATE VIRTUAL TABLE level_names USING fts5 (name, tokenize = 'trigram');
 INSERT INTO level_names (rowid, name) SELECT id, name FROM levels;
 )";
 
-/// Version 3: the parts of level names, for a search that costs its page.
+/// Version 3: the parts of level names, for a search that costs its page, and each author's number of levels.
 constexpr Sql kSqliteThirdTables = R"(
 INSERT INTO schema_version VALUES (3);
 PRAGMA user_version = 3;
 
 DROP TABLE level_names;
+ALTER TABLE players ADD COLUMN listed INTEGER NOT NULL DEFAULT 0;  -- levels
 CREATE TABLE name_parts (part TEXT, level INTEGER, PRIMARY KEY (part, level)) WITHOUT ROWID;
 CREATE TABLE name_part_counts (part TEXT PRIMARY KEY, n INTEGER NOT NULL) WITHOUT ROWID;
 )";
@@ -149,6 +150,7 @@ constexpr Sql kPostgresqlThirdTables = R"(
 INSERT INTO schema_version VALUES (3);
 
 DROP INDEX IF EXISTS levels_by_name_parts;
+ALTER TABLE players ADD COLUMN listed BIGINT NOT NULL DEFAULT 0;
 CREATE TABLE name_parts (part TEXT, level BIGINT, PRIMARY KEY (part, level));
 CREATE TABLE name_part_counts (part TEXT PRIMARY KEY, n BIGINT NOT NULL);
 )";

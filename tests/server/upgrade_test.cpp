@@ -31,6 +31,8 @@ TEST(ServerUpgrade, ADatabaseOfTheFirstVersionKeepsItsListsAndRanks) {
               R"([1,["Hills","ann",1,12],"0"])");
     EXPECT_EQ(visitor.post("scr/get_lev_data_find.php?t=levels&f=ALA&c=date&n=DESC&s=0&l=30").body,
               R"([1,["LalaLake","bob",1,3],"0"])");
+    EXPECT_EQ(visitor.post("scr/get_lev_data_find_user.php?t=levels&f=bob&c=date&n=DESC&s=0&l=30").body,
+              R"([1,["LalaLake","bob",1,3],"0"])");
     EXPECT_EQ(visitor.post("/scr/get_table.php?l=Loop&n=ann&b=game_rec&s=ASC").body,
               R"([["bob",10.5,1,2,"0"],["ann",20.5,2,2,"0"]])");
 }
