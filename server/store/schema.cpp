@@ -150,6 +150,8 @@ constexpr Sql kPostgresqlThirdTables = R"(
 INSERT INTO schema_version VALUES (3);
 
 DROP INDEX IF EXISTS levels_by_name_parts;
+DROP INDEX players_by_experience;
+CREATE INDEX players_by_experience ON players (experience DESC, id);
 ALTER TABLE players ADD COLUMN listed BIGINT NOT NULL DEFAULT 0;
 CREATE TABLE name_parts (part TEXT, level BIGINT, PRIMARY KEY (part, level));
 CREATE TABLE name_part_counts (part TEXT PRIMARY KEY, n BIGINT NOT NULL);
