@@ -5,6 +5,12 @@
 #include "editor/level_file/level_file.h"
 
 namespace kestrane::backend {
+namespace {
+
+/// The most levels read by one statement: a page of the longest list.
+constexpr size_t kLevelsAtOnce = 30;
+
+}  // namespace
 
 bool Levels::is_taken(std::string_view name) {
     return database_.dialect() == Dialect::sqlite
@@ -18,13 +24,6 @@ std::optional<Listing> Levels::find(std::string_view name) {
                         : database_.integer("SELECT id FROM levels WHERE lower(name) = lower(?1) AND name = ?1", name);
     return id ? std::optional(get(*id)) : std::nullopt;
 }
-
-namespace {
-
-/// The most levels read by one statement: a page of the longest list.
-constexpr size_t kLevelsAtOnce = 30;
-
-}  // namespace
 
 Listing Levels::get(Id level) {
     const std::vector<Listing> found = get(std::span(&level, 1));
