@@ -130,8 +130,8 @@ Response get_experience(const Call& call) {
 
 Response add_own_experience(const Call& call) {
     const int points = points_of(call);
-    const Player player = call.sender_named(call.name("n"));
     const auto store = call.service.store();
+    const Player player = call.sender_named(*store, call.name("n"));
     std::int64_t total = 0;
     store->database.transaction([&] {
         const std::string subject = std::to_string(player.id);

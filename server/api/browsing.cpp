@@ -21,19 +21,22 @@ constexpr int kStepNumberSpacing = 10;
 constexpr UnixTime kNextRoundGrace = 15;
 
 /// [total, rows..., "offset"]
-Response list(const Call& call, const LevelFilter& filter) {
+Response list(const Call& call, Store& store, const LevelFilter& filter) {
     call.expect_level_table();
     const PageRequest request{.key = call.one_of("c", {"date", "likes"}) == "date" ? SortKey::date : SortKey::likes,
                               .order = call.order("n"),
                               .offset = static_cast<size_t>(call.whole_number("s", 0, kFarthestOffset)),
                               .count = static_cast<size_t>(call.whole_number("l", 1, kLongestPage))};
 
-    const auto store = call.service.store();
-    const LevelLists::Page page = store->levels.lists().page(filter, request, call.now);
+    const ListedPage page = store.levels.page(filter, request, call.now);
     std::vector<std::string> elements = {std::to_string(page.total)};
-    for (const Id level : page.levels) elements.push_back(level_row(store->levels.get(level)));
+    for (const Listing& level : page.levels) elements.push_back(level_row(level));
     elements.push_back(fmt::format(R"("{}")", request.offset));
     return array_reply(elements);
+}
+
+Response list(const Call& call, const LevelFilter& filter) {
+    return list(call, *call.service.store(), filter);
 }
 
 filter::ByAuthors authors_named(Store& store, const std::vector<std::string_view>& nicks) {
@@ -45,8 +48,8 @@ filter::ByAuthors authors_named(Store& store, const std::vector<std::string_view
 }
 
 Response list_by_nicks(const Call& call, const std::vector<std::string_view>& nicks) {
-    const filter::ByAuthors authors = authors_named(*call.service.store(), nicks);
-    return list(call, authors);
+    const auto store = call.service.store();
+    return list(call, *store, authors_named(*store, nicks));
 }
 
 /// Reads 'ann','bob'.
@@ -154,8 +157,8 @@ Response download_picture(const Call& call) {
 
 Response like_level(const Call& call) {
     const std::string& name = call.name("n");
-    const Player player = call.sender();
     const auto store = call.service.store();
+    const Player player = call.sender(*store);
     const auto level = store->levels.find(name);
     if (!level) refuse_missing_level();
     store->levels.like(level->id, player.id);

@@ -71,14 +71,22 @@ std::string Call::base64_body() const {
 }
 
 Player Call::sender() const {
+    return sender(*service.store());
+}
+
+Player Call::sender_named(std::string_view nick) const {
+    return sender_named(*service.store(), nick);
+}
+
+Player Call::sender(Store& store) const {
     if (const auto cookie = request.cookies.find(kCookieName); cookie != request.cookies.end()) {
-        if (auto player = service.store()->players.signed_in_with(hash_token(cookie->second), now)) return *player;
+        if (auto player = store.players.signed_in_with(hash_token(cookie->second), now)) return *player;
     }
     throw Refusal(Status::forbidden, "not signed in");
 }
 
-Player Call::sender_named(std::string_view nick) const {
-    Player player = sender();
+Player Call::sender_named(Store& store, std::string_view nick) const {
+    Player player = sender(store);
     if (player.nick != nick) throw Refusal(Status::forbidden, "signed in as another player");
     return player;
 }

@@ -33,9 +33,12 @@ public:
     void expect_level_table() const;
     std::string base64_body() const;
 
-    /// Whose cookie came with the request. Neither may be called while the store is held.
+    /// Whose cookie came with the request. These two may not be called while the store is held.
     Player sender() const;
     Player sender_named(std::string_view nick) const;
+    /// The same through the store that the handler holds, which spares it a second wait for one.
+    Player sender(Store& store) const;
+    Player sender_named(Store& store, std::string_view nick) const;
 };
 
 [[noreturn]] void refuse_value(std::string_view key);

@@ -52,8 +52,8 @@ Response rank_reply(Store& store, const Board& board, Order order, Id player) {
 
 Response add_result(const Call& call, Order order, double value) {
     const Board board = level_board(call);
-    const Player player = call.sender_named(call.name("n"));
     const auto store = call.service.store();
+    const Player player = call.sender_named(*store, call.name("n"));
     expect_known_board(*store, call);
     Response previous_rank = rank_reply(*store, board, order, player.id);
     store->records.submit(board, order, player.id, value);

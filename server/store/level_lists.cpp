@@ -4,6 +4,8 @@
 #include <array>
 #include <stdexcept>
 
+#include "server/store/name_index.h"
+
 namespace kestrane::backend {
 namespace {
 
@@ -81,30 +83,28 @@ size_t LevelLists::rank_of(LevelSet set, Id level) {
     return this->set(set).count_below(level);
 }
 
-LevelLists::Page LevelLists::page(const LevelFilter& filter, const PageRequest& request, UnixTime now) {
+void LevelLists::refresh(const LevelFilter& filter, const PageRequest& request, UnixTime now) {
     const auto* recent = std::get_if<filter::Recent>(&filter);
     if (recent && request.key == SortKey::likes) sweep(recent->window, now);
-    const bool by_likes = request.key == SortKey::likes;
+}
 
-    Page page;
-    database_.snapshot([&] {
-        if (std::holds_alternative<filter::All>(filter)) {
-            page = set_page(by_likes ? LevelSet::by_likes : LevelSet::by_date, request);
-        } else if (std::holds_alternative<filter::Featured>(filter)) {
-            page = set_page(by_likes ? LevelSet::featured_by_likes : LevelSet::featured_by_date, request);
-        } else if (recent && by_likes) {
-            page = set_page(window_set(recent->window).set, request);
-        } else if (recent) {
-            // The newest levels by date are the end of the whole list.
-            const Id first = first_listed_since(now - window_set(recent->window).seconds);
-            page = set_page(LevelSet::by_date, request, set(LevelSet::by_date).count_below(first));
-        } else if (const auto* authors = std::get_if<filter::ByAuthors>(&filter)) {
-            page = authors_page(*authors, request);
-        } else {
-            page = name_page(std::get<filter::NameContains>(filter), request);
-        }
-    });
-    return page;
+LevelLists::Page LevelLists::page(const LevelFilter& filter, const PageRequest& request, UnixTime now) {
+    const auto* recent = std::get_if<filter::Recent>(&filter);
+    const bool by_likes = request.key == SortKey::likes;
+    if (std::holds_alternative<filter::All>(filter)) {
+        return set_page(by_likes ? LevelSet::by_likes : LevelSet::by_date, request);
+    }
+    if (std::holds_alternative<filter::Featured>(filter)) {
+        return set_page(by_likes ? LevelSet::featured_by_likes : LevelSet::featured_by_date, request);
+    }
+    if (recent && by_likes) return set_page(window_set(recent->window).set, request);
+    if (recent) {
+        // The newest levels by date are the end of the whole list.
+        const Id first = first_listed_since(now - window_set(recent->window).seconds);
+        return set_page(LevelSet::by_date, request, set(LevelSet::by_date).count_below(first));
+    }
+    if (const auto* authors = std::get_if<filter::ByAuthors>(&filter)) return authors_page(*authors, request);
+    return name_page(std::get<filter::NameContains>(filter), request);
 }
 
 LevelLists::Page LevelLists::set_page(LevelSet which, const PageRequest& request, size_t floor) {
@@ -127,7 +127,7 @@ LevelLists::Page LevelLists::authors_page(const filter::ByAuthors& authors, cons
     Page page;
     for (const Id author : authors.authors) {
         page.total +=
-            static_cast<size_t>(database_.integer("SELECT count(*) FROM levels WHERE author = ?1", author).value_or(0));
+            static_cast<size_t>(database_.integer("SELECT listed FROM players WHERE id = ?1", author).value_or(0));
         Rows rows =
             request.key == SortKey::date
                 ? (ascending ? database_.query("SELECT id, 0 FROM levels WHERE author = ?1 ORDER BY id LIMIT ?2",
@@ -153,27 +153,14 @@ LevelLists::Page LevelLists::authors_page(const filter::ByAuthors& authors, cons
 }
 
 LevelLists::Page LevelLists::name_page(const filter::NameContains& name, const PageRequest& request) {
-    const auto limit = static_cast<std::int64_t>(kSearchedMatches);
-    Rows rows = database_.dialect() == Dialect::sqlite
-                    ? database_.query(
-                          "SELECT levels.id, likes FROM levels JOIN (SELECT rowid AS id FROM level_names "
-                          "WHERE level_names MATCH ?1 ORDER BY rowid DESC LIMIT ?2) AS found ON found.id = levels.id",
-                          '"' + name.text + '"', limit)
-                    : database_.query(
-                          "SELECT id, likes FROM levels WHERE name ILIKE ?1 ESCAPE '!' ORDER BY id DESC LIMIT ?2",
-                          // A name has letters, digits and "_", which the pattern would take for any letter.
-                          [&] {
-                              std::string pattern = "%";
-                              for (const char c : name.text)
-                                  pattern += c == '_' ? std::string("!_") : std::string(1, c);
-                              return pattern + "%";
-                          }(),
-                          limit);
-    std::vector<Key> found;
-    while (rows.next()) {
-        const Id id = rows.integer(0);
-        found.push_back(request.key == SortKey::likes ? likes_key(id, static_cast<int>(rows.integer(1))) : id);
+    NameIndex names(database_);
+    if (request.key == SortKey::date) {
+        return {.total = names.count(name.text),
+                .levels = names.page(name.text, request.order, request.offset, request.count)};
     }
+    std::vector<Key> found;
+    for (const auto& [level, likes] : names.newest_with_likes(name.text, kSearchedMatches))
+        found.push_back(likes_key(level, likes));
     std::sort(found.begin(), found.end());
     if (request.order == Order::descending) std::reverse(found.begin(), found.end());
     Page page{.total = found.size()};
@@ -187,19 +174,17 @@ void LevelLists::add(const LevelFacts& level, std::string_view name) {
     database_.transaction([&] {
         for (const LevelSet which : sets_of(level)) set(which).add(key_in(which, level));
         for (const WindowSet& window : kWindows) set(window.set).add(key_in(window.set, level));
-        if (database_.dialect() == Dialect::sqlite) {
-            database_.run("INSERT INTO level_names (rowid, name) VALUES (?1, ?2)", level.id, name);
-        }
+        NameIndex(database_).add(level.id, name);
+        database_.run("UPDATE players SET listed = listed + 1 WHERE id = ?1", level.author);
     });
 }
 
-void LevelLists::remove(const LevelFacts& level) {
+void LevelLists::remove(const LevelFacts& level, std::string_view name) {
     database_.transaction([&] {
         for (const LevelSet which : sets_of(level)) set(which).remove(key_in(which, level));
         for (const WindowSet& window : kWindows) set(window.set).remove(key_in(window.set, level));
-        if (database_.dialect() == Dialect::sqlite) {
-            database_.run("DELETE FROM level_names WHERE rowid = ?1", level.id);
-        }
+        NameIndex(database_).remove(level.id, name);
+        database_.run("UPDATE players SET listed = listed - 1 WHERE id = ?1", level.author);
     });
 }
 
@@ -255,6 +240,8 @@ void LevelLists::rebuild(UnixTime now) {
             std::sort(keys[which].begin(), keys[which].end());
             set(static_cast<LevelSet>(which)).build(keys[which]);
         }
+        NameIndex(database_).rebuild();
+        database_.run("UPDATE players SET listed = (SELECT count(*) FROM levels WHERE author = players.id)");
     });
 }
 

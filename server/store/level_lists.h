@@ -11,7 +11,7 @@ namespace kestrane::backend {
 
 inline constexpr size_t kLongestName = 10;
 inline constexpr int kLikesToBeFeatured = 10;
-/// A search looks among the newest matches only, so that a short text costs no more than a long one.
+/// A search sorted by likes ranks the newest matches only, so that a short text costs no more than a long one.
 inline constexpr size_t kSearchedMatches = 300;
 
 /// The lists of the last day, week and month.
@@ -66,9 +66,9 @@ enum class LevelSet {
     month_by_likes,
 };
 
-/// What decides the sets that a level is in.
+/// What decides the lists that a level is in.
 struct LevelFacts {
-    Id id = 0;
+    Id id = 0, author = 0;
     int likes = 0;
     bool starter = false, trick = false;
 };
@@ -88,11 +88,14 @@ public:
     /// Of a set sorted by date.
     bool contains(LevelSet set, Id level);
     size_t rank_of(LevelSet set, Id level);
-    /// Not inside a snapshot: it may first clear levels that have grown too old out of a window.
+    /// Clears out of a window the levels that have grown too old for it, which a page of the window sorted by likes
+    /// needs first. Not inside a snapshot.
+    void refresh(const LevelFilter& filter, const PageRequest& request, UnixTime now);
+    /// Best read in a snapshot, after `refresh`.
     Page page(const LevelFilter& filter, const PageRequest& request, UnixTime now);
 
     void add(const LevelFacts& level, std::string_view name);
-    void remove(const LevelFacts& level);
+    void remove(const LevelFacts& level, std::string_view name);
     /// Before the like is counted.
     void like(const LevelFacts& level);
     /// Fills the sets from the levels' table.

@@ -1,8 +1,16 @@
 #include "server/store/levels.h"
 
+#include <algorithm>
+
 #include "editor/level_file/level_file.h"
 
 namespace kestrane::backend {
+namespace {
+
+/// The most levels read by one statement: a page of the longest list.
+constexpr size_t kLevelsAtOnce = 30;
+
+}  // namespace
 
 bool Levels::is_taken(std::string_view name) {
     return database_.dialect() == Dialect::sqlite
@@ -18,15 +26,46 @@ std::optional<Listing> Levels::find(std::string_view name) {
 }
 
 Listing Levels::get(Id level) {
-    Rows row = database_.query(
-        "SELECT author, name, nick, vehicle, likes FROM levels JOIN players ON players.id = author "
-        "WHERE levels.id = ?1",
-        level);
-    if (!row.next()) throw std::runtime_error("a level was removed while it was read");
-    return {.id = level,
-            .author = row.integer(0),
-            .key = {row.text(1), row.text(2), static_cast<int>(row.integer(3))},
-            .likes = static_cast<int>(row.integer(4))};
+    const std::vector<Listing> found = get(std::span(&level, 1));
+    if (found.empty()) throw std::runtime_error("a level was removed while it was read");
+    return found.front();
+}
+
+std::vector<Listing> Levels::get(std::span<const Id> levels) {
+    std::vector<Listing> found;
+    for (size_t start = 0; start < levels.size(); start += kLevelsAtOnce) {
+        const std::span<const Id> some = levels.subspan(start, std::min(kLevelsAtOnce, levels.size() - start));
+        // Ids start at 1, so that 0 fills the places that this batch does not need. The nick is looked up for each
+        // row: a join may read the players in order, up to the highest author of the page.
+        Rows rows = database_.query(
+            "SELECT id, author, name, (SELECT nick FROM players WHERE players.id = author), vehicle, likes "
+            "FROM levels WHERE id IN (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18, "
+            "?19, ?20, ?21, ?22, ?23, ?24, ?25, ?26, ?27, ?28, ?29, ?30)");
+        for (size_t i = 0; i < kLevelsAtOnce; ++i) rows.bind(static_cast<int>(i) + 1, i < some.size() ? some[i] : 0);
+        std::vector<Listing> batch;
+        while (rows.next()) {
+            batch.push_back({.id = rows.integer(0),
+                             .author = rows.integer(1),
+                             .key = {rows.text(2), rows.text(3), static_cast<int>(rows.integer(4))},
+                             .likes = static_cast<int>(rows.integer(5))});
+        }
+        for (const Id level : some) {
+            const auto listed =
+                std::find_if(batch.begin(), batch.end(), [&](const Listing& l) { return l.id == level; });
+            if (listed != batch.end()) found.push_back(*listed);
+        }
+    }
+    return found;
+}
+
+ListedPage Levels::page(const LevelFilter& filter, const PageRequest& request, UnixTime now) {
+    lists_.refresh(filter, request, now);
+    ListedPage page;
+    database_.snapshot([&] {
+        const LevelLists::Page ids = lists_.page(filter, request, now);
+        page = {.total = ids.total, .levels = get(ids.levels)};
+    });
+    return page;
 }
 
 std::string Levels::text(Id level) {
@@ -38,7 +77,8 @@ std::string Levels::picture(Id level) {
 }
 
 void Levels::add(const NewLevel& level, UnixTime now) {
-    LevelFacts facts{.starter = level.starter, .trick = parse_level(level.text).mode == LevelMode::trick};
+    LevelFacts facts{
+        .author = level.author, .starter = level.starter, .trick = parse_level(level.text).mode == LevelMode::trick};
     database_.transaction([&] {
         facts.id = database_.returning(
             "INSERT INTO levels (name, author, vehicle, trick, starter, listed_at) "
@@ -57,7 +97,7 @@ bool Levels::add_picture(Id level, std::string_view picture) {
 
 void Levels::remove(const Listing& level) {
     database_.transaction([&] {
-        lists_.remove(facts(level.id));
+        lists_.remove(facts(level.id), level.key.name);
         database_.run("DELETE FROM levels WHERE id = ?1", level.id);
         records_.clear(Board::published_level(level.key.name));
     });
@@ -87,12 +127,13 @@ bool Levels::claim_like_reward(Id player, Id author) {
 }
 
 LevelFacts Levels::facts(Id level) {
-    Rows row = database_.query("SELECT likes, starter, trick FROM levels WHERE id = ?1", level);
+    Rows row = database_.query("SELECT author, likes, starter, trick FROM levels WHERE id = ?1", level);
     if (!row.next()) throw std::runtime_error("a level was removed while it was changed");
     return {.id = level,
-            .likes = static_cast<int>(row.integer(0)),
-            .starter = row.integer(1) != 0,
-            .trick = row.integer(2) != 0};
+            .author = row.integer(0),
+            .likes = static_cast<int>(row.integer(1)),
+            .starter = row.integer(2) != 0,
+            .trick = row.integer(3) != 0};
 }
 
 }  // namespace kestrane::backend

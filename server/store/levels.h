@@ -1,6 +1,8 @@
 // The listed levels, with their texts, pictures and likes.
 #pragma once
 
+#include <span>
+
 #include "editor/level_file/level_key.h"
 #include "server/store/level_lists.h"
 #include "server/store/records.h"
@@ -11,6 +13,12 @@ struct Listing {
     Id id = 0, author = 0;
     LevelKey key;
     int likes = 0;
+};
+
+/// A page of a list, with its levels' rows.
+struct ListedPage {
+    size_t total = 0;
+    std::vector<Listing> levels;
 };
 
 struct NewLevel {
@@ -32,6 +40,10 @@ public:
     /// By the exact name.
     std::optional<Listing> find(std::string_view name);
     Listing get(Id level);
+    /// Those that are still listed, in the order given, read together.
+    std::vector<Listing> get(std::span<const Id> levels);
+    /// Not inside a snapshot: a list may first let old levels go. Reads the page and its rows as of one moment.
+    ListedPage page(const LevelFilter& filter, const PageRequest& request, UnixTime now);
     std::string text(Id level);
     /// Empty when it has none.
     std::string picture(Id level);

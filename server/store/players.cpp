@@ -37,7 +37,11 @@ Id Players::add(std::string_view nick, std::string_view password_hash) {
 }
 
 std::optional<Player> Players::find(std::string_view nick) {
-    auto player = first_player(database_.query("SELECT id, nick, experience FROM players WHERE nick = ?1", nick));
+    // PostgreSQL's index of nicks is of their lower case, and it reads every player for any other condition.
+    auto player = first_player(
+        database_.dialect() == Dialect::sqlite
+            ? database_.query("SELECT id, nick, experience FROM players WHERE nick = ?1", nick)
+            : database_.query("SELECT id, nick, experience FROM players WHERE lower(nick) = lower(?1)", nick));
     return player && player->nick == nick ? player : std::nullopt;
 }
 

@@ -24,16 +24,19 @@ size_t RankedSet::size() {
 }
 
 size_t RankedSet::count_below(Key key) {
-    // On each level, the nodes before the key's own under the same parent; on the top level, all before it.
-    return static_cast<size_t>(database_
-                                   .integer("WITH RECURSIVE up(level, node) AS ("
-                                            " SELECT 0, CAST(?2 AS BIGINT)"
-                                            " UNION ALL SELECT level + 1, node / 256 FROM up WHERE level < ?3)"
-                                            "SELECT coalesce(sum(t.n), 0) FROM up JOIN ranked_nodes t ON t.tree = ?1 "
-                                            "AND t.level = up.level AND t.node < up.node "
-                                            "AND t.node >= CASE WHEN up.level = ?3 THEN 0 ELSE up.node / 256 * 256 END",
-                                            tree_, key, top_level_)
-                                   .value_or(0));
+    // On each level, the nodes before the key's own under the same parent; on the top level, all before it. Each
+    // level is summed apart: PostgreSQL would join the path to every node of the tree.
+    return static_cast<size_t>(
+        database_
+            .integer("WITH RECURSIVE up(level, node) AS ("
+                     " SELECT 0, CAST(?2 AS BIGINT)"
+                     " UNION ALL SELECT level + 1, node / 256 FROM up WHERE level < ?3)"
+                     "SELECT coalesce(sum(counted), 0) FROM (SELECT (SELECT sum(t.n) FROM ranked_nodes t "
+                     "WHERE t.tree = ?1 AND t.level = up.level AND t.node < up.node "
+                     "AND t.node >= CASE WHEN up.level = ?3 THEN 0 ELSE up.node / 256 * 256 END) AS counted FROM up) "
+                     "AS per_level",
+                     tree_, key, top_level_)
+            .value_or(0));
 }
 
 Key RankedSet::at(size_t rank) {

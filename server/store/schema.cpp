@@ -41,8 +41,19 @@ CREATE VIRTUAL TABLE level_names USING fts5 (name, tokenize = 'trigram');
 INSERT INTO level_names (rowid, name) SELECT id, name FROM levels;
 )";
 
+/// Version 3: the parts of level names, for a search that costs its page, and each author's number of levels.
+constexpr Sql kSqliteThirdTables = R"(
+INSERT INTO schema_version VALUES (3);
+PRAGMA user_version = 3;
+
+DROP TABLE level_names;
+ALTER TABLE players ADD COLUMN listed INTEGER NOT NULL DEFAULT 0;  -- levels
+CREATE TABLE name_parts (part TEXT, level INTEGER, PRIMARY KEY (part, level)) WITHOUT ROWID;
+CREATE TABLE name_part_counts (part TEXT PRIMARY KEY, n INTEGER NOT NULL) WITHOUT ROWID;
+)";
+
+/// Version 2 in PostgreSQL, but for the trigram index on names that the third replaces.
 constexpr Sql kPostgresqlTables = R"(
-CREATE EXTENSION IF NOT EXISTS pg_trgm;
 CREATE TABLE schema_version (version INTEGER NOT NULL);
 INSERT INTO schema_version VALUES (2);
 
@@ -78,7 +89,6 @@ CREATE TABLE levels (
     likes     INTEGER NOT NULL DEFAULT 0
 );
 CREATE UNIQUE INDEX levels_by_name ON levels (lower(name));
-CREATE INDEX levels_by_name_parts ON levels USING gin (name gin_trgm_ops);
 CREATE INDEX levels_by_time ON levels (listed_at);
 CREATE INDEX levels_by_author ON levels (author, id);
 CREATE INDEX levels_by_author_likes ON levels (author, likes, id);
@@ -136,6 +146,17 @@ CREATE TABLE limits (
 CREATE INDEX limits_by_age ON limits (scope, since);
 )";
 
+constexpr Sql kPostgresqlThirdTables = R"(
+INSERT INTO schema_version VALUES (3);
+
+DROP INDEX IF EXISTS levels_by_name_parts;
+DROP INDEX players_by_experience;
+CREATE INDEX players_by_experience ON players (experience DESC, id);
+ALTER TABLE players ADD COLUMN listed BIGINT NOT NULL DEFAULT 0;
+CREATE TABLE name_parts (part TEXT, level BIGINT, PRIMARY KEY (part, level));
+CREATE TABLE name_part_counts (part TEXT PRIMARY KEY, n BIGINT NOT NULL);
+)";
+
 int stored_version(Database& database) {
     if (database.dialect() == Dialect::sqlite) {
         return static_cast<int>(database.integer("PRAGMA user_version").value_or(0));
@@ -157,10 +178,12 @@ void prepare_schema(Database& database, std::string_view name, UnixTime now) {
         }
         if (version == kSchemaVersion) return;
         if (database.dialect() == Dialect::postgresql) {
-            database.run_script(kPostgresqlTables);
+            if (version == 0) database.run_script(kPostgresqlTables);
+            database.run_script(kPostgresqlThirdTables);
         } else {
             if (version == 0) database.run_script(kSqliteFirstTables);
-            database.run_script(kSqliteSecondTables);
+            if (version <= 1) database.run_script(kSqliteSecondTables);
+            database.run_script(kSqliteThirdTables);
         }
         LevelLists(database).rebuild(now);
         Records(database).rebuild();

@@ -92,24 +92,40 @@ StorePool::Lease StorePool::take() {
     std::unique_lock lock(mutex_);
     // A PostgreSQL server takes few connections, and SQLite's are kept to about one a core: the requests beyond
     // them wait for one. More threads at work than cores would put the one that writes to sleep while all the
-    // others wait for it.
+    // others wait for it. They wait in turn: a thread that came later taking the store given back would leave
+    // some requests waiting for many others.
     const size_t most = location_.database.empty() ? most_sqlite_connections() : kMostDatabaseConnections;
-    returned_.wait(lock, [&] { return !idle_.empty() || open_ < most; });
-    if (idle_.empty()) {
-        ++open_;
-        lock.unlock();
-        try {
-            return {*this, std::make_unique<Store>(connect())};
-        } catch (...) {
-            lock.lock();
-            --open_;
-            returned_.notify_one();
-            throw;
-        }
+    if (waiting_.empty() && !idle_.empty()) {
+        std::unique_ptr<Store> store = std::move(idle_.back());
+        idle_.pop_back();
+        return {*this, std::move(store)};
     }
-    std::unique_ptr<Store> store = std::move(idle_.back());
-    idle_.pop_back();
-    return {*this, std::move(store)};
+    if (waiting_.empty() && open_ < most) {
+        ++open_;
+        return open_store(lock);
+    }
+    Waiter waiter;
+    waiting_.push_back(&waiter);
+    waiter.woken.wait(lock, [&] { return waiter.store || waiter.may_connect; });
+    if (waiter.store) return {*this, std::move(waiter.store)};
+    return open_store(lock);
+}
+
+StorePool::Lease StorePool::open_store(std::unique_lock<std::mutex>& lock) {
+    lock.unlock();
+    try {
+        return {*this, std::make_unique<Store>(connect())};
+    } catch (...) {
+        lock.lock();
+        if (waiting_.empty()) {
+            --open_;
+        } else {  // the connection that failed is the next one's to try
+            waiting_.front()->may_connect = true;
+            waiting_.front()->woken.notify_one();
+            waiting_.pop_front();
+        }
+        throw;
+    }
 }
 
 std::unique_ptr<Database> StorePool::connect() {
@@ -118,15 +134,17 @@ std::unique_ptr<Database> StorePool::connect() {
 }
 
 void StorePool::give_back(std::unique_ptr<Store> store) {
-    {
-        const std::lock_guard lock(mutex_);
-        if (idle_.size() < kMostIdleConnections) {
-            idle_.push_back(std::move(store));
-        } else {
-            --open_;
-        }
+    const std::lock_guard lock(mutex_);
+    if (!waiting_.empty()) {
+        // Under the lock: the waiter may wake by itself, find the store and be gone before a later call.
+        waiting_.front()->store = std::move(store);
+        waiting_.front()->woken.notify_one();
+        waiting_.pop_front();
+    } else if (idle_.size() < kMostIdleConnections) {
+        idle_.push_back(std::move(store));
+    } else {
+        --open_;
     }
-    returned_.notify_one();
 }
 
 }  // namespace kestrane::backend

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <deque>
 #include <filesystem>
 #include <mutex>
 #include <thread>
@@ -83,6 +84,14 @@ public:
     Lease take();
 
 private:
+    /// A thread in the queue for a store, which the one that gives a store back hands it, or leave to open one.
+    struct Waiter {
+        std::condition_variable woken;
+        std::unique_ptr<Store> store;
+        bool may_connect = false;
+    };
+
+    Lease open_store(std::unique_lock<std::mutex>& lock);
     std::unique_ptr<Database> connect();
     void give_back(std::unique_ptr<Store> store);
 
@@ -90,7 +99,7 @@ private:
     std::optional<FolderLock> lock_;
     std::optional<SqliteWriter> writer_;  ///< for SQLite, whose writes take turns
     std::mutex mutex_;
-    std::condition_variable returned_;
+    std::deque<Waiter*> waiting_;
     std::vector<std::unique_ptr<Store>> idle_;
     size_t open_ = 0;
     /// For SQLite: copies the log into the file beside the requests, so that no write waits for it.

@@ -169,6 +169,28 @@ TEST(ServerLists, TheRecentListsLetLevelsGoAsTheyAge) {
     EXPECT_EQ(list(ann, "_anytime", kMostLiked), "1: Older");
 }
 
+TEST(ServerLists, ASearchFindsEveryMatchNewestFirst) {
+    TestServer server({.starter_levels = 0});
+    TestClient ann = server.player("ann");
+    // More matches than a search sorted by likes ranks, and "lol" twice in every name.
+    for (int i = 0; i < 310; ++i) ann.publish(fmt::format("Lolol{}", i));
+    ann.publish("Other");
+    ann.post("scr/add_likes.php?n=Lolol0");
+    ann.post("scr/add_likes.php?n=Lolol300");
+    ann.post("/scr/del_lev_name.php?f=Lolol309&t=levels");
+
+    const std::array<std::string, 2> cases[] = {
+        {"f=LOL&c=date&n=DESC&s=0&l=3", "309: Lolol308 Lolol307 Lolol306"},
+        {"f=olo&c=date&n=DESC&s=306&l=30", "309: Lolol2 Lolol1 Lolol0"},
+        {"f=lol&c=date&n=ASC&s=1&l=2", "309: Lolol1 Lolol2"},
+        {"f=ol30&c=date&n=DESC&s=0&l=2", "10: Lolol308 Lolol307"},
+        {"f=Lolol309&c=date&n=DESC&s=0&l=30", "0:"},
+        // Among the 300 newest matches only: the oldest, though liked, is not among them.
+        {"f=lol&c=likes&n=DESC&s=0&l=2", "300: Lolol300 Lolol308"},
+    };
+    for (const auto& [query, expected] : cases) EXPECT_EQ(list(ann, "_find", query), expected) << query;
+}
+
 TEST(ServerChallenge, DrawsFifteenDifferentProvenLevels) {
     TestServer server({.starter_levels = 17});
     TestClient ann = server.player("ann");

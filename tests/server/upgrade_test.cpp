@@ -19,18 +19,20 @@ TEST(ServerUpgrade, ADatabaseOfTheFirstVersionKeepsItsListsAndRanks) {
         database.run_script(
             "INSERT INTO counters VALUES ('starter_levels', 1);"  // it had its starter levels long ago
             "INSERT INTO players (id, nick, password_hash) VALUES (1, 'ann', ''), (2, 'bob', '');"
-            "INSERT INTO levels VALUES (1, 'Hills', 1, 1, 0, 0, 1000, 12), (2, 'Lake', 2, 1, 0, 0, 2000, 3);"
+            "INSERT INTO levels VALUES (1, 'Hills', 1, 1, 0, 0, 1000, 12), (2, 'LalaLake', 2, 1, 0, 0, 2000, 3);"
             "INSERT INTO level_files VALUES (1, 'a', ''), (2, 'b', '');"
             "INSERT INTO records (board, player, value) VALUES ('local/Loop', 1, 20.5), ('local/Loop', 2, 10.5);");
     }
     const ServerProcess server({"--data", folders.documents});
     TestClient visitor(server.address());
     EXPECT_EQ(visitor.post("scr/get_lev_data_anytime.php?t=levels&c=likes&n=DESC&s=0&l=30").body,
-              R"([2,["Hills","ann",1,12],["Lake","bob",1,3],"0"])");
+              R"([2,["Hills","ann",1,12],["LalaLake","bob",1,3],"0"])");
     EXPECT_EQ(visitor.post("scr/get_lev_data_featured.php?t=levels&c=date&n=DESC&s=0&l=30").body,
               R"([1,["Hills","ann",1,12],"0"])");
-    EXPECT_EQ(visitor.post("scr/get_lev_data_find.php?t=levels&f=ake&c=date&n=DESC&s=0&l=30").body,
-              R"([1,["Lake","bob",1,3],"0"])");
+    EXPECT_EQ(visitor.post("scr/get_lev_data_find.php?t=levels&f=ALA&c=date&n=DESC&s=0&l=30").body,
+              R"([1,["LalaLake","bob",1,3],"0"])");
+    EXPECT_EQ(visitor.post("scr/get_lev_data_find_user.php?t=levels&f=bob&c=date&n=DESC&s=0&l=30").body,
+              R"([1,["LalaLake","bob",1,3],"0"])");
     EXPECT_EQ(visitor.post("/scr/get_table.php?l=Loop&n=ann&b=game_rec&s=ASC").body,
               R"([["bob",10.5,1,2,"0"],["ann",20.5,2,2,"0"]])");
 }

@@ -57,9 +57,6 @@ void fill(const backend::StoreLocation& location, int levels) {
                 "VALUES (?1, ?2, ?3, 1, 0, 0, ?4, ?5)",
                 i, name, i % kAuthors + 1, first_listed + i * kSecondsBetweenLevels, likes);
             database.run("INSERT INTO level_files VALUES (?1, ?2, '')", i, backend::Blob{text});
-            if (database.dialect() == backend::Dialect::sqlite) {
-                database.run("INSERT INTO level_names (rowid, name) VALUES (?1, ?2)", i, name);
-            }
         }
         if (database.dialect() == backend::Dialect::postgresql) {
             database.integer("SELECT setval(pg_get_serial_sequence('levels', 'id'), ?1)", levels);
@@ -164,17 +161,26 @@ public:
         send(pick < reads ? kOtherReads[pick - std::size(kLists)] : kWrites[pick - reads]);
     }
 
-    void report() {
+    /// Counters named with the suffix, for one of several riders in a benchmark.
+    void report(const std::string& suffix = "") {
         std::sort(times_.begin(), times_.end(), [](const Timed& a, const Timed& b) { return a.time < b.time; });
         const size_t p99 = times_.size() * 99 / 100;
-        state_.counters["p99_ms"] = {times_.at(p99).time.count(), benchmark::Counter::kAvgThreads};
+        state_.counters["p99_ms" + suffix] = {times_.at(p99).time.count(), benchmark::Counter::kAvgThreads};
         // Which requests make the tail: the share of writes among the slowest in a hundred.
         const auto slow_writes = std::count_if(times_.begin() + static_cast<std::ptrdiff_t>(p99), times_.end(),
                                                [](const Timed& timed) { return timed.write; });
-        state_.counters["tail_writes"] = {static_cast<double>(slow_writes) / static_cast<double>(times_.size() - p99),
-                                          benchmark::Counter::kAvgThreads};
-        state_.counters["server_MB"] = {server_.peak_megabytes(), benchmark::Counter::kAvgThreads};
+        state_.counters["tail_writes" + suffix] = {
+            static_cast<double>(slow_writes) / static_cast<double>(times_.size() - p99),
+            benchmark::Counter::kAvgThreads};
+        state_.counters["server_MB" + suffix] = {server_.peak_megabytes(), benchmark::Counter::kAvgThreads};
         state_.SetItemsProcessed(state_.iterations());
+    }
+
+    /// Of every request sent, in milliseconds.
+    double mean_ms() const {
+        double sum = 0;
+        for (const Timed& timed : times_) sum += timed.time.count();
+        return sum / static_cast<double>(times_.size());
     }
 
 private:
@@ -196,13 +202,22 @@ private:
     std::vector<Timed> times_;
 };
 
+/// Each list at both sizes of the catalogue in turn, request by request, so that a slower moment of the machine
+/// weighs on both alike: `per_100k` is the mean time of a request at a million levels over that at 100,000.
 void server_list(benchmark::State& state) {
-    const RequestKind& kind = kLists[state.range(0)];
-    const int levels = kPopulations[state.range(1)];
-    state.SetLabel(fmt::format("{} of {}", kind.name, levels));
-    Rider rider(state, levels);
-    for (auto _ : state) rider.send(kind);
-    rider.report();
+    const RequestKind& kind = kLists[state.range()];
+    state.SetLabel(kind.name);
+    Rider smaller(state, kPopulations[0]);
+    Rider larger(state, kPopulations[1]);
+    bool larger_first = false;
+    for (auto _ : state) {
+        (larger_first ? larger : smaller).send(kind);
+        (larger_first ? smaller : larger).send(kind);
+        larger_first = !larger_first;
+    }
+    smaller.report();
+    larger.report("_1m");
+    state.counters["per_100k"] = larger.mean_ms() / smaller.mean_ms();
 }
 
 /// One kind of request from a table, chosen by the benchmark's argument, against the smaller catalogue.
@@ -236,10 +251,7 @@ void server_mixed_postgresql(benchmark::State& state) {
     rider.report();
 }
 
-BENCHMARK(server_list)
-    ->ArgsProduct({benchmark::CreateDenseRange(0, std::size(kLists) - 1, 1), {0, 1}})
-    ->Iterations(kSamples)
-    ->UseRealTime();
+BENCHMARK(server_list)->DenseRange(0, std::size(kLists) - 1)->Iterations(kSamples)->UseRealTime();
 BENCHMARK(server_read)->DenseRange(0, std::size(kOtherReads) - 1)->Iterations(kSamples)->UseRealTime();
 BENCHMARK(server_write)->DenseRange(0, std::size(kWrites) - 1)->Iterations(kSamples)->UseRealTime();
 BENCHMARK(server_mixed)->Threads(1)->Threads(16)->Threads(64)->Iterations(kMixedRequests)->UseRealTime();
