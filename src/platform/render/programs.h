@@ -1,4 +1,5 @@
-// The shader programs, each compiled when its combination of paint, filter and mask is first drawn.
+// The shader programs: the three plain ones linked at once, each other combination of paint, filter and mask when it
+// is first drawn.
 #pragma once
 
 #include <GLES2/gl2.h>
@@ -29,7 +30,8 @@ struct Program {
 
 class Programs {
 public:
-    explicit Programs(const Stage& stage) : stage_(stage) {}
+    /// Links the programs that every screen draws with.
+    explicit Programs(const Stage& stage);
     Programs(const Programs&) = delete;
     Programs& operator=(const Programs&) = delete;
     ~Programs();
@@ -38,6 +40,8 @@ public:
     const Program& get(Paint paint, std::string_view filter, bool masked);
 
 private:
+    Program& link_new(Paint paint, std::string_view filter, bool masked);
+
     const Stage& stage_;
     std::vector<Program> programs_;
 };
