@@ -1,5 +1,6 @@
 #include "platform/render/painter.h"
 
+#include "platform/render/mipmaps.h"
 #include "platform/render/outlines.h"
 
 namespace kestrane::render {
@@ -125,7 +126,10 @@ void Painter::draw_snapshot(const GroupNode& group, State state) {
 
 void Painter::draw_image(const ImageNode& image, State state) {
     if (!image.picture) return;
-    const Placement placement = pictures_.get(image.picture);
+    const Vec2 drawn = image.local_bounds().size(), texels = image.picture->size();
+    const Vec2 points_per_texel{drawn.x / texels.x, drawn.y / texels.y};
+    const int unsampled = unsampled_levels(state.to_pixels * Transform::placing({}, 0, points_per_texel));
+    const Placement placement = pictures_.get(image.picture, unsampled);
     use_texture(state, placement.texture);
     add_textured(state.to_pixels, image.local_bounds(), placement.uv, faded(image.color, state.alpha));
 }

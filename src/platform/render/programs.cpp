@@ -59,7 +59,7 @@ void main() {
     vec2 place = seam + clamp((v_texture_place.xy - seam) * max(v_texture_place.z, 1.0), -0.5, 0.5);
     vec4 texel = texture2D(picture, place / float(GLYPHS)).aaaa;
 #elif defined(PICTURE)
-    vec4 texel = texture2D(picture, v_texture_place.xy, -0.4);
+    vec4 texel = texture2D(picture, v_texture_place.xy, PICTURE);
 #else
     vec4 texel = vec4(1.0);
 #endif
@@ -99,7 +99,7 @@ void release_compiler() {
 GLuint link(const Program& wanted, std::string_view filter_source) {
     std::string source;
     if (wanted.paint == Paint::glyphs) source += fmt::format("#define GLYPHS {}\n", kGlyphAtlasSide);
-    if (wanted.paint == Paint::picture) source += "#define PICTURE\n";
+    if (wanted.paint == Paint::picture) source += fmt::format("#define PICTURE {:.2f}\n", kPictureLevelBias);
     if (wanted.masked) source += "#define MASKED\n";
     source.append(kFragmentHead).append(filter_source).append(kFragmentMain);
 

@@ -18,6 +18,9 @@ inline constexpr GLuint kPositionAttribute = 0, kTextureAttribute = 1, kColorAtt
                         kRoundingAttribute = 4;
 inline constexpr GLint kMaskUnit = 1;
 inline constexpr int kGlyphAtlasSide = 512;
+/// Added to the mipmap level that the driver samples a picture at, which keeps pictures drawn at half their size, as
+/// most are, a little sharper.
+inline constexpr double kPictureLevelBias = -0.4;
 
 struct Program {
     Paint paint;

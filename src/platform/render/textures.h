@@ -30,8 +30,9 @@ private:
 
 class PictureTextures {
 public:
-    /// A small picture shares a page of the atlas with others.
-    Placement get(const Picture& picture);
+    /// A small picture shares a page of the atlas with others. `unsampled` is how many of its finest mipmap levels
+    /// the drawing never samples (see `unsampled_levels`): they are left out until it is drawn larger.
+    Placement get(const Picture& picture, int unsampled = 0);
     /// On a texture of its own, which it fills.
     GLuint alone(const Picture& picture);
     /// Whether plain shapes can join pictures drawn from this texture (see `Atlas::is_page`).
@@ -46,15 +47,20 @@ private:
         std::optional<Atlas::Slot> slot;
         std::optional<Texture> texture;
         Placement placement;
+        int unsampled = 0;
         int idle_frames = 0;
     };
-    Entry& find_or_make(const Picture& picture, bool alone);
+    using Entries = std::map<std::pair<Picture, bool>, Entry>;
+
+    Entry& find_or_make(const Picture& picture, bool alone, int unsampled);
     void place_in_atlas(Entry& entry, const Bitmap& bitmap);
 
     // The atlas outlives the slots in it.
     Atlas atlas_;
     /// By picture, and whether it is alone.
-    std::map<std::pair<Picture, bool>, Entry> entries_;
+    Entries entries_;
+    /// Made again finer during this frame: what was drawn of them before still waits to be drawn.
+    std::vector<Entries::node_type> retired_;
 };
 
 class GlyphAtlas {
