@@ -1,6 +1,7 @@
 #include "platform/render/textures.h"
 
 #include <cstring>
+#include <utility>
 
 #include "platform/render/mipmaps.h"
 #include "platform/render/programs.h"
@@ -71,7 +72,7 @@ PictureTextures::Entry& PictureTextures::find_or_make(const Picture& picture, bo
     Entry& entry = entries_[key];
     entry.unsampled = unsampled;
 
-    const Bitmap bitmap = premultiplied(picture->pixels());
+    Bitmap bitmap = premultiplied(picture->pixels());
     if (!alone) place_in_atlas(entry, bitmap);
     if (entry.slot) {
         entry.placement = entry.slot->placement();
@@ -79,10 +80,11 @@ PictureTextures::Entry& PictureTextures::find_or_make(const Picture& picture, bo
     }
     // Without mipmaps every texel may be sampled.
     const bool mipmapped = has_mipmaps_at_any_size();
-    const Bitmap kept = mipmapped ? coarser(bitmap, unsampled) : bitmap;
+    // A large picture is megabytes: it is moved on rather than copied.
+    Bitmap kept = coarser(std::move(bitmap), mipmapped ? unsampled : 0);
     const PixelSize size{kept.width, kept.height};
     entry.texture.emplace(size, GL_RGBA, mipmapped ? nullptr : kept.rgba.data(), mipmapped);
-    if (mipmapped) define_mipmaps(kept);
+    if (mipmapped) define_mipmaps(std::move(kept));
     entry.placement = {entry.texture->id()};
     return entry;
 }
