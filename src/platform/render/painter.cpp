@@ -55,6 +55,7 @@ void Painter::paint(const DisplayNode& node, const Box& area, GLuint framebuffer
     const Transform to_screen = node.parent() ? node.parent()->screen_transform() : Transform{};
     draw(node, {.to_pixels = fitting(area, pixels_of(size)) * to_screen, .style = {.clip = pixels_of(size)}});
     batch_.flush();
+    pictures_.drop_replaced();
 }
 
 void Painter::draw(const DisplayNode& node, const State& parent) {

@@ -67,7 +67,7 @@ PictureTextures::Entry& PictureTextures::find_or_make(const Picture& picture, bo
     if (const auto found = entries_.find(key); found != entries_.end()) {
         found->second.idle_frames = 0;
         if (found->second.unsampled <= unsampled) return found->second;
-        retired_.push_back(entries_.extract(found));
+        replaced_.push_back(entries_.extract(found));
     }
     Entry& entry = entries_[key];
     entry.unsampled = unsampled;
@@ -101,7 +101,6 @@ void PictureTextures::place_in_atlas(Entry& entry, const Bitmap& bitmap) {
 }
 
 void PictureTextures::age() {
-    retired_.clear();
     for (auto& [picture, entry] : entries_) ++entry.idle_frames;
     // A screen's pictures go with it: once no display object holds one, only this cache and perhaps the library do.
     std::erase_if(entries_, [](const auto& pair) {

@@ -41,6 +41,8 @@ public:
     /// Once a drawn frame, before drawing it: lets go of the pictures that nothing shows any more, and of those that
     /// have not been drawn for a while.
     void age();
+    /// Once all that was drawn since the last call has gone to OpenGL: lets go of what pictures drawn larger left.
+    void drop_replaced() { replaced_.clear(); }
 
 private:
     struct Entry {
@@ -59,8 +61,8 @@ private:
     Atlas atlas_;
     /// By picture, and whether it is alone.
     Entries entries_;
-    /// Made again finer during this frame: what was drawn of them before still waits to be drawn.
-    std::vector<Entries::node_type> retired_;
+    /// Made again finer while drawing: what was drawn of them before may still wait in a batch.
+    std::vector<Entries::node_type> replaced_;
 };
 
 class GlyphAtlas {

@@ -93,8 +93,9 @@ TEST_F(Batching, APictureSharingAPageLooksAsItWouldAlone) {
     const Case cases[] = {
         {"edge of a stretched picture", 4, {80, 80}, {39.5, 39.5}},
         {"shrunk far", 64, {6, 6}, {}},
-        {"largest that shares", render::Atlas::kLargestSide, {60, 60}, {29.5, 0}},
-        {"too large to share", render::Atlas::kLargestSide + 1, {60, 60}, {29.5, 0}},
+        {"largest that shares at half its size", render::Atlas::kLargestSide, {128, 128}, {63.5, 0}},
+        {"too large to share at half its size", render::Atlas::kLargestSide + 1, {128, 128}, {63.5, 0}},
+        {"too large to share whole, but shrunk far enough", 3 * render::Atlas::kLargestSide, {60, 60}, {29.5, 0}},
     };
     double x = 60;
     for (const Case& c : cases) {
