@@ -35,7 +35,10 @@ PictureData::PictureData(Bitmap bitmap) : size_(to_vector({bitmap.width, bitmap.
 
 PictureData::PictureData(std::filesystem::path file, PixelSize size) : size_(to_vector(size)), file_(std::move(file)) {}
 
+PictureData::PictureData(std::string encoded, PixelSize size) : size_(to_vector(size)), encoded_(std::move(encoded)) {}
+
 Bitmap PictureData::pixels() const {
+    if (!encoded_.empty()) return decode_picture(encoded_).value_or(Bitmap{});
     if (file_.empty()) return bitmap_;
     auto bitmap = ahead_.valid() ? ahead_.get() : decoded(file_);
     if (!bitmap) console::fault("Damaged picture: " + file_.string());
@@ -59,8 +62,11 @@ Picture make_picture(Bitmap bitmap) {
 }
 
 Picture open_picture(const std::filesystem::path& file) {
-    auto bitmap = decode_picture(read_start(file, kLargestFile));
-    return bitmap ? make_picture(std::move(*bitmap)) : nullptr;
+    std::string bytes = read_start(file, kLargestFile);
+    // Decoded whole, since a damaged file may well have a sound header.
+    const auto bitmap = decode_picture(bytes);
+    if (!bitmap) return nullptr;
+    return std::make_shared<const PictureData>(std::move(bytes), PixelSize{bitmap->width, bitmap->height});
 }
 
 Picture PictureLibrary::get(std::string_view name) {

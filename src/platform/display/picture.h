@@ -18,6 +18,9 @@ public:
     explicit PictureData(Bitmap bitmap);
     /// Decodes the file only when its pixels are asked for, which a run without drawing seldom does.
     PictureData(std::filesystem::path file, PixelSize size);
+    /// The bytes of a picture file, decoded at every ask: a screen that opens many pictures so holds only their
+    /// bytes until the renderer takes them one by one to the graphics card.
+    PictureData(std::string encoded, PixelSize size);
 
     /// In pixels.
     Vec2 size() const { return size_; }
@@ -33,6 +36,7 @@ private:
 
     Vec2 size_;
     std::filesystem::path file_;
+    std::string encoded_;
     Bitmap bitmap_;
     mutable std::future<std::optional<Bitmap>> ahead_;
     bool in_library_ = false;

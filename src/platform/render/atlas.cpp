@@ -9,10 +9,9 @@
 namespace kestrane::render {
 namespace {
 
-/// The first page holds a whole screen's pictures. Later ones take what did not fit on it, mostly while the pictures
-/// of a screen that has gone still hold their room, and so cost a quarter as much.
-constexpr int kFirstPageSide = 1024;
-constexpr int kLaterPageSide = 512;
+/// A page holds the small pictures of most screens, as they are drawn, from the level that they are sampled at down:
+/// 1.4 MB with its mipmaps.
+constexpr int kPageSide = 512;
 /// Rooms start and end on multiples of this, so that the first mipmap levels of a picture on a page are exactly
 /// those of the picture alone: 16 texels are one at level 4.
 constexpr int kGrain = 16;
@@ -184,21 +183,24 @@ Atlas::Slot::~Slot() {
 Atlas::Atlas() = default;
 Atlas::~Atlas() = default;
 
-std::optional<Atlas::Slot> Atlas::place(const Bitmap& premultiplied, bool may_add_page) {
-    if (premultiplied.width > kLargestSide || premultiplied.height > kLargestSide) return {};
-    const PixelSize room{rounded_up(premultiplied.width + 2 * kBorder), rounded_up(premultiplied.height + 2 * kBorder)};
+std::optional<Atlas::Slot> Atlas::place(const Bitmap& premultiplied, int unsampled, bool may_add_page) {
+    const int scale = 1 << unsampled;
+    if (premultiplied.width > kLargestSide * scale || premultiplied.height > kLargestSide * scale) return {};
+    // The room is a whole number of grains at the level kept, so that its texels there and at the levels below are
+    // exactly those that the whole picture would have on a page.
+    const auto kept_room = [scale](int side) { return rounded_up((side + 2 * kBorder + scale - 1) / scale); };
+    const PixelSize room{kept_room(premultiplied.width), kept_room(premultiplied.height)};
     for (std::size_t i = 0;; ++i) {
         if (i == pages_.size() && !may_add_page) return {};
-        if (i == pages_.size())
-            pages_.push_back(std::make_unique<Page>(pages_.empty() ? kFirstPageSide : kLaterPageSide));
+        if (i == pages_.size()) pages_.push_back(std::make_unique<Page>(kPageSide));
         Page& page = *pages_[i];
         const auto taken = page.take(room);
         if (!taken) continue;
         const auto [y, x] = *taken;
-        page.upload(with_border(premultiplied, room), x, y);
-        const auto uv = [&page](int texels) { return static_cast<double>(texels) / page.side(); };
-        const Box box{uv(x + kBorder), uv(y + kBorder), uv(x + kBorder + premultiplied.width),
-                      uv(y + kBorder + premultiplied.height)};
+        page.upload(coarser(with_border(premultiplied, {room.width * scale, room.height * scale}), unsampled), x, y);
+        const auto uv = [&page, scale](double texels) { return texels / scale / page.side(); };
+        const Box box{uv(x * scale + kBorder), uv(y * scale + kBorder), uv(x * scale + kBorder + premultiplied.width),
+                      uv(y * scale + kBorder + premultiplied.height)};
         return Slot(&page, y, x, {page.texture(), box});
     }
 }

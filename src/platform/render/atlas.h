@@ -21,8 +21,9 @@ struct Placement {
 
 class Atlas {
 public:
-    /// A picture wider or higher than this keeps a texture of its own.
-    static constexpr int kLargestSide = 384;
+    /// A picture wider or higher than this at the level that it is kept from keeps a texture of its own, whose size
+    /// fits it closer than a room on a page.
+    static constexpr int kLargestSide = 256;
 
     class Page;
 
@@ -49,9 +50,9 @@ public:
     Atlas& operator=(const Atlas&) = delete;
     ~Atlas();
 
-    /// Copies in a premultiplied picture. Nothing when it is larger than `kLargestSide`, or when it needs a new page
-    /// and may not have one.
-    std::optional<Slot> place(const Bitmap& premultiplied, bool may_add_page = true);
+    /// Copies in a premultiplied picture from its mipmap level `unsampled` down, as `Slot::placement` then holds it.
+    /// Nothing when that level is larger than `kLargestSide`, or when it needs a new page and may not have one.
+    std::optional<Slot> place(const Bitmap& premultiplied, int unsampled = 0, bool may_add_page = true);
     /// Whether plain shapes can be drawn from this texture: each page has a white corner, at texture coordinates
     /// (0, 0), which any triangle with those coordinates everywhere shows as exactly white.
     bool is_page(GLuint texture) const;

@@ -1,8 +1,11 @@
 #include "platform/render/mipmaps.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
+
+#include "platform/render/programs.h"
 
 namespace kestrane::render {
 namespace {
@@ -25,6 +28,19 @@ void beneath(int i, int count, int source, int& first, int& last) {
 }
 
 }  // namespace
+
+int unsampled_levels(const Transform& texels_to_pixels) {
+    // The driver takes the level from the texels that a step of one pixel crosses: at least the largest step of
+    // either texture coordinate, which is what the inverse of the transform holds. Its logarithm may come out a
+    // little low.
+    constexpr double kLogarithmError = 0.1;
+    const auto& [x_axis, y_axis, origin] = texels_to_pixels;
+    const double largest = std::max({std::abs(x_axis.x), std::abs(x_axis.y), std::abs(y_axis.x), std::abs(y_axis.y)});
+    const double texels_per_pixel = largest / std::abs(x_axis.x * y_axis.y - x_axis.y * y_axis.x);
+    const double level = std::log2(texels_per_pixel) + kPictureLevelBias - kLogarithmError;
+    if (!(level >= 1)) return 0;
+    return level < kMostUnsampledLevels ? static_cast<int>(level) : kMostUnsampledLevels;
+}
 
 Bitmap next_mipmap_level(const Bitmap& bitmap) {
     Bitmap next{std::max(bitmap.width / 2, 1), std::max(bitmap.height / 2, 1), {}};
@@ -55,6 +71,11 @@ Bitmap next_mipmap_level(const Bitmap& bitmap) {
         }
     }
     return next;
+}
+
+Bitmap coarser(Bitmap bitmap, int levels) {
+    for (int level = 0; level < levels; ++level) bitmap = next_mipmap_level(bitmap);
+    return bitmap;
 }
 
 void define_mipmaps(Bitmap bitmap) {

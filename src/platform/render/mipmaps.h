@@ -4,6 +4,7 @@
 
 #include <GLES2/gl2.h>
 
+#include "platform/core/geometry.h"
 #include "platform/display/bitmap.h"
 
 namespace kestrane::render {
@@ -11,6 +12,17 @@ namespace kestrane::render {
 /// The next level: half the size, rounded down as OpenGL has it but never below 1, each texel the mean of those
 /// beneath it.
 Bitmap next_mipmap_level(const Bitmap& bitmap);
+
+/// That many levels further down.
+Bitmap coarser(Bitmap bitmap, int levels);
+
+/// At most this many of a picture's finest levels are left out: few are drawn at less than a sixteenth of their size.
+inline constexpr int kMostUnsampledLevels = 4;
+
+/// How many of the finest levels of a picture drawn by `texels_to_pixels` are never sampled, so that its texture can
+/// start at the next one and cost a quarter as much for each level left out. Zero for a picture drawn at half its
+/// size or larger; at most `kMostUnsampledLevels`.
+int unsampled_levels(const Transform& texels_to_pixels);
 
 /// Gives the bound texture all its levels, made from `bitmap`.
 void define_mipmaps(Bitmap bitmap);

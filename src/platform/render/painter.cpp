@@ -1,5 +1,6 @@
 #include "platform/render/painter.h"
 
+#include "platform/render/mipmaps.h"
 #include "platform/render/outlines.h"
 
 namespace kestrane::render {
@@ -54,6 +55,7 @@ void Painter::paint(const DisplayNode& node, const Box& area, GLuint framebuffer
     const Transform to_screen = node.parent() ? node.parent()->screen_transform() : Transform{};
     draw(node, {.to_pixels = fitting(area, pixels_of(size)) * to_screen, .style = {.clip = pixels_of(size)}});
     batch_.flush();
+    pictures_.drop_replaced();
 }
 
 void Painter::draw(const DisplayNode& node, const State& parent) {
@@ -125,7 +127,10 @@ void Painter::draw_snapshot(const GroupNode& group, State state) {
 
 void Painter::draw_image(const ImageNode& image, State state) {
     if (!image.picture) return;
-    const Placement placement = pictures_.get(image.picture);
+    const Vec2 drawn = image.local_bounds().size(), texels = image.picture->size();
+    const Vec2 points_per_texel{drawn.x / texels.x, drawn.y / texels.y};
+    const int unsampled = unsampled_levels(state.to_pixels * Transform::placing({}, 0, points_per_texel));
+    const Placement placement = pictures_.get(image.picture, unsampled);
     use_texture(state, placement.texture);
     add_textured(state.to_pixels, image.local_bounds(), placement.uv, faded(image.color, state.alpha));
 }

@@ -1,6 +1,7 @@
 #include "platform/render/programs.h"
 
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include "platform/core/console.h"
 
@@ -58,7 +59,7 @@ void main() {
     vec2 place = seam + clamp((v_texture_place.xy - seam) * max(v_texture_place.z, 1.0), -0.5, 0.5);
     vec4 texel = texture2D(picture, place / float(GLYPHS)).aaaa;
 #elif defined(PICTURE)
-    vec4 texel = texture2D(picture, v_texture_place.xy, -0.4);
+    vec4 texel = texture2D(picture, v_texture_place.xy, PICTURE);
 #else
     vec4 texel = vec4(1.0);
 #endif
@@ -86,11 +87,19 @@ void attach(GLuint program, GLenum kind, const char* source) {
     glDeleteShader(shader);
 }
 
+/// The compiler keeps its library of built-in functions, 6.5 MB with a software driver, for as long as it may be
+/// asked again: it is let go once the programs that are wanted now are linked, and the heap pages that it took go
+/// back to the system rather than waiting for allocations small enough to reuse them.
+void release_compiler() {
+    glReleaseShaderCompiler();
+    malloc_trim(0);
+}
+
 /// 0 when it fails.
 GLuint link(const Program& wanted, std::string_view filter_source) {
     std::string source;
     if (wanted.paint == Paint::glyphs) source += fmt::format("#define GLYPHS {}\n", kGlyphAtlasSide);
-    if (wanted.paint == Paint::picture) source += "#define PICTURE\n";
+    if (wanted.paint == Paint::picture) source += fmt::format("#define PICTURE {:.2f}\n", kPictureLevelBias);
     if (wanted.masked) source += "#define MASKED\n";
     source.append(kFragmentHead).append(filter_source).append(kFragmentMain);
 
@@ -111,6 +120,11 @@ GLuint link(const Program& wanted, std::string_view filter_source) {
 
 }  // namespace
 
+Programs::Programs(const Stage& stage) : stage_(stage) {
+    for (const Paint paint : {Paint::solid, Paint::picture, Paint::glyphs}) link_new(paint, "", false);
+    release_compiler();
+}
+
 Programs::~Programs() {
     for (const Program& program : programs_) glDeleteProgram(program.id);
 }
@@ -119,7 +133,12 @@ const Program& Programs::get(Paint paint, std::string_view filter, bool masked) 
     for (const Program& program : programs_) {
         if (program.paint == paint && program.masked == masked && program.filter == filter) return program;
     }
+    const Program& program = link_new(paint, filter, masked);
+    release_compiler();
+    return program;
+}
 
+Program& Programs::link_new(Paint paint, std::string_view filter, bool masked) {
     Program program{paint, std::string(filter), masked};
     if (const auto known = stage_.filters().find(filter); known != stage_.filters().end()) {
         program.id = link(program, known->second);

@@ -1,4 +1,5 @@
-// The shader programs, each compiled when its combination of paint, filter and mask is first drawn.
+// The shader programs: the three plain ones linked at once, each other combination of paint, filter and mask when it
+// is first drawn.
 #pragma once
 
 #include <GLES2/gl2.h>
@@ -17,6 +18,9 @@ inline constexpr GLuint kPositionAttribute = 0, kTextureAttribute = 1, kColorAtt
                         kRoundingAttribute = 4;
 inline constexpr GLint kMaskUnit = 1;
 inline constexpr int kGlyphAtlasSide = 512;
+/// Added to the mipmap level that the driver samples a picture at, which keeps pictures drawn at half their size, as
+/// most are, a little sharper.
+inline constexpr double kPictureLevelBias = -0.4;
 
 struct Program {
     Paint paint;
@@ -29,7 +33,8 @@ struct Program {
 
 class Programs {
 public:
-    explicit Programs(const Stage& stage) : stage_(stage) {}
+    /// Links the programs that every screen draws with.
+    explicit Programs(const Stage& stage);
     Programs(const Programs&) = delete;
     Programs& operator=(const Programs&) = delete;
     ~Programs();
@@ -38,6 +43,8 @@ public:
     const Program& get(Paint paint, std::string_view filter, bool masked);
 
 private:
+    Program& link_new(Paint paint, std::string_view filter, bool masked);
+
     const Stage& stage_;
     std::vector<Program> programs_;
 };

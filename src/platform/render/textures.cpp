@@ -1,6 +1,7 @@
 #include "platform/render/textures.h"
 
 #include <cstring>
+#include <utility>
 
 #include "platform/render/mipmaps.h"
 #include "platform/render/programs.h"
@@ -53,43 +54,50 @@ Texture::~Texture() {
     glDeleteTextures(1, &id_);
 }
 
-Placement PictureTextures::get(const Picture& picture) {
-    return find_or_make(picture, false).placement;
+Placement PictureTextures::get(const Picture& picture, int unsampled) {
+    return find_or_make(picture, false, unsampled).placement;
 }
 
 GLuint PictureTextures::alone(const Picture& picture) {
-    return find_or_make(picture, true).placement.texture;
+    return find_or_make(picture, true, 0).placement.texture;
 }
 
-PictureTextures::Entry& PictureTextures::find_or_make(const Picture& picture, bool alone) {
-    const auto [found, is_new] = entries_.try_emplace({picture, alone});
-    Entry& entry = found->second;
-    entry.idle_frames = 0;
-    if (!is_new) return entry;
+PictureTextures::Entry& PictureTextures::find_or_make(const Picture& picture, bool alone, int unsampled) {
+    const std::pair key{picture, alone};
+    if (const auto found = entries_.find(key); found != entries_.end()) {
+        found->second.idle_frames = 0;
+        if (found->second.unsampled <= unsampled) return found->second;
+        replaced_.push_back(entries_.extract(found));
+    }
+    Entry& entry = entries_[key];
+    entry.unsampled = unsampled;
 
-    const Bitmap bitmap = premultiplied(picture->pixels());
+    Bitmap bitmap = premultiplied(picture->pixels());
     if (!alone) place_in_atlas(entry, bitmap);
     if (entry.slot) {
         entry.placement = entry.slot->placement();
         return entry;
     }
-    const PixelSize size{bitmap.width, bitmap.height};
+    // Without mipmaps every texel may be sampled.
     const bool mipmapped = has_mipmaps_at_any_size();
-    entry.texture.emplace(size, GL_RGBA, mipmapped ? nullptr : bitmap.rgba.data(), mipmapped);
-    if (mipmapped) define_mipmaps(bitmap);
+    // A large picture is megabytes: it is moved on rather than copied.
+    Bitmap kept = coarser(std::move(bitmap), mipmapped ? unsampled : 0);
+    const PixelSize size{kept.width, kept.height};
+    entry.texture.emplace(size, GL_RGBA, mipmapped ? nullptr : kept.rgba.data(), mipmapped);
+    if (mipmapped) define_mipmaps(std::move(kept));
     entry.placement = {entry.texture->id()};
     return entry;
 }
 
 void PictureTextures::place_in_atlas(Entry& entry, const Bitmap& bitmap) {
-    if (auto slot = atlas_.place(bitmap, false)) {
+    if (auto slot = atlas_.place(bitmap, entry.unsampled, false)) {
         entry.slot.emplace(std::move(*slot));
         return;
     }
     // A page costs megabytes: first the pictures not drawn in this frame give up their room, and come back when
     // they are drawn again.
     std::erase_if(entries_, [](const auto& pair) { return pair.second.slot && pair.second.idle_frames > 0; });
-    if (auto slot = atlas_.place(bitmap)) entry.slot.emplace(std::move(*slot));
+    if (auto slot = atlas_.place(bitmap, entry.unsampled)) entry.slot.emplace(std::move(*slot));
 }
 
 void PictureTextures::age() {

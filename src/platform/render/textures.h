@@ -30,8 +30,9 @@ private:
 
 class PictureTextures {
 public:
-    /// A small picture shares a page of the atlas with others.
-    Placement get(const Picture& picture);
+    /// A small picture shares a page of the atlas with others. `unsampled` is how many of its finest mipmap levels
+    /// the drawing never samples (see `unsampled_levels`): they are left out until it is drawn larger.
+    Placement get(const Picture& picture, int unsampled = 0);
     /// On a texture of its own, which it fills.
     GLuint alone(const Picture& picture);
     /// Whether plain shapes can join pictures drawn from this texture (see `Atlas::is_page`).
@@ -40,21 +41,28 @@ public:
     /// Once a drawn frame, before drawing it: lets go of the pictures that nothing shows any more, and of those that
     /// have not been drawn for a while.
     void age();
+    /// Once all that was drawn since the last call has gone to OpenGL: lets go of what pictures drawn larger left.
+    void drop_replaced() { replaced_.clear(); }
 
 private:
     struct Entry {
         std::optional<Atlas::Slot> slot;
         std::optional<Texture> texture;
         Placement placement;
+        int unsampled = 0;
         int idle_frames = 0;
     };
-    Entry& find_or_make(const Picture& picture, bool alone);
+    using Entries = std::map<std::pair<Picture, bool>, Entry>;
+
+    Entry& find_or_make(const Picture& picture, bool alone, int unsampled);
     void place_in_atlas(Entry& entry, const Bitmap& bitmap);
 
     // The atlas outlives the slots in it.
     Atlas atlas_;
     /// By picture, and whether it is alone.
-    std::map<std::pair<Picture, bool>, Entry> entries_;
+    Entries entries_;
+    /// Made again finer while drawing: what was drawn of them before may still wait in a batch.
+    std::vector<Entries::node_type> replaced_;
 };
 
 class GlyphAtlas {

@@ -93,8 +93,9 @@ TEST_F(Batching, APictureSharingAPageLooksAsItWouldAlone) {
     const Case cases[] = {
         {"edge of a stretched picture", 4, {80, 80}, {39.5, 39.5}},
         {"shrunk far", 64, {6, 6}, {}},
-        {"largest that shares", render::Atlas::kLargestSide, {60, 60}, {29.5, 0}},
-        {"too large to share", render::Atlas::kLargestSide + 1, {60, 60}, {29.5, 0}},
+        {"largest that shares at half its size", render::Atlas::kLargestSide, {128, 128}, {63.5, 0}},
+        {"too large to share at half its size", render::Atlas::kLargestSide + 1, {128, 128}, {63.5, 0}},
+        {"too large to share whole, but shrunk far enough", 3 * render::Atlas::kLargestSide, {60, 60}, {29.5, 0}},
     };
     double x = 60;
     for (const Case& c : cases) {
@@ -108,15 +109,15 @@ TEST_F(Batching, APictureSharingAPageLooksAsItWouldAlone) {
 }
 
 TEST_F(Batching, PagesAreAddedAsNeededAndTheRoomOfPicturesGoneIsTakenAgain) {
+    // Drawn at half their size, the pictures are kept from their finest level.
+    const auto place = [](int i) { return Vec2{50.0 + 100 * (i % 8), 90.0 + 150 * (i / 8)}; };
     const auto show_many = [&] {
         std::vector<Image> images;
         images.reserve(24);
-        for (int i = 0; i < 24; ++i) {
-            images.push_back(root->add_image(plain_picture(300, colour_number(i)), {20.0 + 30 * i, 240}, Vec2{20, 20}));
-        }
-        const Renderer::Work work = present();
         for (int i = 0; i < 24; ++i)
-            expect_colour({20.0 + 30 * i, 240}, colour_number(i), "picture " + std::to_string(i));
+            images.push_back(root->add_image(plain_picture(200, colour_number(i)), place(i), Vec2{100, 100}));
+        const Renderer::Work work = present();
+        for (int i = 0; i < 24; ++i) expect_colour(place(i), colour_number(i), "picture " + std::to_string(i));
         for (const Image& image : images) image->remove();
         return work.atlas_pages;
     };
@@ -129,23 +130,64 @@ TEST_F(Batching, PagesAreAddedAsNeededAndTheRoomOfPicturesGoneIsTakenAgain) {
 TEST_F(Batching, TallPicturesOfTheNextScreenTakeTheRoomOfLowOnesGoneAndOfHiddenOnes) {
     // Rows of low pictures, then one that stays but is hidden, above them on the page.
     std::vector<Image> low;
-    for (int i = 0; i < 40; ++i) low.push_back(root->add_image(plain_picture(100, colour_number(i)), {400, 240}, {}));
+    for (int i = 0; i < 12; ++i) low.push_back(root->add_image(plain_picture(100, colour_number(i)), {400, 240}, {}));
     ASSERT_EQ(present().atlas_pages, 1);
-    const Image kept = root->add_image(plain_picture(60, kRed), {400, 400}, Vec2{20, 20});
+    const Image kept = root->add_image(plain_picture(60, kRed), {400, 400}, Vec2{60, 60});
     present();
     for (const Image& image : low) image->remove();
     kept->visible = false;
 
-    for (int i = 0; i < 6; ++i) {
-        root->add_image(plain_picture(300, colour_number(i + 1)), {60.0 + 120 * i, 240}, Vec2{40, 40});
+    for (int i = 0; i < 4; ++i) {
+        root->add_image(plain_picture(180, colour_number(i + 1)), {60.0 + 120 * i, 240}, Vec2{90, 90});
     }
     EXPECT_EQ(present().atlas_pages, 1);
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 4; ++i) {
         expect_colour({60.0 + 120 * i, 240}, colour_number(i + 1), "picture " + std::to_string(i));
     }
     kept->visible = true;
     EXPECT_EQ(present().atlas_pages, 1);
     expect_colour({400, 400}, kRed, "the hidden picture, shown again");
+}
+
+TEST_F(Batching, APictureDrawnSmallIsMadeAgainWhenItIsDrawnLarger) {
+    // Checks of two texels, which the levels left out of a small drawing blur to grey.
+    Bitmap checks{128, 128, {}};
+    for (int y = 0; y < 128; ++y) {
+        for (int x = 0; x < 128; ++x) {
+            const std::uint8_t level = (x / 2 + y / 2) % 2 == 0 ? 255 : 0;
+            checks.rgba.insert(checks.rgba.end(), {level, level, level, 255});
+        }
+    }
+    const Image image = root->add_image(make_picture(std::move(checks)), {400, 240}, Vec2{16, 16});
+    present();
+    image->size = {128, 128};
+    present();
+    expect_colour({401, 241}, kWhite, "a white check");
+    expect_colour({403, 241}, kBlack, "a black check");
+}
+
+TEST(Mipmaps, LevelsFinerThanADrawingSamplesAreLeftOut) {
+    struct Case {
+        const char* name;
+        Transform texels_to_pixels;
+    };
+    const Case cases[] = {
+        {"at its own size", Transform::placing({}, 0, {1, 1})},
+        {"at half its size", Transform::placing({}, 0, {0.5, 0.5})},
+        {"just large enough for its finest level", Transform::placing({}, 0, {0.37, 0.37})},
+        {"at a third", Transform::placing({}, 0, {1 / 3.0, 1 / 3.0})},
+        {"at a third, mirrored", Transform::placing({}, 0, {-1 / 3.0, 1 / 3.0})},
+        {"at a third, turned", Transform::placing({}, 45, {1 / 3.0, 1 / 3.0})},
+        {"at a third one way, at its size the other, as the driver takes the larger",
+         Transform::placing({}, 0, {1 / 3.0, 1})},
+        {"at a tenth", Transform::placing({}, 0, {0.1, 0.1})},
+        {"at a thousandth", Transform::placing({}, 0, {0.001, 0.001})},
+        {"at no size", Transform::placing({}, 0, {0, 0})},
+    };
+    const int expected[] = {0, 0, 0, 1, 1, 0, 1, 2, render::kMostUnsampledLevels, 0};
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(render::unsampled_levels(cases[i].texels_to_pixels), expected[i]) << cases[i].name;
+    }
 }
 
 TEST(Mipmaps, EachLevelHalvesRoundingDownAndEachTexelIsTheMeanOfThoseBeneathIt) {

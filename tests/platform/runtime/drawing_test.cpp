@@ -160,6 +160,16 @@ TEST_F(Drawing, APictureFileIsJudgedByContentAndReadAnewEachTime) {
     }
 }
 
+TEST_F(Drawing, AnOpenedPictureGivesItsPixelsAtEveryAskWhateverBecomesOfItsFile) {
+    const Path file = folders.documents / "spot.png";
+    write_file(file, encode_png(spot_picture()->pixels()));
+    const Picture opened = open_picture(file);
+    write_file(file, encode_png(plain_picture(0, 0, 255)->pixels()));
+    EXPECT_EQ(opened->pixels().rgba, spot_picture()->pixels().rgba);
+    std::filesystem::remove(file);
+    EXPECT_EQ(opened->pixels().rgba, spot_picture()->pixels().rgba) << "Asked again.";
+}
+
 TEST_F(Drawing, ALibraryPictureDecodedAheadGivesItsPixelsEveryTime) {
     write_file(folders.documents / "spot.png", encode_png(spot_picture()->pixels()));
     write_file(folders.documents / "damaged.png", encode_png(spot_picture()->pixels()).substr(0, 60));
