@@ -1,7 +1,5 @@
 #include "platform/render/textures.h"
 
-#include <malloc.h>
-
 #include <cstring>
 #include <utility>
 
@@ -105,15 +103,12 @@ void PictureTextures::place_in_atlas(Entry& entry, const Bitmap& bitmap) {
 void PictureTextures::age() {
     for (auto& [picture, entry] : entries_) ++entry.idle_frames;
     // A screen's pictures go with it: once no display object holds one, only this cache and perhaps the library do.
-    const auto dropped = std::erase_if(entries_, [](const auto& pair) {
+    std::erase_if(entries_, [](const auto& pair) {
         const Picture& picture = pair.first.first;
         const bool only_held_here = picture.use_count() == (picture->in_library() ? 2 : 1);
         return only_held_here || pair.second.idle_frames > kIdleFramesKept;
     });
     atlas_.drop_empty_pages();
-    // A screen that has gone leaves pages of the heap free among those still in use: they go back to the system
-    // before the next screen's pictures are uploaded, rather than adding to its peak.
-    if (dropped > 0) malloc_trim(0);
 }
 
 GlyphAtlas::GlyphAtlas() : texture_({kGlyphAtlasSide, kGlyphAtlasSide}, GL_ALPHA, nullptr) {
