@@ -74,14 +74,16 @@ std::optional<Bitmap> decode_picture(std::string_view bytes) {
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     const Surface decoded(IMG_Load_RW(stream, SDL_TRUE), SDL_FreeSurface);
     if (!decoded) return {};
-    const Surface surface(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
-    if (!surface) return {};
-
-    Bitmap bitmap{surface->w, surface->h, std::vector<std::uint8_t>(surface->w * surface->h * 4)};
-    for (int y = 0; y < bitmap.height; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
-        std::memcpy(&bitmap.rgba[y * bitmap.width * 4], row, bitmap.width * 4);
-    }
+    // Converted straight into the bitmap's own memory: a large picture is megabytes, and a converted copy of it
+    // beside the decoded one and the bitmap would add to the peak of a screen that shows it.
+    Bitmap bitmap{decoded->w, decoded->h, std::vector<std::uint8_t>(std::size_t(decoded->w) * decoded->h * 4)};
+    const Surface target(SDL_CreateRGBSurfaceWithFormatFrom(bitmap.rgba.data(), bitmap.width, bitmap.height, 32,
+                                                            bitmap.width * 4, SDL_PIXELFORMAT_RGBA32),
+                         SDL_FreeSurface);
+    if (!target) return {};
+    // Copied as they stand, alpha and all, rather than blended over whatever the bitmap held.
+    SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
+    if (SDL_BlitSurface(decoded.get(), nullptr, target.get(), nullptr) != 0) return {};
     return bitmap;
 }
 

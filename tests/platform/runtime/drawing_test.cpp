@@ -160,6 +160,16 @@ TEST_F(Drawing, APictureFileIsJudgedByContentAndReadAnewEachTime) {
     }
 }
 
+TEST_F(Drawing, ADecodedPictureKeepsItsColoursAndAlphaAsTheyStand) {
+    // Half see-through colour is where a decoder that blended rather than copied would go wrong.
+    const Bitmap see_through{2, 1, {200, 100, 50, 128, 10, 20, 30, 0}};
+    EXPECT_EQ(decode_picture(encode_png(see_through))->rgba, see_through.rgba);
+    // A photograph has no alpha of its own: every texel comes out opaque.
+    const auto photo = decode_picture(encode_jpeg(plain_picture(0, 0, 255)->pixels()));
+    ASSERT_TRUE(photo);
+    for (std::size_t alpha = 3; alpha < photo->rgba.size(); alpha += 4) EXPECT_EQ(photo->rgba[alpha], 255);
+}
+
 TEST_F(Drawing, AnOpenedPictureGivesItsPixelsAtEveryAskWhateverBecomesOfItsFile) {
     const Path file = folders.documents / "spot.png";
     write_file(file, encode_png(spot_picture()->pixels()));
