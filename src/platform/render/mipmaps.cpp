@@ -32,12 +32,15 @@ void beneath(int i, int count, int source, int& first, int& last) {
 int unsampled_levels(const Transform& texels_to_pixels) {
     // The driver takes the level from the texels that a step of one pixel crosses: at least the largest step of
     // either texture coordinate, which is what the inverse of the transform holds. Its logarithm may come out a
-    // little low.
+    // little low. Between two levels it blends them by how near it is to each: a finer one that would make less
+    // than a quarter of the colour is left out too, which the eye cannot tell on a picture drawn at about 0.4 of
+    // its size, as the tiles of the level grids are, and which saves three quarters of the texture.
     constexpr double kLogarithmError = 0.1;
+    constexpr double kLeastShareKept = 0.25;
     const auto& [x_axis, y_axis, origin] = texels_to_pixels;
     const double largest = std::max({std::abs(x_axis.x), std::abs(x_axis.y), std::abs(y_axis.x), std::abs(y_axis.y)});
     const double texels_per_pixel = largest / std::abs(x_axis.x * y_axis.y - x_axis.y * y_axis.x);
-    const double level = std::log2(texels_per_pixel) + kPictureLevelBias - kLogarithmError;
+    const double level = std::log2(texels_per_pixel) + kPictureLevelBias - kLogarithmError + kLeastShareKept;
     if (!(level >= 1)) return 0;
     return level < kMostUnsampledLevels ? static_cast<int>(level) : kMostUnsampledLevels;
 }

@@ -19,9 +19,9 @@ Bitmap coarser(Bitmap bitmap, int levels);
 /// At most this many of a picture's finest levels are left out: few are drawn at less than a sixteenth of their size.
 inline constexpr int kMostUnsampledLevels = 4;
 
-/// How many of the finest levels of a picture drawn by `texels_to_pixels` are never sampled, so that its texture can
-/// start at the next one and cost a quarter as much for each level left out. Zero for a picture drawn at half its
-/// size or larger; at most `kMostUnsampledLevels`.
+/// How many of the finest levels of a picture drawn by `texels_to_pixels` are never sampled, or blended in at less
+/// than a quarter, so that its texture can start at the next one and cost a quarter as much for each level left out.
+/// Zero for a picture drawn at 0.42 of its size or larger; at most `kMostUnsampledLevels`.
 int unsampled_levels(const Transform& texels_to_pixels);
 
 /// Gives the bound texture all its levels, made from `bitmap`.

@@ -174,7 +174,9 @@ TEST(Mipmaps, LevelsFinerThanADrawingSamplesAreLeftOut) {
     const Case cases[] = {
         {"at its own size", Transform::placing({}, 0, {1, 1})},
         {"at half its size", Transform::placing({}, 0, {0.5, 0.5})},
-        {"just large enough for its finest level", Transform::placing({}, 0, {0.37, 0.37})},
+        {"just large enough for its finest level to make a quarter of the colour",
+         Transform::placing({}, 0, {0.43, 0.43})},
+        {"at 0.4, as the tiles of a level grid are", Transform::placing({}, 0, {0.4, 0.4})},
         {"at a third", Transform::placing({}, 0, {1 / 3.0, 1 / 3.0})},
         {"at a third, mirrored", Transform::placing({}, 0, {-1 / 3.0, 1 / 3.0})},
         {"at a third, turned", Transform::placing({}, 45, {1 / 3.0, 1 / 3.0})},
@@ -184,7 +186,7 @@ TEST(Mipmaps, LevelsFinerThanADrawingSamplesAreLeftOut) {
         {"at a thousandth", Transform::placing({}, 0, {0.001, 0.001})},
         {"at no size", Transform::placing({}, 0, {0, 0})},
     };
-    const int expected[] = {0, 0, 0, 1, 1, 0, 1, 2, render::kMostUnsampledLevels, 0};
+    const int expected[] = {0, 0, 0, 1, 1, 1, 0, 1, 3, render::kMostUnsampledLevels, 0};
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         EXPECT_EQ(render::unsampled_levels(cases[i].texels_to_pixels), expected[i]) << cases[i].name;
     }
