@@ -84,9 +84,10 @@ private:
     static constexpr double kTextSize = 12;
     static constexpr double kGap = 6;
 
+    // Below the readouts in the top left corner and the saving message at the top, which the backdrop only darkens.
     void begin_column(double x, std::string_view heading) {
-        add_text(sheet_, language_.get_text(heading), {x, 55}, 16, kPink, Align::left);
-        row_ = {x, 92};
+        add_text(sheet_, language_.get_text(heading), {x, 95}, 16, kPink, Align::left);
+        row_ = {x, 132};
     }
 
     void add_button(const ButtonHelp& button) {
