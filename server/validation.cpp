@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "editor/level_file/level_file.h"
-#include "editor/level_file/level_key.h"
+#include "level_file/level_file.h"
+#include "level_file/level_key.h"
 #include "server/store/level_lists.h"
 
 namespace kestrane::backend {

@@ -1,7 +1,7 @@
 // Publishing a level, and its removal by its author.
 #include <functional>
 
-#include "editor/level_file/level.h"
+#include "level_file/level.h"
 #include "server/api/handlers.h"
 #include "server/validation.h"
 

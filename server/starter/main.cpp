@@ -7,8 +7,8 @@
 #include <sstream>
 #include <string_view>
 
-#include "editor/level_file/level_file.h"
-#include "editor/level_file/level_key.h"
+#include "level_file/level_file.h"
+#include "level_file/level_key.h"
 #include "server/starter/starter_set.h"
 #include "server/starter/thumbnail.h"
 #include "server/store/players.h"

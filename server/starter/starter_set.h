@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/level_file/level.h"
+#include "level_file/level.h"
 
 namespace kestrane::backend {
 

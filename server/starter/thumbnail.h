@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "editor/level_file/level.h"
+#include "level_file/level.h"
 
 namespace kestrane::backend {
 

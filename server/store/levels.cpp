@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "editor/level_file/level_file.h"
+#include "level_file/level_file.h"
 
 namespace kestrane::backend {
 namespace {

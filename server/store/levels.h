@@ -3,7 +3,7 @@
 
 #include <span>
 
-#include "editor/level_file/level_key.h"
+#include "level_file/level_key.h"
 #include "server/store/level_lists.h"
 #include "server/store/records.h"
 

@@ -1,6 +1,6 @@
 #include "ride/layers.h"
 
-#include "editor/level_file/level_colors.h"
+#include "level_file/level_colors.h"
 #include "platform/display/stage.h"
 #include "ride/setup.h"
 #include "shell/ui/look.h"

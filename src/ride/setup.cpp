@@ -1,6 +1,6 @@
 #include "ride/setup.h"
 
-#include "editor/level_file/level_file.h"
+#include "level_file/level_file.h"
 #include "platform/core/console.h"
 #include "platform/files/files.h"
 #include "ride/simulation/simulation.h"

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "editor/level_file/level.h"
+#include "level_file/level.h"
 #include "platform/display/filter.h"
 #include "ride/figure/figure.h"
 #include "ride/simulation/resume.h"

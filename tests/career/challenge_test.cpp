@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "career/progress/challenge_run.h"
-#include "editor/level_file/level_file.h"
+#include "level_file/level_file.h"
 #include "platform/files/files.h"
 #include "tests/ride/tracks.h"
 #include "tests/support/http_stub.h"

@@ -1,4 +1,4 @@
-#include "editor/level_file/level_file.h"
+#include "level_file/level_file.h"
 #include "platform/files/files.h"
 #include "shell/career_hand_over.h"
 #include "shell/hud.h"

@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "editor/level_file/level_file.h"
+#include "level_file/level_file.h"
 #include "platform/files/files.h"
 #include "tests/support/full_disk.h"
 #include "tests/support/player/player.h"

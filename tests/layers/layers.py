@@ -11,7 +11,7 @@ from pathlib import Path
 # From the bottom up. Each entry is a folder of src/, or a target folder inside one.
 LAYERS = [
     ["platform"],
-    ["editor/level_file"],  # needs only the standard library, and the server shares it
+    ["level_file"],  # needs only the standard library, and the server shares it
     ["shell"],
     ["ride"],
     ["collection"],
@@ -22,7 +22,7 @@ LAYERS = [
 ]
 
 # The server is a program of its own, and shares only the level file with the game.
-SERVER_MAY_USE = ["server", "editor/level_file"]
+SERVER_MAY_USE = ["server", "level_file"]
 
 LAYER_OF = {unit: number for number, layer in enumerate(LAYERS) for unit in layer}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)

@@ -30,14 +30,14 @@ class LayersTest(unittest.TestCase):
         }
         for path, (include, fault) in cases.items():
             with self.subTest(path):
-                found = faults(self.tree({path: include + "\n", "server/ok.cpp": '#include "editor/level_file/a.h"'}))
+                found = faults(self.tree({path: include + "\n", "server/ok.cpp": '#include "level_file/a.h"'}))
                 self.assertEqual(len(found), 1)
                 self.assertIn(fault, found[0])
 
     def test_downward_includes_and_a_shared_target_inside_a_higher_folder_pass(self):
         tree = self.tree({
             "src/race/scene/a.cpp": '#include "ride/ride.h"\n#include "shell/game.h"\n#include "race/end/b.h"\n',
-            "src/shell/store/a.cpp": '#include "editor/level_file/level_file.h"\n#include <vector>\n',
+            "src/shell/store/a.cpp": '#include "level_file/level_file.h"\n#include <vector>\n',
         })
         self.assertEqual(faults(tree), [])
 

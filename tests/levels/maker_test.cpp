@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "editor/level_file/level_file.h"
+#include "level_file/level_file.h"
 #include "levels/builder.h"
 #include "levels/clear_start.h"
 #include "levels/contrast.h"

@@ -1,7 +1,7 @@
 // Small levels for the ride's tests.
 #pragma once
 
-#include "editor/level_file/level.h"
+#include "level_file/level.h"
 #include "ride/vehicles/vehicle.h"
 
 namespace kestrane::ride {

@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "editor/level_file/level_file.h"
+#include "level_file/level_file.h"
 #include "platform/files/base64.h"
 #include "platform/files/settings.h"
 #include "tests/support/server/test_server.h"

@@ -5,7 +5,7 @@
 #include <csignal>
 #include <thread>
 
-#include "editor/level_file/level_file.h"
+#include "level_file/level_file.h"
 #include "platform/files/files.h"
 #include "tests/support/server/server_process.h"
 #include "tests/support/server/test_client.h"

@@ -7,7 +7,7 @@
 #include <csignal>
 #include <thread>
 
-#include "editor/level_file/level_file.h"
+#include "level_file/level_file.h"
 #include "platform/files/base64.h"
 #include "tests/support/server/postgresql.h"
 #include "tests/support/server/server_process.h"

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "editor/level_file/level_file.h"
+#include "level_file/level_file.h"
 #include "server/starter/starter_set.h"
 #include "server/starter/thumbnail.h"
 #include "server/validation.h"

@@ -12,7 +12,7 @@
 
 #include "drive/driver.h"
 #include "drive/riding.h"
-#include "editor/level_file/level_file.h"
+#include "level_file/level_file.h"
 #include "platform/files/files.h"
 #include "platform/window/gl_window.h"
 #include "ride/ride.h"

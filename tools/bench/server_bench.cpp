@@ -9,7 +9,7 @@
 #include <mutex>
 #include <random>
 
-#include "editor/level_file/level_file.h"
+#include "level_file/level_file.h"
 #include "platform/files/files.h"
 #include "server/config.h"
 #include "server/store/store.h"

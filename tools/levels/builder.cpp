@@ -6,7 +6,7 @@
 #include <numbers>
 #include <set>
 
-#include "editor/level_file/level_file.h"
+#include "level_file/level_file.h"
 #include "levels/pen.h"
 #include "levels/scenery.h"
 

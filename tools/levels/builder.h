@@ -1,7 +1,7 @@
 // Turns a level's recipe into the level itself, by walking a pen along the ground from the start.
 #pragma once
 
-#include "editor/level_file/level.h"
+#include "level_file/level.h"
 #include "levels/recipe.h"
 
 namespace kestrane::levels {

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "editor/level_file/level_colors.h"
+#include "level_file/level_colors.h"
 #include "shell/store/rider_look.h"
 
 namespace kestrane::levels {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/level_file/level.h"
+#include "level_file/level.h"
 
 namespace kestrane::levels {
 

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "editor/level_file/level_file.h"
+#include "level_file/level_file.h"
 #include "levels/thumbnail.h"
 #include "platform/display/bitmap.h"
 

@@ -3,7 +3,7 @@
 
 #include <numbers>
 
-#include "editor/level_file/level.h"
+#include "level_file/level.h"
 
 namespace kestrane::levels {
 

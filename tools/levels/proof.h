@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "editor/level_file/level.h"
+#include "level_file/level.h"
 
 namespace kestrane::levels {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "editor/level_file/level_colors.h"
+#include "level_file/level_colors.h"
 #include "platform/display/leaves.h"
 #include "platform/display/stage.h"
 #include "platform/files/files.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/level_file/level.h"
+#include "level_file/level.h"
 #include "platform/display/bitmap.h"
 
 namespace kestrane::levels {

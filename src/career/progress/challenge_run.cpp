@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "career/progress/challenge_rules.h"
-#include "editor/level_file/level_key.h"
+#include "level_file/level_key.h"
 #include "platform/files/files.h"
 #include "platform/files/number_text.h"
 #include "shell/store/names.h"

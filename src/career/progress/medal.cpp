@@ -1,6 +1,6 @@
 #include "career/progress/medal.h"
 
-#include "editor/level_file/level_file.h"
+#include "level_file/level_file.h"
 #include "platform/files/files.h"
 #include "shell/store/level_record.h"
 

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "editor/level_file/level.h"
+#include "level_file/level.h"
 #include "platform/files/folders.h"
 #include "shell/state/career_table.h"
 #include "shell/store/medal_file.h"

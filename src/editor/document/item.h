@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "editor/document/item_kinds.h"
-#include "editor/level_file/level.h"
+#include "level_file/level.h"
 
 namespace kestrane::editor {
 

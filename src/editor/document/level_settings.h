@@ -1,7 +1,7 @@
 // What a level says about how it is ridden, and the rules by which the editor's buttons step through it.
 #pragma once
 
-#include "editor/level_file/level.h"
+#include "level_file/level.h"
 
 namespace kestrane::editor {
 

@@ -1,7 +1,7 @@
 #include "editor/screen/commands.h"
 
 #include "editor/canvas/photo.h"
-#include "editor/level_file/level_file.h"
+#include "level_file/level_file.h"
 #include "editor/screen/publishing.h"
 #include "editor/screen/status_text.h"
 #include "editor/screen/workpiece.h"

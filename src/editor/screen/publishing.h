@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "editor/level_file/level_key.h"
+#include "level_file/level_key.h"
 #include "platform/core/lifetime.h"
 #include "platform/core/signal.h"
 #include "platform/net/http.h"

@@ -1,6 +1,6 @@
 #include "editor/screen/workpiece.h"
 
-#include "editor/level_file/level_file.h"
+#include "level_file/level_file.h"
 #include "editor/shelf/names.h"
 #include "platform/files/files.h"
 #include "shell/game.h"

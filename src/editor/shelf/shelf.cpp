@@ -1,6 +1,6 @@
 #include "editor/shelf/shelf.h"
 
-#include "editor/level_file/level_file.h"
+#include "level_file/level_file.h"
 #include "editor/shelf/names.h"
 #include "platform/display/picture.h"
 #include "platform/files/files.h"

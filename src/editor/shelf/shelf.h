@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "editor/level_file/level_file.h"
+#include "level_file/level_file.h"
 #include "platform/files/folders.h"
 
 namespace kestrane::editor {

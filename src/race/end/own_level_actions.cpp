@@ -1,6 +1,6 @@
 #include "race/end/own_level_actions.h"
 
-#include "editor/level_file/level_key.h"
+#include "level_file/level_key.h"
 #include "platform/runtime/platform.h"
 #include "race/end/requests.h"
 #include "ride/input/ride_buttons.h"

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "editor/level_file/level.h"
+#include "level_file/level.h"
 #include "platform/core/color.h"
 #include "ride/ride.h"
 #include "shell/state/game_state.h"

@@ -1,6 +1,6 @@
 #include "race/end/subscribe_button.h"
 
-#include "editor/level_file/level_key.h"
+#include "level_file/level_key.h"
 #include "platform/files/files.h"
 #include "platform/runtime/platform.h"
 #include "race/end/end_menus.h"

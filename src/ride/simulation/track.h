@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "editor/level_file/level.h"
+#include "level_file/level.h"
 #include "platform/physics/world.h"
 #include "ride/simulation/marks.h"
 

@@ -1,7 +1,7 @@
 // Where a rider and a vehicle are at one moment: all that is needed to draw them.
 #pragma once
 
-#include "editor/level_file/level.h"
+#include "level_file/level.h"
 #include "ride/vehicles/parts.h"
 #include "ride/vehicles/vehicle.h"
 

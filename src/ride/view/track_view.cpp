@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "editor/level_file/level_colors.h"
+#include "level_file/level_colors.h"
 #include "platform/files/files.h"
 #include "platform/runtime/platform.h"
 #include "ride/ride.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "editor/level_file/level_key.h"
+#include "level_file/level_key.h"
 #include "platform/files/json.h"
 #include "platform/files/number_text.h"
 #include "shell/store/names.h"

@@ -1,6 +1,6 @@
 #include "shell/store/documents.h"
 
-#include "editor/level_file/level_file.h"
+#include "level_file/level_file.h"
 #include "platform/files/files.h"
 #include "shell/state/career_table.h"
 #include "shell/store/account_file.h"

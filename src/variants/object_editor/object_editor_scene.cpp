@@ -2,7 +2,7 @@
 
 #include "variants/object_editor/object_words.h"
 
-#include "editor/level_file/level_file.h"
+#include "level_file/level_file.h"
 #include "editor/screen/shared_wiring.h"
 #include "platform/files/files.h"
 #include "platform/runtime/platform.h"

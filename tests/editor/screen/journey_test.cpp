@@ -1,7 +1,7 @@
 // A level from the first line to the game server, on both kinds of device.
 #include <gmock/gmock.h>
 
-#include "editor/level_file/level_file.h"
+#include "level_file/level_file.h"
 #include "platform/files/files.h"
 #include "shell/store/account_file.h"
 #include "shell/store/documents.h"

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "drive/riding.h"
-#include "editor/level_file/level_file.h"
+#include "level_file/level_file.h"
 #include "levels/clear_start.h"
 #include "levels/contrast.h"
 #include "levels/making.h"

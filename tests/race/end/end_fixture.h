@@ -1,7 +1,7 @@
 // A player who rides short levels to their finish and works the menus after it.
 #pragma once
 
-#include "editor/level_file/level_file.h"
+#include "level_file/level_file.h"
 #include "platform/files/files.h"
 #include "ride/ride.h"
 #include "shell/career_hand_over.h"

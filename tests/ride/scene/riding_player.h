@@ -2,7 +2,7 @@
 #pragma once
 
 #include "drive/riding.h"
-#include "editor/level_file/level_file.h"
+#include "level_file/level_file.h"
 #include "platform/files/files.h"
 #include "ride/ride.h"
 #include "shell/store/documents.h"

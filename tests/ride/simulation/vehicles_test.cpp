@@ -1,4 +1,4 @@
-#include "editor/level_file/level_file.h"
+#include "level_file/level_file.h"
 #include "platform/core/random.h"
 #include "tests/ride/simulation/test_run.h"
 

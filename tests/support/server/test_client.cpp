@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "editor/level_file/level_file.h"
+#include "level_file/level_file.h"
 #include "platform/files/base64.h"
 
 namespace kestrane::test {

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "editor/level_file/level.h"
-#include "editor/level_file/level_key.h"
+#include "level_file/level.h"
+#include "level_file/level_key.h"
 #include "platform/net/transport.h"
 
 namespace kestrane::test {

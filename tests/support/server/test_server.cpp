@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "editor/level_file/level_file.h"
+#include "level_file/level_file.h"
 #include "platform/files/files.h"
 #include "platform/files/settings.h"
 #include "server/game_server.h"

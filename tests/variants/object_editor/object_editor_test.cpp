@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "editor/level_file/level_file.h"
+#include "level_file/level_file.h"
 #include "editor/shelf/shelf.h"
 #include "platform/display/bitmap.h"
 #include "platform/files/base64.h"

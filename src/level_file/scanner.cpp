@@ -1,4 +1,4 @@
-#include "editor/level_file/scanner.h"
+#include "level_file/scanner.h"
 
 #include <algorithm>
 #include <charconv>

@@ -2,7 +2,7 @@
 // asked for inverted colours. The ride draws with these, and so do the pictures of the built-in levels.
 #pragma once
 
-#include "editor/level_file/level.h"
+#include "level_file/level.h"
 
 namespace kestrane {
 

@@ -1,4 +1,4 @@
-#include "editor/level_file/level_key.h"
+#include "level_file/level_key.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "editor/level_file/level_file.h"
-#include "editor/level_file/scanner.h"
+#include "level_file/level_file.h"
+#include "level_file/scanner.h"
 
 namespace kestrane {
 namespace {

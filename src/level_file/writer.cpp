@@ -1,7 +1,7 @@
 #include <charconv>
 #include <limits>
 
-#include "editor/level_file/level_file.h"
+#include "level_file/level_file.h"
 
 namespace kestrane {
 namespace {

@@ -1,11 +1,11 @@
-#include "editor/level_file/level_file.h"
+#include "level_file/level_file.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <random>
 
-#include "editor/level_file/level_key.h"
+#include "level_file/level_key.h"
 
 namespace kestrane {
 namespace {
