@@ -87,7 +87,7 @@ endfunction()
 
 function(kestrane_library name)
     _kestrane_sources(sources)
-    add_library(${name} STATIC ${sources})
+    add_library(${name} ${KESTRANE_LIBRARY_KIND} ${sources})
     _kestrane_configure(${name} precompiled ${ARGN})
 endfunction()
 
