@@ -392,6 +392,13 @@ TEST_P(ObjectEditorWords, StandAsWrittenInEveryLanguage) {
     for (const std::string_view help : {"take a picture of the object", "save object", "on/off grid shaping"}) {
         EXPECT_TRUE(player.sees(help));
     }
+
+    // The colour picker is the game's, and speaks its language.
+    player->key("f1");
+    player->wait(kFadeMs);
+    player->tap({18, 98});  // the colour swatch, at the top of the left column
+    player->wait(100);
+    EXPECT_TRUE(player.sees(player->game().language.get_text("custom colors:")));
 }
 
 INSTANTIATE_TEST_SUITE_P(In, ObjectEditorWords, testing::Values("en-US", "ru-RU"));
