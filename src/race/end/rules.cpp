@@ -64,8 +64,6 @@ std::vector<Entry> menu_entries(Menu menu, RideKind kind, EndFinal endfinal) {
         case Menu::ended:
             // A challenge level that was finished goes on, or starts again; one whose time ran out offers the rest.
             if (kind.challenge && endfinal != EndFinal::more) return {next, restart};
-            // The career's last level shows Next too, and the keys reach it as they reach every shown entry.
-            if (kind.career() && endfinal != EndFinal::more) return {next, restart, quit};
             return has_third ? std::vector{restart, Entry::third, quit} : std::vector{restart, quit};
         default: return {};
     }

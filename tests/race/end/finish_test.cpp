@@ -1,4 +1,3 @@
-#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "platform/display/stage.h"
@@ -101,25 +100,6 @@ TEST(Menus, ArePausedResumedAndQuitByKeysOnADesktop) {
     EXPECT_EQ(ride_of(player).menu(), Menu::none);
     player.run("key escape\nframes 5\nkey down\nkey down\nkey down\nkey space\nframes 60");
     EXPECT_EQ(player->where(), "selectlevelGame");
-}
-
-TEST(Menus, TheKeysReachTheNextOfAWorldsLastLevel) {
-    const struct {
-        int world;
-        std::string_view keys, scene;
-    } cases[] = {
-        {1, "key space", "selectlevelWorld"}, {24, "key space", "GameEnd"}, {1, "key down\nkey space", "game"}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(fmt::format("world {}: {}", c.world, c.keys));
-        test::Player player;
-        player.start();
-        enter_career(player, career_world(c.world)->level_count(), short_level(), c.world);
-        ride_to_finish(player);
-        player->wait(9000);
-        ASSERT_EQ(ride_of(player).menu(), Menu::ended);
-        player.run(std::string(c.keys) + "\nframes 60");
-        EXPECT_EQ(player->where(), c.scene);
-    }
 }
 
 TEST(Menus, AreWorkedByTouchOnAPhone) {

@@ -90,7 +90,7 @@ TEST(EndMenus, OfferWhatEachRideAndStateAllows) {
     EXPECT_THAT(menu_entries(Menu::pause, career, EndFinal::more), ElementsAre(resume, restart, quit));
     EXPECT_THAT(menu_entries(Menu::pause, own, EndFinal::more), ElementsAre(resume, restart, third, quit));
     EXPECT_THAT(menu_entries(Menu::finished, own, EndFinal::more), ElementsAre(next, restart, third, quit));
-    EXPECT_THAT(menu_entries(Menu::ended, career, EndFinal::last), ElementsAre(next, restart, quit));
+    EXPECT_THAT(menu_entries(Menu::ended, career, EndFinal::last), ElementsAre(restart, quit));
     EXPECT_THAT(menu_entries(Menu::ended, online, EndFinal::last), ElementsAre(restart, third, quit));
     EXPECT_THAT(menu_entries(Menu::ended, challenge, EndFinal::last), ElementsAre(next, restart));
     // A challenge's trick level whose time ran out offers what is shown, and no Next.
