@@ -7,6 +7,7 @@
 #include <ctime>
 #include <map>
 
+#include "level_file/level_file.h"
 #include "server/files.h"
 #include "server/json_documents.h"
 
@@ -69,14 +70,15 @@ void apply_settings(const fs::path& file, Config& config) {
 
 }  // namespace
 
-std::set<std::string, std::less<>> career_titles(const fs::path& folder) {
-    std::set<std::string, std::less<>> titles;
+CareerTitles career_titles(const fs::path& folder) {
+    CareerTitles titles;
     if (!fs::is_directory(folder)) return titles;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
         if (entry.path().extension() == ".jpg") continue;  // the pictures beside the levels
         std::string title = entry.path().filename().string();
         std::replace(title.begin(), title.end(), ' ', '_');
-        titles.insert(std::move(title));
+        const bool trick = parse_level(read_file(entry.path())).mode == LevelMode::trick;
+        titles.emplace(std::move(title), trick ? Order::descending : Order::ascending);
     }
     return titles;
 }
