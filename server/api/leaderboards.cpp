@@ -138,6 +138,7 @@ Response count_racers(const Call& call) {
 }
 
 Response download_ghost(const Call& call) {
+    if (!is_name(call.file_name)) throw Refusal(Status::not_found, "no such ghost");
     const auto store = call.service.store();
     const auto player = store->players.find(call.file_name);
     auto ghost = player ? store->race.ghost(player->id) : std::nullopt;
