@@ -66,6 +66,9 @@ void apply_settings(const fs::path& file, Config& config) {
         settings->connections_per_address.value_or(static_cast<int>(config.listen.connections_per_address));
     config.listen.request_seconds = settings->request_seconds.value_or(static_cast<int>(config.listen.request_seconds));
     config.sign_ups_per_hour = settings->sign_ups_per_hour.value_or(config.sign_ups_per_hour);
+    config.sign_ins_per_minute = settings->sign_ins_per_minute.value_or(config.sign_ins_per_minute);
+    config.sign_ins_per_nick_per_minute =
+        settings->sign_ins_per_nick_per_minute.value_or(config.sign_ins_per_nick_per_minute);
 }
 
 }  // namespace

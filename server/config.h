@@ -33,10 +33,12 @@ struct Config {
     std::string database;  ///< a PostgreSQL connection URI, or empty for the SQLite file in the data folder
     std::filesystem::path starter_folder;  ///< the levels that a new database starts with
     ListenOptions listen;
-    std::string removal_password;  ///< while it is empty, no request that carries one is accepted
-    int minimum_build = 0;         ///< older games lock their career, online and editor buttons
-    CareerTitles career_titles;    ///< the level boards that take results
-    int sign_ups_per_hour = 10;    ///< from one address
+    std::string removal_password;           ///< while it is empty, no request that carries one is accepted
+    int minimum_build = 0;                  ///< older games lock their career, online and editor buttons
+    CareerTitles career_titles;             ///< the level boards that take results
+    int sign_ups_per_hour = 10;             ///< from one address
+    int sign_ins_per_minute = 60;           ///< from one address, right or wrong
+    int sign_ins_per_nick_per_minute = 10;  ///< of one nick from one address, right or wrong
     HashCost hash_cost;
     std::function<UnixTime()> clock = system_time;
 };
