@@ -136,6 +136,8 @@ void SqliteWriter::open() {
 void SqliteWriter::bound_log() {
     if (log_frames_ < next_restart_at_) return;
     sqlite3* handle = connection_->handle.get();
+    // SQLite lets one checkpoint run at a time and does not wait for another: this one waits for the pool's.
+    const std::lock_guard copying(copying_);
     sqlite3_busy_timeout(handle, kRestartWaitMilliseconds);
     const int result = sqlite3_wal_checkpoint_v2(handle, nullptr, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr);
     sqlite3_busy_timeout(handle, kBusyMilliseconds);
@@ -185,6 +187,7 @@ void SqliteDatabase::end_writing() {
 }
 
 void SqliteDatabase::checkpoint() {
+    const std::lock_guard copying(writer_.copying_);
     sqlite3_wal_checkpoint_v2(own_->handle.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
 }
 
