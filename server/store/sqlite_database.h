@@ -33,7 +33,7 @@ private:
 
     std::filesystem::path file_;
     std::mutex turn_;
-    std::mutex copying_;  ///< held by a checkpoint
+    std::mutex copying_;                            ///< held by a checkpoint
     std::unique_ptr<SqliteConnection> connection_;  ///< opened at the first write
     int log_frames_ = 0;                            ///< pages in the log after the last commit
     int next_restart_at_ = 0;                       ///< pages; later after a restart that the readers held up
