@@ -13,8 +13,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr auto kQuietTime = std::chrono::seconds(1);
-/// Kinds remembered at once; past them the oldest are forgotten together, which at worst writes a few more lines.
+/// Kinds remembered at once; past them all are forgotten together, which at worst writes a few more lines.
 constexpr size_t kMostKinds = 256;
+constexpr size_t kKindLength = 48;
 
 struct Kind {
     Clock::time_point written;
@@ -30,8 +31,9 @@ void log_failure(std::string_view message) {
     long left_out = 0;
     {
         const std::lock_guard lock(mutex);
-        if (kinds.size() >= kMostKinds && !kinds.contains(std::string(message))) kinds.clear();
-        auto [found, is_new] = kinds.try_emplace(std::string(message), Kind{now});
+        const std::string kind_name(message.substr(0, kKindLength));
+        if (kinds.size() >= kMostKinds && !kinds.contains(kind_name)) kinds.clear();
+        auto [found, is_new] = kinds.try_emplace(kind_name, Kind{now});
         Kind& kind = found->second;
         if (!is_new && now - kind.written < kQuietTime) {
             ++kind.left_out;

@@ -6,7 +6,7 @@
 
 namespace kestrane::backend {
 
-/// The message is the kind: it names what failed and never anything of the request.
+/// The message's start is its kind: what follows may name the value that failed, such as a byte that is no text.
 void log_failure(std::string_view message);
 
 }  // namespace kestrane::backend
