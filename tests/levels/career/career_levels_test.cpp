@@ -9,6 +9,7 @@
 #include "levels/clear_start.h"
 #include "levels/contrast.h"
 #include "levels/making.h"
+#include "levels/thumbnail.h"
 #include "platform/files/files.h"
 #include "shell/state/career_table.h"
 #include "tests/support/player/player.h"
@@ -62,6 +63,25 @@ TEST(CareerLevels, ShowTheRiderAndTheTrackAgainstTheSkyInBothColourModes) {
         EXPECT_EQ(faults, "") << built.title;
     }
     EXPECT_EQ(hidden, kHiddenTracks) << "a level that is no longer hidden needs no exemption";
+}
+
+TEST(CareerLevels, PicturesAreWhatTheirRecipesDrawWithTheObjectPicturesAsBuilt) {
+    test::TempFolders folders;
+    const ObjectPictures objects = read_every_object_picture(folders.resources);
+    int compared = 0;
+    for (const auto& file : std::filesystem::directory_iterator(KESTRANE_RECIPES)) {
+        if (file.path().extension() != ".recipe") continue;
+        const WorldRecipe world = read_recipe(file.path());
+        for (const LevelRecipe& recipe : world.levels) {
+            const std::optional<std::string> built = read_file(folders.resources / "Game" / (recipe.title + ".jpg"));
+            ASSERT_TRUE(built) << recipe.title;
+            const Level level = build_level(world, recipe).level;
+            const Bitmap afresh = draw_thumbnail(level, objects, proof_path(level, KESTRANE_PROOFS, recipe.title));
+            EXPECT_TRUE(*built == encode_jpeg(afresh)) << recipe.title << "'s picture was made from other pictures";
+            ++compared;
+        }
+    }
+    EXPECT_GT(compared, 0);
 }
 
 TEST(CareerLevels, StartWithTheVehicleAndTheRiderClearOfEverything) {

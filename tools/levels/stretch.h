@@ -1,0 +1,22 @@
+// Which stretch of a level its picture shows: a window of the ride's view, where what the level is about stands.
+#pragma once
+
+#include <span>
+
+#include "level_file/level.h"
+#include "platform/core/geometry.h"
+
+namespace kestrane::levels {
+
+/// Where the rider stands in a window that follows him, as the ride's camera keeps him: a quarter of the way across
+/// and halfway down.
+inline constexpr Vec2 kRiderInView{0.25, 0.5};
+
+/// The window of `size` level points that has track across enough of its width and, among those, the most hazards
+/// and other objects, the most climbing, falling and bending of the ground, the most whole scenery, and the start and
+/// the finish. The windows tried follow `path`, the places of a rider who rides the level, so that none looks into a
+/// pit that nobody rides down; without a path, they are every place along the track. A level with no window of
+/// enough track gets the one with the most.
+Box telling_window(const Level& level, Vec2 size, std::span<const Vec2> path = {});
+
+}  // namespace kestrane::levels
