@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <span>
 
 #include "ride/simulation/ground.h"
@@ -20,10 +21,12 @@ constexpr double kStepAcross = 1.0 / 16, kStepDown = 1.0 / 12;
 constexpr double kTrackHeight = 0.6;
 
 /// What each thing in view adds to a window's score.
-constexpr double kHazardWeight = 1, kObjectWeight = 0.5, kFlagWeight = 1, kShapeWeight = 1, kSceneryWeight = 1,
-                 kBendWeight = 0.25, kAirWeight = 2, kLineWeight = 1, kOffCentreWeight = 0.5;
+constexpr double kHazardWeight = 1, kObjectWeight = 0.5, kFlagWeight = 0.5, kShapeWeight = 1, kSceneryWeight = 1,
+                 kBendWeight = 0.25, kAirWeight = 2, kLineWeight = 0.5, kOffCentreWeight = 0.5;
 /// Points that a rider's torso is higher above the nearest track than when he rides on it, once he is in the air.
 constexpr double kAirborne = 50;
+/// Points beyond which nothing is near.
+constexpr double kFarAway = 1000;
 /// Points from an object's middle to its edge, about.
 constexpr double kObjectReach = 20;
 /// Of the window's width, how much scenery wholly in view is worth a whole point: a big tree, a house, a pyramid.
@@ -143,15 +146,18 @@ double rise_and_fall(std::span<const Vec2> path, const Box& window) {
     return travel / window.height();
 }
 
-/// The share of the rider's places in the window where he flies: jumps and drops are what many levels are about.
+/// The share of the rider's places in the window where he flies, when he takes off in view: jumps and drops are what
+/// many levels are about, but a flight whose take-off is out of view shows only the ground that he lands on.
 double air_time(const Features& features, const Box& window) {
     int inside = 0, flying = 0;
+    bool takes_off = false;
     for (std::size_t i = 0; i < features.path.size(); ++i) {
         if (!window.contains(features.path[i])) continue;
         ++inside;
         flying += features.flying[i] ? 1 : 0;
+        takes_off = takes_off || (i > 0 && features.flying[i] && !features.flying[i - 1]);
     }
-    return inside ? static_cast<double>(flying) / inside : 0;
+    return takes_off ? static_cast<double>(flying) / inside : 0;
 }
 
 /// From the rider to the nearest track, as far as `reach`.
@@ -167,7 +173,7 @@ double clearance(const Features& features, Vec2 rider, double reach) {
 std::vector<bool> flying_along(const Features& features) {
     std::vector<bool> flying;
     if (features.path.empty()) return flying;
-    const double riding = clearance(features, features.path.front(), kAirborne);
+    const double riding = clearance(features, features.path.front(), kFarAway);
     for (const Vec2 rider : features.path) {
         flying.push_back(clearance(features, rider, riding + kAirborne) >= riding + kAirborne);
     }
@@ -213,6 +219,19 @@ Box extent(const Features& features) {
     return box;
 }
 
+/// Where the rider rides between `left` and `right`, on average, leaving out his jumps: in the air the camera
+/// would follow him up and down, but a picture shows best the ground under the whole stretch.
+std::optional<double> ground_level(const Features& features, double left, double right) {
+    double sum = 0;
+    int count = 0;
+    for (std::size_t i = 0; i < features.path.size(); ++i) {
+        const Vec2 rider = features.path[i];
+        if (rider.x < left || rider.x > right || features.flying[i]) continue;
+        sum += rider.y, ++count;
+    }
+    return count ? std::optional(sum / count) : std::nullopt;
+}
+
 /// Every place along the track and up and down it.
 std::vector<Box> windows_along(const Features& features, Vec2 size) {
     const Box whole = extent(features);
@@ -239,8 +258,9 @@ Box telling_window(const Level& level, Vec2 size, std::span<const Vec2> path) {
     if (features.track.empty()) return Box::around(path.empty() ? level.start.value_or(Vec2{}) : path.front(), size);
     std::vector<Box> windows;
     for (const Vec2 rider : path) {
-        const Vec2 corner = rider - Vec2{size.x * kRiderInView.x, size.y * kRiderInView.y};
-        windows.push_back({corner.x, corner.y, corner.x + size.x, corner.y + size.y});
+        const double left = rider.x - size.x * kRiderInView.x;
+        const double middle = ground_level(features, left, left + size.x).value_or(rider.y);
+        windows.push_back(Box::around({left + size.x / 2, middle + size.y * (0.5 - kRiderInView.y)}, size));
     }
     if (windows.empty()) windows = windows_along(features, size);
     Box best = windows.front();
