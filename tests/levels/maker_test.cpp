@@ -151,7 +151,7 @@ TEST(TellingWindow, ShowsTheHazardsOnTheWayTheRiderTakesAndNoPitThatHeFliesOver)
     EXPECT_NEAR(followed.width(), view.x, 1e-9);
     EXPECT_NEAR(followed.height(), view.y, 1e-9);
     EXPECT_TRUE(followed.contains({4000, -200}) && followed.contains({4100, -200}));
-    EXPECT_NEAR(followed.centre().y, -60, 1) << "the rider halfway down, as the camera keeps him";
+    EXPECT_NEAR(followed.centre().y, -60, 1) << "at the height where the rider rides";
 
     // Without the saws, the jump over the pit is what the level is about, and the bombs down there are not seen.
     level.saws.clear();

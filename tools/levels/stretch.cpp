@@ -180,26 +180,26 @@ std::vector<bool> flying_along(const Features& features) {
     return flying;
 }
 
-double score(const Features& features, const Box& window) {
-    const std::span<const Vec2> track = across(features.track, window);
-    const Coverage line = coverage(track, window);
-    if (line.share < kEnoughLine) return line.share - 1;
+double in_view(std::span<const Weighted> items, const Box& within) {
+    double sum = 0;
+    for (const Weighted& item : items) sum += within.contains(item.at) ? item.weight : 0;
+    return sum;
+}
 
-    const auto in_view = [](std::span<const Weighted> items, const Box& within) {
-        double sum = 0;
-        for (const Weighted& item : items) sum += within.contains(item.at) ? item.weight : 0;
-        return sum;
-    };
-    // An object that the edge cuts in half is hardly seen.
-    const double things = in_view(across(features.things, window), window.grown(-kObjectReach));
-    const double turning = in_view(across(features.bends, window), window);
+/// How much the ground climbs, falls and bends in view: along the rider's path, or else along the whole track.
+double shape_in_view(const Features& features, const Box& window) {
     double top = window.bottom, bottom = window.top;
     for (const Vec2 p : across(features.ridden, window)) {
         if (window.contains(p)) top = std::min(top, p.y), bottom = std::max(bottom, p.y);
     }
     const double climb =
         features.path.empty() ? (bottom - top) / window.height() : rise_and_fall(features.path, window);
-    const double shape = std::clamp(climb, 0.0, 1.0) + kBendWeight * std::min(1.0, turning / std::numbers::pi);
+    const double turning = in_view(across(features.bends, window), window);
+    return std::clamp(climb, 0.0, 1.0) + kBendWeight * std::min(1.0, turning / std::numbers::pi);
+}
+
+/// The scenery wholly in view, as a share of what makes a picture worth seeing.
+double scenery_in_view(const Features& features, const Box& window) {
     double scenery = 0;
     for (const Weighted& line : across(features.scenery, window)) {
         // A line that the edge cuts shows little of the picture that it belongs to.
@@ -207,7 +207,15 @@ double score(const Features& features, const Box& window) {
         scenery +=
             window.contains({reach.left, reach.top}) && window.contains({reach.right, reach.bottom}) ? line.weight : 0;
     }
-    scenery = std::min(1.0, scenery / (window.width() * kSceneryShare));
+    return std::min(1.0, scenery / (window.width() * kSceneryShare));
+}
+
+double score(const Features& features, const Box& window) {
+    const Coverage line = coverage(across(features.track, window), window);
+    if (line.share < kEnoughLine) return line.share - 1;
+    // An object that the edge cuts in half is hardly seen.
+    const double things = in_view(across(features.things, window), window.grown(-kObjectReach));
+    const double shape = shape_in_view(features, window), scenery = scenery_in_view(features, window);
     const double off_centre = std::abs(line.mean_y - (window.top + window.height() * kTrackHeight)) / window.height();
     return things + kShapeWeight * shape + kAirWeight * air_time(features, window) + kSceneryWeight * scenery +
            kLineWeight * line.share - kOffCentreWeight * off_centre;
@@ -258,9 +266,9 @@ Box telling_window(const Level& level, Vec2 size, std::span<const Vec2> path) {
     if (features.track.empty()) return Box::around(path.empty() ? level.start.value_or(Vec2{}) : path.front(), size);
     std::vector<Box> windows;
     for (const Vec2 rider : path) {
-        const double left = rider.x - size.x * kRiderInView.x;
+        const double left = rider.x - size.x * kRiderAcross;
         const double middle = ground_level(features, left, left + size.x).value_or(rider.y);
-        windows.push_back(Box::around({left + size.x / 2, middle + size.y * (0.5 - kRiderInView.y)}, size));
+        windows.push_back(Box::around({left + size.x / 2, middle}, size));
     }
     if (windows.empty()) windows = windows_along(features, size);
     Box best = windows.front();
