@@ -105,7 +105,8 @@ TEST(CareerLevels, PicturesAreWhatTheirRecipesDrawWithTheObjectPicturesAsBuilt) 
             ASSERT_TRUE(built) << recipe.title;
             const Level level = build_level(world, recipe).level;
             const Bitmap afresh = draw_thumbnail(level, objects, proof_path(level, KESTRANE_PROOFS, recipe.title));
-            EXPECT_TRUE(*built == encode_jpeg(afresh)) << recipe.title << "'s picture was made from other pictures";
+            EXPECT_TRUE(*built == encode_jpeg(afresh))
+                << recipe.title << "'s picture is not what its recipe draws with the pictures as built";
             ++compared;
         }
     }
