@@ -151,7 +151,9 @@ TEST(TellingWindow, ShowsTheHazardsOnTheWayTheRiderTakesAndNoPitThatHeFliesOver)
     EXPECT_NEAR(followed.width(), view.x, 1e-9);
     EXPECT_NEAR(followed.height(), view.y, 1e-9);
     EXPECT_TRUE(followed.contains({4000, -200}) && followed.contains({4100, -200}));
-    EXPECT_NEAR(followed.centre().y, -60, 1) << "at the height where the rider rides";
+    // At the height where the rider rides: halfway down, or higher for more of the ground below him.
+    EXPECT_GE(followed.centre().y, -60 - 1e-9);
+    EXPECT_LE(followed.centre().y, -60 + view.y / 4);
 
     // Without the saws, the jump over the pit is what the level is about, and the bombs down there are not seen.
     level.saws.clear();

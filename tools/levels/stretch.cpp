@@ -1,6 +1,7 @@
 #include "levels/stretch.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -19,6 +20,9 @@ constexpr double kEnoughLine = 0.25;
 constexpr double kStepAcross = 1.0 / 16, kStepDown = 1.0 / 12;
 /// Where the track sits best: a little below the middle, as the ride shows it under the rider.
 constexpr double kTrackHeight = 0.6;
+/// Of the window's height, how far above its middle the rider's torso may ride: halfway down, as the camera keeps
+/// him, or higher, so that the ground under him and the slopes below it are in view.
+constexpr std::array kRiderAboveMiddle{0.0, 0.08, 0.16};
 
 /// What each thing in view adds to a window's score.
 constexpr double kHazardWeight = 1, kObjectWeight = 0.5, kFlagWeight = 0.5, kShapeWeight = 1, kSceneryWeight = 1,
@@ -268,7 +272,9 @@ Box telling_window(const Level& level, Vec2 size, std::span<const Vec2> path) {
     for (const Vec2 rider : path) {
         const double left = rider.x - size.x * kRiderAcross;
         const double middle = ground_level(features, left, left + size.x).value_or(rider.y);
-        windows.push_back(Box::around({left + size.x / 2, middle}, size));
+        for (const double above : kRiderAboveMiddle) {
+            windows.push_back(Box::around({left + size.x / 2, middle + size.y * above}, size));
+        }
     }
     if (windows.empty()) windows = windows_along(features, size);
     Box best = windows.front();
