@@ -52,7 +52,6 @@ LogoScene::LogoScene(Game& game) : Scene(game) {
     choose_layout(game);
     prepare_touch_layout();
     show_pictures();
-    go_online();
     scope().each_frame([this] { on_frame(); });
 }
 
@@ -94,15 +93,21 @@ void LogoScene::show_pictures() {
 }
 
 void LogoScene::go_online() {
-    // A host that drops the probe holds the frame for the whole time-out: do not wait for it twice.
-    gWS.off = !gWS.inet_est || !game_.server.is_online();
+    went_online_ = true;
+    gWS.off = !*gWS.inet_est;
     if (!gWS.off) sign_in_saved_player(game_);
 }
 
 void LogoScene::on_frame() {
     ++frames_;
+    // The start-up's probe runs beside the logo, whose frames outlast its time-out.
+    if (!went_online_ && gWS.inet_est) go_online();
     if (frames_ == kRatingFileFrame && !file_exists(RatingFile::path(game_.folders))) RatingFile().save(game_.folders);
-    if (frames_ == kHandOverFrame) playgame();
+    // A host that is slower than the time-out keeps the logo up, rather than the menu without its answer.
+    if (frames_ >= kHandOverFrame && went_online_ && !handed_over_) {
+        handed_over_ = true;
+        playgame();
+    }
 }
 
 void LogoScene::playgame() {

@@ -22,6 +22,8 @@ private:
     void playgame();
 
     int frames_ = 0;
+    bool went_online_ = false;  ///< Once the probe has answered, and the saved player has been signed in.
+    bool handed_over_ = false;
 };
 
 }  // namespace kestrane

@@ -74,7 +74,7 @@ Complaint set(Settings& settings, std::string_view name, const Json& value) {
 }
 
 Result<Settings> overridden(Settings settings, const Path& file) {
-    const Json json = Json::parse(read_file(file).value_or(""));
+    const Json json = Json::parse(read_file(file, kLargestStateFile).value_or(""));
     if (!json.is_object()) return Failure{fmt::format("Ignoring {}: it is not a JSON object", file.string())};
     for (const auto& [name, value] : json.members()) {
         if (const Complaint complaint = set(settings, name, value)) {

@@ -144,6 +144,7 @@ void start_up_older(Game& game) {
     game.Kn.mute_keys(kMutedKeys);
     add_back_routes(game);
     add_scene<garage::GarageScene>(game, "customize", &kOlderGarageKeys);
+    game.server.is_online(game.platform.scope, [&gWS](bool online) { gWS.inet_est = online; });
     show_logo(game);
     build_garage_behind_logo(game);
 }

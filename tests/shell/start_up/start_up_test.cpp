@@ -7,6 +7,7 @@
 #include "platform/runtime/platform.h"
 #include "shell/online.h"
 #include "shell/scene.h"
+#include "shell/server/server.h"
 #include "shell/sounds.h"
 #include "shell/store/rider_look.h"
 #include "shell/store/setting_file.h"
@@ -33,7 +34,10 @@ struct Program {
     }
 
     void frames(int count) {
-        for (int frame = 0; frame < count; ++frame) platform.run_frame();
+        for (int frame = 0; frame < count; ++frame) {
+            game.server.wait_until_idle();
+            platform.run_frame();
+        }
     }
 
     const std::string& scene() const { return platform.scenes.current_name(); }
