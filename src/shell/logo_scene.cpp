@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "platform/files/files.h"
 #include "platform/runtime/platform.h"
 #include "shell/career_hand_over.h"
@@ -19,6 +21,9 @@
 namespace kestrane {
 namespace {
 
+/// The first frame is drawn before the player's files are readied: on a first start, making them takes longer than
+/// opening the window.
+constexpr int kFilesFrame = 2;
 constexpr int kRatingFileFrame = 120;
 constexpr int kHandOverFrame = 181;
 
@@ -46,13 +51,17 @@ void LogoScene::decode_ahead(PictureLibrary& pictures) {
 }
 
 LogoScene::LogoScene(Game& game) : Scene(game) {
-    const bool has_gamepad = game.platform.system.device.model == kGamepadPhoneModel;
-    prepare_documents(game.folders, has_gamepad ? kGamepadScheme : SettingFile().control);
-    load_player_files();
     choose_layout(game);
-    prepare_touch_layout();
     show_pictures();
     scope().each_frame([this] { on_frame(); });
+}
+
+void LogoScene::ready_files() {
+    if (std::exchange(files_ready_, true)) return;
+    const bool has_gamepad = game_.platform.system.device.model == kGamepadPhoneModel;
+    prepare_documents(game_.folders, has_gamepad ? kGamepadScheme : SettingFile().control);
+    load_player_files();
+    prepare_touch_layout();
 }
 
 void LogoScene::load_player_files() {
@@ -100,8 +109,9 @@ void LogoScene::go_online() {
 
 void LogoScene::on_frame() {
     ++frames_;
-    // The start-up's probe runs beside the logo, whose frames outlast its time-out.
-    if (!went_online_ && gWS.inet_est) go_online();
+    if (frames_ == kFilesFrame) ready_files();
+    // The start-up's probe runs beside the logo, whose frames outlast its time-out. The sign-in reads the files.
+    if (!went_online_ && files_ready_ && gWS.inet_est) go_online();
     if (frames_ == kRatingFileFrame && !file_exists(RatingFile::path(game_.folders))) RatingFile().save(game_.folders);
     // A host that is slower than the time-out keeps the logo up, rather than the menu without its answer.
     if (frames_ >= kHandOverFrame && went_online_ && !handed_over_) {

@@ -12,6 +12,10 @@ public:
     /// Starts decoding the pictures of the first frame, which would otherwise wait for them once the window is open.
     static void decode_ahead(PictureLibrary& pictures);
 
+    /// Makes the folders and the default files and reads the player's, once: on the second frame, after the first
+    /// has been drawn, or earlier for a screen that is built behind the logo and reads them.
+    void ready_files();
+
 private:
     void load_player_files();
     void prepare_touch_layout();
@@ -22,6 +26,7 @@ private:
     void playgame();
 
     int frames_ = 0;
+    bool files_ready_ = false;
     bool went_online_ = false;  ///< Once the probe has answered, and the saved player has been signed in.
     bool handed_over_ = false;
 };

@@ -4,6 +4,8 @@
 
 #include <chrono>
 
+#include "shell/store/documents.h"
+#include "shell/store/setting_file.h"
 #include "tests/support/player/player.h"
 #include "tests/support/silent_host.h"
 
@@ -48,6 +50,8 @@ Vec2 centre_of(Player& player, std::string_view text) {
 TEST(SilentHost, TheProbesHoldUpNoFrameAndTheGameGoesOnOffline) {
     const SilentHost host;
     Player player({.server = host.server(), .driver = {.wait_for_probes = false}});
+    // A returning player's folder: a first start makes its files on the logo's second frame, in one go.
+    prepare_documents(player.folders(), SettingFile().control);
 
     const auto launched = Clock::now();
     player.launch();

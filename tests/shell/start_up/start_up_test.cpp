@@ -21,6 +21,9 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+/// The logo readies the player's files on its second frame, once the first has been drawn.
+constexpr int kFilesFrames = 2;
+
 /// One run of the program, with empty scenes in place of the menu and the ride.
 struct Program {
     explicit Program(const Folders& folders) : platform(folders, 1, Audio::Output::silent) {
@@ -87,13 +90,16 @@ std::map<std::string, std::string> default_documents() {
 TEST_F(StartUpTest, TheFirstStartWritesTheDefaultsAndRidesTheFirstLesson) {
     Program program(folders);
     program.start();
+    EXPECT_THAT(list_folder(folders.documents), ElementsAre("config_h.json"))
+        << "The first frame waits for no other file.";
+    program.frames(kFilesFrames);
     EXPECT_EQ(documents(), default_documents());
     for (const char* name : {"Game_new", "favorites", "records", "myfavorites", "myobjects", "challenge1", "challenge2",
                              "challenge3", "userlevels"}) {
         EXPECT_TRUE(is_directory(folders.documents / name)) << name;
     }
 
-    program.frames(119);
+    program.frames(119 - kFilesFrames);
     EXPECT_EQ(get("R.dat"), std::nullopt);
     program.frames(1);
     EXPECT_EQ(get("R.dat"), "0");
@@ -158,6 +164,7 @@ TEST_F(StartUpTest, FilesCutShortAnywhereStillStart) {
         for (const auto& [name, content] : default_documents()) put(name, content.substr(0, length));
         Program program(folders);
         program.start();
+        program.frames(kFilesFrames);
         EXPECT_EQ(program.gWS.veh, 1) << length;
         EXPECT_GT(SettingFile::load(folders).zoom, 0) << length;
     }
@@ -184,6 +191,7 @@ TEST_F(StartUpTest, TheDeviceAndTheScreenChooseTheLayout) {
         Program program(folders);
         program.platform.stage.resize(expected.window);
         program.start();
+        program.frames(kFilesFrames);
 
         const GameState& gWS = program.gWS;
         EXPECT_EQ(std::tie(gWS.ipad, gWS.aspectRatio, gWS.gamepad),
@@ -199,6 +207,7 @@ TEST_F(StartUpTest, AnOlderBuildsTouchLayoutIsReplacedOnce) {
         put("control", own);
         Program program(folders);
         program.start();
+        program.frames(kFilesFrames);
         EXPECT_TRUE(program.gWS.gamepad);
         EXPECT_EQ(get("control") != own, is_replaced);
     }
