@@ -21,7 +21,7 @@
 namespace kestrane {
 namespace {
 
-/// The first frame is drawn before the player's files are readied: on a first start, making them takes longer than
+/// The first frame is drawn before the player's files are read: on a first start, making them takes longer than
 /// opening the window.
 constexpr int kFilesFrame = 2;
 constexpr int kRatingFileFrame = 120;
@@ -51,6 +51,10 @@ void LogoScene::decode_ahead(PictureLibrary& pictures) {
 }
 
 LogoScene::LogoScene(Game& game) : Scene(game) {
+    // The files are made beside the first frame, which reads none of them. They touch nothing but the folder.
+    const bool has_gamepad = game.platform.system.device.model == kGamepadPhoneModel;
+    documents_ = std::async(std::launch::async, prepare_documents, game.folders,
+                            has_gamepad ? kGamepadScheme : SettingFile().control);
     choose_layout(game);
     show_pictures();
     scope().each_frame([this] { on_frame(); });
@@ -58,8 +62,7 @@ LogoScene::LogoScene(Game& game) : Scene(game) {
 
 void LogoScene::ready_files() {
     if (std::exchange(files_ready_, true)) return;
-    const bool has_gamepad = game_.platform.system.device.model == kGamepadPhoneModel;
-    prepare_documents(game_.folders, has_gamepad ? kGamepadScheme : SettingFile().control);
+    documents_.get();
     load_player_files();
     prepare_touch_layout();
 }

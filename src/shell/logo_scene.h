@@ -2,6 +2,8 @@
 // for the device and signs the saved player in; then it hands over to the main menu, or to the first lesson.
 #pragma once
 
+#include <future>
+
 #include "shell/scene.h"
 
 namespace kestrane {
@@ -12,8 +14,8 @@ public:
     /// Starts decoding the pictures of the first frame, which would otherwise wait for them once the window is open.
     static void decode_ahead(PictureLibrary& pictures);
 
-    /// Makes the folders and the default files and reads the player's, once: on the second frame, after the first
-    /// has been drawn, or earlier for a screen that is built behind the logo and reads them.
+    /// Waits for the folders and the default files, which are made beside the first frame, and reads the player's,
+    /// once: on the second frame, or earlier for a screen that is built behind the logo and reads them.
     void ready_files();
 
 private:
@@ -25,6 +27,7 @@ private:
     void on_frame();
     void playgame();
 
+    std::future<void> documents_;
     int frames_ = 0;
     bool files_ready_ = false;
     bool went_online_ = false;  ///< Once the probe has answered, and the saved player has been signed in.

@@ -21,7 +21,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-/// The logo readies the player's files on its second frame, once the first has been drawn.
+/// The logo's files are made beside its first frame, and are there by its second.
 constexpr int kFilesFrames = 2;
 
 /// One run of the program, with empty scenes in place of the menu and the ride.
@@ -90,8 +90,6 @@ std::map<std::string, std::string> default_documents() {
 TEST_F(StartUpTest, TheFirstStartWritesTheDefaultsAndRidesTheFirstLesson) {
     Program program(folders);
     program.start();
-    EXPECT_THAT(list_folder(folders.documents), ElementsAre("config_h.json"))
-        << "The first frame waits for no other file.";
     program.frames(kFilesFrames);
     EXPECT_EQ(documents(), default_documents());
     for (const char* name : {"Game_new", "favorites", "records", "myfavorites", "myobjects", "challenge1", "challenge2",
