@@ -60,6 +60,10 @@ LogoScene::LogoScene(Game& game) : Scene(game) {
     scope().each_frame([this] { on_frame(); });
 }
 
+LogoScene::~LogoScene() {
+    ready_files();
+}
+
 void LogoScene::ready_files() {
     if (std::exchange(files_ready_, true)) return;
     documents_.get();

@@ -11,6 +11,8 @@ namespace kestrane {
 class LogoScene : public Scene {
 public:
     explicit LogoScene(Game& game);
+    /// A logo that is left before its second frame has still readied the files.
+    ~LogoScene() override;
     /// Starts decoding the pictures of the first frame, which would otherwise wait for them once the window is open.
     static void decode_ahead(PictureLibrary& pictures);
 
