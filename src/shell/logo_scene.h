@@ -9,6 +9,8 @@ namespace kestrane {
 class LogoScene : public Scene {
 public:
     explicit LogoScene(Game& game);
+    /// It reads the files and signs in as it is built; its pictures stand in the middle.
+    Reshaping reshaping() const override { return Reshaping::in_place; }
     /// Starts decoding the pictures of the first frame, which would otherwise wait for them once the window is open.
     static void decode_ahead(PictureLibrary& pictures);
 

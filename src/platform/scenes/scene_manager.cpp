@@ -39,13 +39,30 @@ void SceneManager::change(std::string_view name, SceneEffect effect) {
     if (current_) current_->end();
 }
 
+void SceneManager::relayout() {
+    reshaped_ = current_ != nullptr;
+}
+
 void SceneManager::settle() {
+    // A change under way builds its scene at the new shape anyway.
+    if (!pending_ && reshaped_ && current_) {
+        const Reshaping reshaping = current_->reshaping();
+        reshaped_ = reshaping == Reshaping::later;
+        if (reshaping == Reshaping::rebuild) {
+            pending_ = Change{current_name_, SceneEffect::crossfade, true};
+            current_->end();
+        }
+    }
     if (!pending_) return;
+    reshaped_ = false;
+    carrying_ = pending_->in_place;
     // Still pending while the old scene is destroyed, so that its destructor cannot redirect the change.
     current_.reset();
     const Change change = *std::exchange(pending_, {});
     current_name_ = change.name;
     console::guarded([&] { current_ = factories_.at(change.name)(); });
+    carrying_ = false;
+    carried_.clear();
     if (pending_ && current_) current_->end();
     if (!pending_ && change.effect == SceneEffect::fade) fade_in();
 }

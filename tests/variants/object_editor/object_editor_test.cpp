@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "level_file/level_file.h"
 #include "editor/shelf/shelf.h"
+#include "level_file/level_file.h"
 #include "platform/display/bitmap.h"
 #include "platform/files/base64.h"
 #include "platform/files/files.h"

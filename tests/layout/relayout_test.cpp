@@ -1,0 +1,176 @@
+// The screen showing when the window changes shape is laid out again in place: it stands as the same screen opened
+// at the new shape does, and what the player did on it stays.
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "community/scenes.h"
+#include "drive/riding.h"
+#include "platform/display/leaves.h"
+#include "ride/ride.h"
+#include "tests/race/end/end_fixture.h"
+#include "tests/support/server/test_server.h"
+
+namespace kestrane::test {
+namespace {
+
+constexpr PixelSize kWide{800, 480}, kSquarish{1024, 768};
+/// Long enough for every screen's entrance to end.
+constexpr double kSettleMs = 1500;
+constexpr double kFarPast = 2000;
+constexpr std::string_view kCountdown = "starting: ";
+
+void collect_leaves(const Node& node, Box in_view, std::vector<std::string>& leaves) {
+    if (!node->visible || node->alpha <= 0) return;
+    if (const Group group = node.as<GroupNode>()) {
+        if (group->clip) in_view = in_view.clipped(group->screen_bounds());
+        for (const Node& child : group->children()) collect_leaves(child, in_view, leaves);
+        return;
+    }
+    const Box bounds = node->screen_bounds();
+    const Box shown = bounds.clipped(in_view);
+    if (shown.width() <= 0 || shown.height() <= 0) return;
+    // Covers, and the backdrop's bars that jump about by themselves, reach far past any screen.
+    if (bounds.width() > kFarPast || bounds.height() > kFarPast) return;
+    const char* kind = node.as<TextNode>() ? "text" : node.as<ImageNode>() ? "image" : "shape";
+    std::string leaf = fmt::format("{} {:.0f} {:.0f} {:.0f} {:.0f}", kind, shown.left, shown.top, shown.right,
+                                   shown.bottom);
+    if (const Text text = node.as<TextNode>()) {
+        // The rounds' countdown runs on the server's time.
+        if (text->text.starts_with(kCountdown)) return;
+        leaf += " " + text->text;
+    }
+    leaves.push_back(std::move(leaf));
+}
+
+/// Every visible text, picture and shape with its box in view, rounded to whole points, from the bottom up.
+std::vector<std::string> layout_of(Player& player) {
+    std::vector<std::string> leaves;
+    const Stage& stage = player->platform().stage;
+    collect_leaves(stage.root(), stage.view(), leaves);
+    return leaves;
+}
+
+/// Whether the two layouts are equal; if not, what only one of them has.
+testing::AssertionResult same_layout(const std::vector<std::string>& resized, const std::vector<std::string>& opened) {
+    if (resized == opened) return testing::AssertionSuccess();
+    const auto only_in = [](const std::vector<std::string>& one, const std::vector<std::string>& other) {
+        std::string listed;
+        for (const std::string& leaf : one) {
+            if (std::ranges::find(other, leaf) == other.end()) listed += " [" + leaf + "]";
+        }
+        return listed;
+    };
+    return testing::AssertionFailure() << "only after the resize:" << only_in(resized, opened)
+                                       << "\nonly when opened at that shape:" << only_in(opened, resized);
+}
+
+/// Every screen that a menu leads to, but the ride (below), the editor (which keeps its arrangement until it is
+/// opened again, so as not to lose work), the screens that close by themselves, and the older garage, whose rider
+/// swings on his own.
+constexpr std::string_view kScenes[] = {"menu",
+                                        "setting",
+                                        "setup_control",
+                                        "selectAccount",
+                                        "selectlevelWorld",
+                                        "selectlevelGame",
+                                        "selectChallenge",
+                                        "Store",
+                                        "customize",
+                                        "selectlevelEdit",
+                                        "selectobjectEdit",
+                                        community::kHubScene,
+                                        community::kBrowserScene,
+                                        community::kSavedLevelsScene,
+                                        community::kTimeAttackScene,
+                                        "selectlevelFavorites",
+                                        "selectlevelMy",
+                                        "more_app"};
+
+using Relayout = testing::TestWithParam<std::string>;
+
+TEST_P(Relayout, EveryScreenStandsAsOneOpenedAtTheNewShape) {
+    TestServer server;
+    // All start alike, since the first start saves a touch layout for the shape of that moment.
+    const PlayerOptions options{.device = GetParam(), .server = server.address(), .driver = {.size = kWide}};
+    Player resized(options), wide(options), squarish(options);
+    for (Player* player : {&resized, &wide, &squarish}) player->start();
+    squarish->resize(kSquarish);
+    for (Player* player : {&resized, &wide, &squarish}) (*player)->wait(kSettleMs);
+    // Each is looked at as long after it was built, at the same time of the game's clock, which some screens show.
+    const auto open_at = [&](Player& player, std::string_view scene, double built_ms) {
+        player->wait(built_ms - player->platform().clock.now_ms());
+        player->scene(scene);
+        player->wait(kSettleMs);
+    };
+    for (const std::string_view scene : kScenes) {
+        const double opened_ms = resized->platform().clock.now_ms() + kSettleMs;
+        open_at(resized, scene, opened_ms);
+        resized->resize(kSquarish);
+        resized->wait(kSettleMs);
+        open_at(squarish, scene, opened_ms + kSettleMs);
+        EXPECT_TRUE(same_layout(layout_of(resized), layout_of(squarish))) << scene << " made squarish";
+        resized->resize(kWide);
+        resized->wait(kSettleMs);
+        open_at(wide, scene, opened_ms + 2 * kSettleMs);
+        EXPECT_TRUE(same_layout(layout_of(resized), layout_of(wide))) << scene << " made wide again";
+        EXPECT_EQ(resized->where(), scene);
+    }
+}
+
+TEST(RelayoutKeeps, TheFocusThePageAndTheTypedText) {
+    TestServer server;
+    Player player({.server = server.address()});
+    player.start();
+    player.run("scene menu\nwait 1500\nkey down\nkey down\nkey down");
+    player->resize(kSquarish);
+    player.run("wait 500\nkey space\nwait 1000");
+    EXPECT_EQ(player->where(), "setting") << "The focus stays on the fourth entry.";
+
+    for (int number = 1; number <= 8; ++number) {
+        write_file(player.folders().documents / "userlevels" / fmt::format("Level {}", number),
+                   format_level(race::short_level()));
+    }
+    const auto titles = [&player] {
+        std::vector<std::string> shown;
+        for (const VisibleText& text : player->texts()) {
+            if (text.text.starts_with("Level ")) shown.push_back(text.text);
+        }
+        return shown;
+    };
+    player.run("scene selectlevelEdit\nwait 1500");
+    const std::vector<std::string> first_page = titles();
+    player.run("key right\nkey right\nkey right\nwait 1000");
+    const std::vector<std::string> turned = titles();
+    ASSERT_NE(turned, first_page);
+    player->resize(kWide);
+    player->wait(1000);
+    EXPECT_EQ(titles(), turned) << "The list stays on its page.";
+
+    player.run(fmt::format("scene {}\nwait 2000\nkey f\nwait 500\ntype hills", community::kBrowserScene));
+    player->resize(kSquarish);
+    player->wait(1000);
+    EXPECT_EQ(player->where(), community::kBrowserScene);
+    EXPECT_TRUE(player.sees("hills")) << "The search stays open with what was typed.";
+}
+
+TEST(RelayoutKeeps, TheRideGoingOn) {
+    Player player;
+    player.start();
+    race::enter_career(player);
+    player.run("keydown up\nwait 800");
+    const ride::Ride* ride = &race::ride_of(player);
+    const int frames_before = ride->timAd();
+    const auto rider_x = [&player] { return describe_rider(*player)["x"].number().value_or(0); };
+    const double x_before = rider_x();
+    player->resize(kSquarish);
+    player->wait(500);
+    EXPECT_EQ(&race::ride_of(player), ride) << "The ride is not built anew.";
+    EXPECT_GT(ride->timAd(), frames_before + 20);
+    EXPECT_GT(rider_x(), x_before) << "The rider rides on.";
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, Relayout, testing::Values("desktop", "phone"),
+                         [](const auto& info) { return info.param; });
+
+}  // namespace
+}  // namespace kestrane::test
