@@ -7,6 +7,8 @@
 #include "drive/riding.h"
 #include "platform/display/leaves.h"
 #include "ride/ride.h"
+#include "shell/text/language.h"
+#include "shell/ui/toast.h"
 #include "tests/race/end/end_fixture.h"
 #include "tests/support/server/test_server.h"
 
@@ -32,8 +34,8 @@ void collect_leaves(const Node& node, Box in_view, std::vector<std::string>& lea
     // Covers, and the backdrop's bars that jump about by themselves, reach far past any screen.
     if (bounds.width() > kFarPast || bounds.height() > kFarPast) return;
     const char* kind = node.as<TextNode>() ? "text" : node.as<ImageNode>() ? "image" : "shape";
-    std::string leaf = fmt::format("{} {:.0f} {:.0f} {:.0f} {:.0f}", kind, shown.left, shown.top, shown.right,
-                                   shown.bottom);
+    std::string leaf =
+        fmt::format("{} {:.0f} {:.0f} {:.0f} {:.0f}", kind, shown.left, shown.top, shown.right, shown.bottom);
     if (const Text text = node.as<TextNode>()) {
         // The rounds' countdown runs on the server's time.
         if (text->text.starts_with(kCountdown)) return;
@@ -64,9 +66,8 @@ testing::AssertionResult same_layout(const std::vector<std::string>& resized, co
                                        << "\nonly when opened at that shape:" << only_in(opened, resized);
 }
 
-/// Every screen that a menu leads to, but the ride (below), the editor (which keeps its arrangement until it is
-/// opened again, so as not to lose work), the screens that close by themselves, and the older garage, whose rider
-/// swings on his own.
+/// Every screen that a menu leads to, but the ride (below), the screens that close by themselves, and the older
+/// garage, whose rider swings on his own.
 constexpr std::string_view kScenes[] = {"menu",
                                         "setting",
                                         "setup_control",
@@ -78,13 +79,13 @@ constexpr std::string_view kScenes[] = {"menu",
                                         "customize",
                                         "selectlevelEdit",
                                         "selectobjectEdit",
+                                        "editor",
                                         community::kHubScene,
                                         community::kBrowserScene,
                                         community::kSavedLevelsScene,
                                         community::kTimeAttackScene,
                                         "selectlevelFavorites",
-                                        "selectlevelMy",
-                                        "more_app"};
+                                        "selectlevelMy"};
 
 using Relayout = testing::TestWithParam<std::string>;
 
@@ -151,6 +152,58 @@ TEST(RelayoutKeeps, TheFocusThePageAndTheTypedText) {
     player->wait(1000);
     EXPECT_EQ(player->where(), community::kBrowserScene);
     EXPECT_TRUE(player.sees("hills")) << "The search stays open with what was typed.";
+}
+
+TEST(RelayoutKeeps, ADialogAndItsAnswerUntilItCloses) {
+    Player player;
+    player.start();
+    player.run("scene menu\nwait 1500");
+    const auto top_of_quit = [&player] {
+        for (const VisibleText& text : player->texts()) {
+            if (text.text == "quit") return text.box().top;
+        }
+        return 0.0;
+    };
+    const double wide_top = top_of_quit();
+    player.tap_text("quit");
+    player->wait(1000);
+    player->resize(kSquarish);
+    player->wait(1000);
+    EXPECT_EQ(top_of_quit(), wide_top) << "The menu waits for the dialog.";
+    player.tap_text("  no  ");
+    player->wait(1000);
+    EXPECT_FALSE(player->has_quit());
+    EXPECT_NE(top_of_quit(), wide_top) << "and then takes the new shape.";
+    player.tap_text("quit");
+    player->wait(1000);
+    player->resize(kWide);
+    player->wait(1000);
+    player.tap_text("sure");
+    player->wait(1000);
+    EXPECT_TRUE(player->has_quit()) << "The answer still reaches the menu.";
+}
+
+TEST(RelayoutKeeps, TheGuidesMessageInItsCorner) {
+    Player player;
+    player.start();
+    player.run("scene menu\nwait 1500");
+    const std::string message = player->game().language.get_text("check_network");
+    const auto message_box = [&] {
+        for (const VisibleText& text : player->texts()) {
+            if (text.text == message) return std::optional(text.box());
+        }
+        return std::optional<Box>();
+    };
+    player->game().toast.say("check_network");
+    player->wait(1000);
+    player->resize(kSquarish);
+    player->wait(500);
+    const std::optional<Box> carried = message_box();
+    ASSERT_TRUE(carried) << "It stays on.";
+    player->wait(5000);
+    player->game().toast.say("check_network");
+    player->wait(1500);
+    EXPECT_EQ(message_box(), carried) << "It stands where one shown at this shape does.";
 }
 
 TEST(RelayoutKeeps, TheRideGoingOn) {

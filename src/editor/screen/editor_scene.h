@@ -22,8 +22,6 @@ namespace kestrane::editor {
 class EditorScene : public Scene {
 public:
     explicit EditorScene(Game& game);
-    /// Its work may not be saved yet: it keeps its arrangement until it is opened again.
-    Reshaping reshaping() const override { return Reshaping::in_place; }
 
     Document& document() { return piece_.document(); }
 

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/signal.h"
 #include "platform/display/group.h"
 #include "platform/time/scope.h"
 
@@ -76,12 +77,14 @@ public:
     void change(std::string_view name, SceneEffect effect = SceneEffect::crossfade);
     bool is_changing() const { return pending_ || veil_; }
 
-    /// Has the current scene built anew for the window's new shape at the next `settle` where it asks for that (see
-    /// `SceneBase::reshaping`).
+    /// Has the current scene built anew for the window's new shape, as `SceneBase::reshaping` asks, once the shape
+    /// has held for a moment.
     void relayout();
     /// While a scene is built anew in place: what the parts of the old one left in their destructors, by key, for
     /// the same parts of the new one to take up as they are built. Null at any other time.
     std::map<std::string, std::any, std::less<>>* carried() { return carrying_ ? &carried_ : nullptr; }
+    /// After the current scene was built anew in place, for what outlives scenes and goes with the one showing.
+    Signal<> rebuilt;
 
     const std::string& current_name() const { return current_name_; }
     SceneBase* current() const { return current_.get(); }
@@ -100,6 +103,7 @@ private:
         bool in_place = false;
     };
 
+    void rebuild_if_reshaped();
     void fade_in();
 
     Group layer_;
@@ -109,7 +113,8 @@ private:
     Shape veil_;
     std::string current_name_;
     std::unique_ptr<SceneBase> current_;
-    bool reshaped_ = false;
+    /// When the window last changed shape under the current scene, if it has not been built again since.
+    std::optional<double> reshaped_ms_;
     bool carrying_ = false;
     std::map<std::string, std::any, std::less<>> carried_;
 };
