@@ -154,6 +154,33 @@ TEST(RelayoutKeeps, TheFocusThePageAndTheTypedText) {
     EXPECT_TRUE(player.sees("hills")) << "The search stays open with what was typed.";
 }
 
+std::vector<std::string> placed(const std::vector<VisibleText>& texts) {
+    std::vector<std::string> shown;
+    for (const VisibleText& text : texts)
+        shown.push_back(fmt::format("{} {:.0f} {:.0f}", text.text, text.centre.x, text.centre.y));
+    return shown;
+}
+
+// Swiped by a finger, so that no focus moves with them.
+TEST(RelayoutKeeps, WhereAStripAndAPageWereSwiped) {
+    Player player({.device = "phone"});
+    player.start();
+    for (int number = 1; number <= 8; ++number) {
+        write_file(player.folders().documents / "userlevels" / fmt::format("Level {}", number),
+                   format_level(race::short_level()));
+    }
+    for (const std::string_view scene : {"selectlevelWorld", "selectlevelEdit"}) {
+        player->scene(scene);
+        player.run("wait 1500\ndrag 600 240 200 240\nwait 4000");
+        const std::vector<std::string> swiped = placed(player->texts());
+        player->resize(kSquarish);
+        player->wait(1000);
+        player->resize(kWide);
+        player->wait(1000);
+        EXPECT_EQ(placed(player->texts()), swiped) << scene;
+    }
+}
+
 TEST(RelayoutKeeps, ADialogAndItsAnswerUntilItCloses) {
     Player player;
     player.start();
