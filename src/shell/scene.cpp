@@ -11,7 +11,7 @@ Scene::Scene(Game& game, Entrance entrance)
 }
 
 Reshaping Scene::reshaping() const {
-    return game_.dialog.is_open() ? Reshaping::later : Reshaping::rebuild;
+    return game_.dialog.is_open() || gWS.tutorial_show ? Reshaping::later : Reshaping::rebuild;
 }
 
 void Scene::change_scene(std::string_view name, SceneEffect effect) const {

@@ -66,8 +66,8 @@ testing::AssertionResult same_layout(const std::vector<std::string>& resized, co
                                        << "\nonly when opened at that shape:" << only_in(opened, resized);
 }
 
-/// Every screen that a menu leads to, but the ride (below), the screens that close by themselves, and the older
-/// garage, whose rider swings on his own.
+/// Every screen that a menu leads to, but the ride and the screens that close by themselves (both below), the logo,
+/// and the older garage, whose rider swings on his own.
 constexpr std::string_view kScenes[] = {"menu",
                                         "setting",
                                         "setup_control",
@@ -152,6 +152,23 @@ TEST(RelayoutKeeps, TheFocusThePageAndTheTypedText) {
     player->wait(1000);
     EXPECT_EQ(player->where(), community::kBrowserScene);
     EXPECT_TRUE(player.sees("hills")) << "The search stays open with what was typed.";
+}
+
+// Built once, since building them has effects; they stand in the middle, over a cover.
+TEST_P(Relayout, TheScreensThatCloseByThemselvesStandAsOnesOpenedAtTheNewShape) {
+    const PlayerOptions options{.device = GetParam(), .driver = {.size = kWide}};
+    for (const std::string_view scene : {"GameEnd", "ChallengeEnd"}) {
+        Player resized(options), squarish(options);
+        for (Player* player : {&resized, &squarish}) player->start();
+        squarish->resize(kSquarish);
+        for (Player* player : {&resized, &squarish}) (*player)->scene(scene);
+        resized->wait(kSettleMs);
+        resized->resize(kSquarish);
+        resized->wait(kSettleMs);
+        squarish->wait(2 * kSettleMs);
+        EXPECT_TRUE(same_layout(layout_of(resized), layout_of(squarish))) << scene;
+        EXPECT_EQ(resized->where(), scene);
+    }
 }
 
 std::vector<std::string> placed(const std::vector<VisibleText>& texts) {
