@@ -67,7 +67,7 @@ testing::AssertionResult same_layout(const std::vector<std::string>& resized, co
 }
 
 /// Every screen that a menu leads to, but the ride and the screens that close by themselves (both below), the logo,
-/// and the older garage, whose rider swings on his own.
+/// and the older garage, whose rider is nudged by random numbers, which the players have drawn differently.
 constexpr std::string_view kScenes[] = {"menu",
                                         "setting",
                                         "setup_control",
@@ -169,6 +169,22 @@ TEST_P(Relayout, TheScreensThatCloseByThemselvesStandAsOnesOpenedAtTheNewShape) 
         EXPECT_TRUE(same_layout(layout_of(resized), layout_of(squarish))) << scene;
         EXPECT_EQ(resized->where(), scene);
     }
+}
+
+TEST_P(Relayout, TheRidesMenusStandAsOnARideEnteredAtTheNewShape) {
+    const PlayerOptions options{.device = GetParam(), .driver = {.size = kWide}};
+    Player resized(options), squarish(options);
+    for (Player* player : {&resized, &squarish}) player->start();
+    squarish->resize(kSquarish);
+    for (Player* player : {&resized, &squarish}) {
+        race::enter_career(*player);
+        (*player)->key("escape");
+        (*player)->wait(kSettleMs);
+    }
+    resized->resize(kSquarish);
+    resized->wait(kSettleMs);
+    squarish->wait(kSettleMs);
+    EXPECT_TRUE(same_layout(layout_of(resized), layout_of(squarish))) << "paused";
 }
 
 std::vector<std::string> placed(const std::vector<VisibleText>& texts) {
