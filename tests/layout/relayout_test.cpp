@@ -176,15 +176,33 @@ TEST_P(Relayout, TheRidesMenusStandAsOnARideEnteredAtTheNewShape) {
     Player resized(options), squarish(options);
     for (Player* player : {&resized, &squarish}) player->start();
     squarish->resize(kSquarish);
-    for (Player* player : {&resized, &squarish}) {
-        race::enter_career(*player);
-        (*player)->key("escape");
-        (*player)->wait(kSettleMs);
-    }
-    resized->resize(kSquarish);
-    resized->wait(kSettleMs);
-    squarish->wait(kSettleMs);
-    EXPECT_TRUE(same_layout(layout_of(resized), layout_of(squarish))) << "paused";
+    const auto both = [&](const std::function<void(Player&)>& step) {
+        for (Player* player : {&resized, &squarish}) step(*player);
+    };
+    const auto compare_after_resizing = [&](std::string_view menu) {
+        resized->resize(kSquarish);
+        resized->wait(kSettleMs);
+        squarish->wait(kSettleMs);
+        EXPECT_TRUE(same_layout(layout_of(resized), layout_of(squarish))) << menu;
+    };
+    both([](Player& player) {
+        race::enter_career(player);
+        player->key("escape");
+        player->wait(kSettleMs);
+    });
+    compare_after_resizing("paused");
+    resized->resize(kWide);
+    both([](Player& player) {
+        player->key("escape");
+        race::ride_to_finish(player);
+        // The medals and coins are handed out first.
+        for (int waited = 0; waited < 20 && race::ride_of(player).menu() == ride::Menu::reward; ++waited) {
+            player->wait(500);
+        }
+        player->wait(kSettleMs);
+    });
+    ASSERT_EQ(race::ride_of(resized).menu(), ride::Menu::finished);
+    compare_after_resizing("finished");
 }
 
 std::vector<std::string> placed(const std::vector<VisibleText>& texts) {
