@@ -34,8 +34,9 @@ void collect_leaves(const Node& node, Box in_view, std::vector<std::string>& lea
     // Covers, and the backdrop's bars that jump about by themselves, reach far past any screen.
     if (bounds.width() > kFarPast || bounds.height() > kFarPast) return;
     const char* kind = node.as<TextNode>() ? "text" : node.as<ImageNode>() ? "image" : "shape";
-    std::string leaf =
-        fmt::format("{} {:.0f} {:.0f} {:.0f} {:.0f}", kind, shown.left, shown.top, shown.right, shown.bottom);
+    const Color& color = node->color;
+    std::string leaf = fmt::format("{} {:.0f} {:.0f} {:.0f} {:.0f} #{:.2f}{:.2f}{:.2f}", kind, shown.left, shown.top,
+                                   shown.right, shown.bottom, color.r, color.g, color.b);
     if (const Text text = node.as<TextNode>()) {
         // The rounds' countdown runs on the server's time.
         if (text->text.starts_with(kCountdown)) return;
@@ -44,7 +45,8 @@ void collect_leaves(const Node& node, Box in_view, std::vector<std::string>& lea
     leaves.push_back(std::move(leaf));
 }
 
-/// Every visible text, picture and shape with its box in view, rounded to whole points, from the bottom up.
+/// Every visible text, picture and shape with its box in view, rounded to whole points, and its colour, which shows
+/// the focus on some screens; from the bottom up.
 std::vector<std::string> layout_of(Player& player) {
     std::vector<std::string> leaves;
     const Stage& stage = player->platform().stage;
@@ -210,6 +212,41 @@ std::vector<std::string> placed(const std::vector<VisibleText>& texts) {
     for (const VisibleText& text : texts)
         shown.push_back(fmt::format("{} {:.0f} {:.0f}", text.text, text.centre.x, text.centre.y));
     return shown;
+}
+
+/// A screen, and keys that change what it shows.
+struct Moved {
+    std::string_view scene;
+    std::vector<std::string_view> keys;
+};
+
+// Made squarish and wide again, each screen shows what it showed.
+TEST(RelayoutKeeps, WhatTheKeysChanged) {
+    TestServer server;
+    Player player({.server = server.address()});
+    player.start();
+    const Moved moves[] = {
+        {"setting", {"down", "down"}},          {"selectlevelWorld", {"right", "right", "right", "right"}},
+        {"selectlevelGame", {"right", "down"}}, {"selectChallenge", {"e"}},
+        {"customize", {"e", "right", "right"}}, {"selectlevelEdit", {"e"}},
+        {community::kHubScene, {"right"}},      {community::kBrowserScene, {"e", "right"}}};
+    for (const auto& [scene, keys] : moves) {
+        player->scene(scene);
+        player->wait(kSettleMs);
+        const std::vector<std::string> opened = layout_of(player);
+        for (const std::string_view key : keys) {
+            player->key(key);
+            player->wait(300);
+        }
+        player->wait(kSettleMs);
+        const std::vector<std::string> moved = layout_of(player);
+        EXPECT_NE(moved, opened) << scene << ": the keys change nothing";
+        player->resize(kSquarish);
+        player->wait(kSettleMs);
+        player->resize(kWide);
+        player->wait(kSettleMs);
+        EXPECT_EQ(layout_of(player), moved) << scene;
+    }
 }
 
 // Swiped by a finger, so that no focus moves with them.
