@@ -15,11 +15,12 @@
 namespace kestrane::test {
 namespace {
 
-constexpr PixelSize kWide{800, 480}, kSquarish{1024, 768};
+constexpr PixelSize kWide{800, 480}, kSquarish{1024, 768}, kWider{1280, 720};
 /// Long enough for every screen's entrance to end.
 constexpr double kSettleMs = 1500;
 constexpr double kFarPast = 2000;
-constexpr std::string_view kCountdown = "starting: ";
+/// The rounds' clock, which runs on the server's time.
+constexpr std::string_view kRoundClock[] = {"starting: ", "time to end: "};
 
 void collect_leaves(const Node& node, Box in_view, std::vector<std::string>& leaves) {
     if (!node->visible || node->alpha <= 0) return;
@@ -38,8 +39,9 @@ void collect_leaves(const Node& node, Box in_view, std::vector<std::string>& lea
     std::string leaf = fmt::format("{} {:.0f} {:.0f} {:.0f} {:.0f} #{:.2f}{:.2f}{:.2f}", kind, shown.left, shown.top,
                                    shown.right, shown.bottom, color.r, color.g, color.b);
     if (const Text text = node.as<TextNode>()) {
-        // The rounds' countdown runs on the server's time.
-        if (text->text.starts_with(kCountdown)) return;
+        for (const std::string_view clock : kRoundClock) {
+            if (text->text.starts_with(clock)) return;
+        }
         leaf += " " + text->text;
     }
     leaves.push_back(std::move(leaf));
@@ -95,10 +97,11 @@ TEST_P(Relayout, EveryScreenStandsAsOneOpenedAtTheNewShape) {
     TestServer server;
     // All start alike, since the first start saves a touch layout for the shape of that moment.
     const PlayerOptions options{.device = GetParam(), .server = server.address(), .driver = {.size = kWide}};
-    Player resized(options), wide(options), squarish(options);
-    for (Player* player : {&resized, &wide, &squarish}) player->start();
-    squarish->resize(kSquarish);
-    for (Player* player : {&resized, &wide, &squarish}) (*player)->wait(kSettleMs);
+    Player resized(options), wide(options), squarish(options), wider(options);
+    const std::pair<Player*, PixelSize> opened_at[] = {{&squarish, kSquarish}, {&wider, kWider}, {&wide, kWide}};
+    for (Player* player : {&resized, &wide, &squarish, &wider}) player->start();
+    for (const auto& [player, size] : opened_at) (*player)->resize(size);
+    for (Player* player : {&resized, &wide, &squarish, &wider}) (*player)->wait(kSettleMs);
     // Each is looked at as long after it was built, at the same time of the game's clock, which some screens show.
     const auto open_at = [&](Player& player, std::string_view scene, double built_ms) {
         player->wait(built_ms - player->platform().clock.now_ms());
@@ -106,16 +109,15 @@ TEST_P(Relayout, EveryScreenStandsAsOneOpenedAtTheNewShape) {
         player->wait(kSettleMs);
     };
     for (const std::string_view scene : kScenes) {
-        const double opened_ms = resized->platform().clock.now_ms() + kSettleMs;
-        open_at(resized, scene, opened_ms);
-        resized->resize(kSquarish);
-        resized->wait(kSettleMs);
-        open_at(squarish, scene, opened_ms + kSettleMs);
-        EXPECT_TRUE(same_layout(layout_of(resized), layout_of(squarish))) << scene << " made squarish";
-        resized->resize(kWide);
-        resized->wait(kSettleMs);
-        open_at(wide, scene, opened_ms + 2 * kSettleMs);
-        EXPECT_TRUE(same_layout(layout_of(resized), layout_of(wide))) << scene << " made wide again";
+        double built_ms = resized->platform().clock.now_ms() + kSettleMs;
+        open_at(resized, scene, built_ms);
+        for (const auto& [player, size] : opened_at) {
+            resized->resize(size);
+            resized->wait(kSettleMs);
+            open_at(*player, scene, built_ms += kSettleMs);
+            EXPECT_TRUE(same_layout(layout_of(resized), layout_of(*player)))
+                << scene << " made " << size.width << "x" << size.height;
+        }
         EXPECT_EQ(resized->where(), scene);
     }
 }
