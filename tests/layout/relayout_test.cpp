@@ -8,6 +8,7 @@
 #include "platform/display/leaves.h"
 #include "ride/ride.h"
 #include "shell/text/language.h"
+#include "shell/tutorial/tutorial.h"
 #include "shell/ui/toast.h"
 #include "tests/race/end/end_fixture.h"
 #include "tests/support/server/test_server.h"
@@ -300,27 +301,43 @@ TEST(RelayoutKeeps, ADialogAndItsAnswerUntilItCloses) {
     EXPECT_TRUE(player->has_quit()) << "The answer still reaches the menu.";
 }
 
-TEST(RelayoutKeeps, TheGuidesMessageInItsCorner) {
+/// The box of the topmost visible text that equals `shown`, if there is one.
+std::optional<Box> box_of(Player& player, std::string_view shown) {
+    std::optional<Box> found;
+    for (const VisibleText& text : player->texts()) {
+        if (text.text == shown) found = text.box();
+    }
+    return found;
+}
+
+// Both outlive the screen; each stands where one shown at the new shape does.
+TEST(RelayoutKeeps, TheGuidesMessageAndATutorialStepInTheirPlaces) {
     Player player;
     player.start();
     player.run("scene menu\nwait 1500");
     const std::string message = player->game().language.get_text("check_network");
-    const auto message_box = [&] {
-        for (const VisibleText& text : player->texts()) {
-            if (text.text == message) return std::optional(text.box());
-        }
-        return std::optional<Box>();
-    };
     player->game().toast.say("check_network");
     player->wait(1000);
     player->resize(kSquarish);
     player->wait(500);
-    const std::optional<Box> carried = message_box();
-    ASSERT_TRUE(carried) << "It stays on.";
+    const std::optional<Box> carried = box_of(player, message);
+    ASSERT_TRUE(carried) << "The message stays on.";
     player->wait(5000);
     player->game().toast.say("check_network");
     player->wait(1500);
-    EXPECT_EQ(message_box(), carried) << "It stands where one shown at this shape does.";
+    EXPECT_EQ(box_of(player, message), carried);
+
+    tutorial::hello(player->game(), tutorial::Speaker::duva, "editor 2", true);
+    player->wait(500);
+    player->resize(kWide);
+    player->wait(500);
+    const std::optional<Box> followed = box_of(player, "Duva");
+    ASSERT_TRUE(followed);
+    player.run("tap 400 240\nwait 1000");
+    ASSERT_FALSE(box_of(player, "Duva")) << "A tap ends the step.";
+    tutorial::hello(player->game(), tutorial::Speaker::duva, "editor 2", true);
+    player->wait(500);
+    EXPECT_EQ(box_of(player, "Duva"), followed);
 }
 
 TEST(RelayoutKeeps, TheRideGoingOn) {
