@@ -12,7 +12,7 @@ namespace kestrane {
 struct Settings {
     std::string server;            ///< The game server's base address, ending in "/".
     std::string probe;             ///< "host:port" that tells whether we are online; empty for the game server's.
-    double probe_timeout = 3;      ///< Seconds that a probe may hold up the frame.
+    double probe_timeout = 3;      ///< Seconds that a probe waits for its answer.
     std::string ca_file;           ///< Certificates to trust for HTTPS; empty for the system's.
     std::string user_agent;        ///< The token that the game server expects.
     std::string removal_password;  ///< Lets the game have levels removed from the server.
@@ -26,7 +26,11 @@ struct Settings {
     std::string link(const std::string& name) const;
 };
 
-/// A malformed file gives one line on the console and is ignored whole.
+/// A malformed file gives one line on the console and is ignored whole; a key that is not a setting is ignored with
+/// a line of its own, and the file's other keys stand.
 Settings load_settings(const Folders& folders);
+
+/// The settings as shipped in the resource folder, before the player's own file.
+Settings shipped_settings(const Path& resources);
 
 }  // namespace kestrane

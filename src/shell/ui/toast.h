@@ -1,6 +1,7 @@
 // A short message that the guide pops in to say. It takes no input and goes by itself, or with its screen.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "platform/core/geometry.h"
@@ -21,6 +22,8 @@ public:
     void show(std::string_view message, Side from = Side::right);
     /// The same for a text key.
     void say(std::string_view key);
+    /// Whether the one on screen says `message`.
+    bool shows(std::string_view message) const;
 
 private:
     void add_guide(Vec2 hideout, Vec2 place, double facing);
@@ -37,6 +40,7 @@ private:
     Side side_ = Side::right;
     /// Where the guide stands, as the layer was drawn.
     Vec2 drawn_place_;
+    std::string message_;
 };
 
 }  // namespace kestrane

@@ -64,7 +64,8 @@ Game& on_objects(Game& game) {
 
 }  // namespace
 
-const editor::ToolSet kObjectTools{.hazards = kHazards, .bonuses = kBonuses, .moves_items = false};
+const editor::ToolSet kObjectTools{
+    .hazards = kHazards, .bonuses = kBonuses, .moves_items = false, .start_label = "tool:center"};
 
 ObjectEditorScene::ObjectEditorScene(Game& game)
     : Scene(game),
