@@ -11,7 +11,9 @@ Platform::Platform(Folders game_folders, std::uint64_t seed, Audio::Output outpu
       input(stage.root()),
       network(settings),
       audio(folders.resources, output),
-      scenes(stage.root(), clock) {}
+      scenes(stage.root(), clock) {
+    stage.reshaped.connect(scope, [this] { scenes.relayout(); });
+}
 
 void Platform::run_frame() {
     scenes.settle();
