@@ -3,9 +3,9 @@
 
 #include <condition_variable>
 #include <deque>
-#include <string>
 #include <functional>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
