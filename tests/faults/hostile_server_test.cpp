@@ -20,7 +20,6 @@ namespace kestrane::test {
 namespace {
 
 using Reply = HostileServer::Reply;
-using Route = HostileServer::Route;
 using Clock = std::chrono::steady_clock;
 
 constexpr std::string_view kStandIn = "Game/noimage.jpg";
@@ -142,7 +141,7 @@ Opening open_list_of_pictures(int side) {
     }
     EXPECT_EQ(player->where(), community::kBrowserScene);
     EXPECT_TRUE(player.pictures(kStandIn).empty()) << side;
-    // Those on the next page too.
+    // The pictures of the next page, which is not shown, are decoded too.
     platform.decoder.wait_until_idle();
     platform.run_frame();
     player->picture();
