@@ -22,9 +22,13 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_L
                         -Wno-stringop-overread)
 endif()
 
+# The sanitizers' checks and their tables make every object several times larger. Linked statically, each test
+# program would carry its own copy of the whole game, over 200 MB each; shared, they share one.
+set(KESTRANE_LIBRARY_KIND STATIC)
 if(KESTRANE_SANITIZE)
-    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -fPIC)
     add_link_options(-fsanitize=address,undefined)
+    set(KESTRANE_LIBRARY_KIND SHARED)
 endif()
 
 option(KESTRANE_FUZZ "Build the libFuzzer targets of tests/fuzz (needs clang)" OFF)

@@ -10,8 +10,16 @@
 
 find_package(PkgConfig REQUIRED)
 find_package(fmt REQUIRED)
-find_package(GTest REQUIRED)
-include(GoogleTest)
+# The tests and the benchmarks need test libraries that a build only for playing does without.
+find_package(GTest QUIET)
+pkg_check_modules(benchmark QUIET IMPORTED_TARGET benchmark)
+if(GTest_FOUND AND benchmark_FOUND)
+    set(KESTRANE_TESTS ON)
+    include(GoogleTest)
+else()
+    set(KESTRANE_TESTS OFF)
+    message(STATUS "Without GoogleTest and Google Benchmark: building the game, its server and tools, no tests")
+endif()
 
 add_library(kestrane_base INTERFACE)
 target_include_directories(kestrane_base INTERFACE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tools
@@ -33,8 +41,10 @@ function(_kestrane_precompiled name)
 endfunction()
 
 _kestrane_precompiled(precompiled ${_standard_headers})
-_kestrane_precompiled(precompiled_tests ${_standard_headers} <gtest/gtest.h> <gmock/gmock.h>)
-target_link_libraries(precompiled_tests PRIVATE GTest::gmock)
+if(KESTRANE_TESTS)
+    _kestrane_precompiled(precompiled_tests ${_standard_headers} <gtest/gtest.h> <gmock/gmock.h>)
+    target_link_libraries(precompiled_tests PRIVATE GTest::gmock)
+endif()
 
 function(kestrane_add_folders)
     foreach(root IN LISTS ARGN)
@@ -77,7 +87,7 @@ endfunction()
 
 function(kestrane_library name)
     _kestrane_sources(sources)
-    add_library(${name} STATIC ${sources})
+    add_library(${name} ${KESTRANE_LIBRARY_KIND} ${sources})
     _kestrane_configure(${name} precompiled ${ARGN})
 endfunction()
 

@@ -7,6 +7,7 @@
 #include <ctime>
 #include <map>
 
+#include "level_file/level_file.h"
 #include "server/files.h"
 #include "server/json_documents.h"
 
@@ -65,18 +66,22 @@ void apply_settings(const fs::path& file, Config& config) {
         settings->connections_per_address.value_or(static_cast<int>(config.listen.connections_per_address));
     config.listen.request_seconds = settings->request_seconds.value_or(static_cast<int>(config.listen.request_seconds));
     config.sign_ups_per_hour = settings->sign_ups_per_hour.value_or(config.sign_ups_per_hour);
+    config.sign_ins_per_minute = settings->sign_ins_per_minute.value_or(config.sign_ins_per_minute);
+    config.sign_ins_per_nick_per_minute =
+        settings->sign_ins_per_nick_per_minute.value_or(config.sign_ins_per_nick_per_minute);
 }
 
 }  // namespace
 
-std::set<std::string, std::less<>> career_titles(const fs::path& folder) {
-    std::set<std::string, std::less<>> titles;
+CareerTitles career_titles(const fs::path& folder) {
+    CareerTitles titles;
     if (!fs::is_directory(folder)) return titles;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
         if (entry.path().extension() == ".jpg") continue;  // the pictures beside the levels
         std::string title = entry.path().filename().string();
         std::replace(title.begin(), title.end(), ' ', '_');
-        titles.insert(std::move(title));
+        const bool trick = parse_level(read_file(entry.path())).mode == LevelMode::trick;
+        titles.emplace(std::move(title), trick ? Order::descending : Order::ascending);
     }
     return titles;
 }

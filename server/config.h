@@ -3,7 +3,7 @@
 
 #include <filesystem>
 #include <functional>
-#include <set>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +11,7 @@
 #include "server/http/http_server.h"
 #include "server/secrets.h"
 #include "server/store/database.h"
+#include "server/store/order.h"
 
 namespace kestrane::backend {
 
@@ -20,18 +21,24 @@ inline constexpr std::string_view kUsage =
 
 UnixTime system_time();
 
-/// The titles of the career's levels as the game names their leaderboards, from a folder of the resources.
-std::set<std::string, std::less<>> career_titles(const std::filesystem::path& folder);
+/// The career's leaderboards by title, as the game names them, each with the order its results rank in: a trick
+/// level's scores descending, every other level's times ascending.
+using CareerTitles = std::map<std::string, Order, std::less<>>;
+
+/// From a folder of the resources.
+CareerTitles career_titles(const std::filesystem::path& folder);
 
 struct Config {
     std::filesystem::path data_folder;
     std::string database;  ///< a PostgreSQL connection URI, or empty for the SQLite file in the data folder
     std::filesystem::path starter_folder;  ///< the levels that a new database starts with
     ListenOptions listen;
-    std::string removal_password;                      ///< while it is empty, no request that carries one is accepted
-    int minimum_build = 0;                             ///< older games lock their career, online and editor buttons
-    std::set<std::string, std::less<>> career_titles;  ///< the level boards that take results
-    int sign_ups_per_hour = 10;                        ///< from one address
+    std::string removal_password;           ///< while it is empty, no request that carries one is accepted
+    int minimum_build = 0;                  ///< older games lock their career, online and editor buttons
+    CareerTitles career_titles;             ///< the level boards that take results
+    int sign_ups_per_hour = 10;             ///< from one address
+    int sign_ins_per_minute = 60;           ///< from one address, right or wrong
+    int sign_ins_per_nick_per_minute = 10;  ///< of one nick from one address, right or wrong
     HashCost hash_cost;
     std::function<UnixTime()> clock = system_time;
 };

@@ -33,7 +33,9 @@ std::optional<SettingsFile> parse_settings(std::string_view text) {
     const std::pair<const char*, std::optional<int>*> limits[] = {
         {"connections_per_address", &settings.connections_per_address},
         {"request_seconds", &settings.request_seconds},
-        {"sign_ups_per_hour", &settings.sign_ups_per_hour}};
+        {"sign_ups_per_hour", &settings.sign_ups_per_hour},
+        {"sign_ins_per_minute", &settings.sign_ins_per_minute},
+        {"sign_ins_per_nick_per_minute", &settings.sign_ins_per_nick_per_minute}};
     for (const auto& [key, value] : limits) {
         const auto found = document.find(key);
         if (found == document.end()) continue;

@@ -11,6 +11,7 @@ struct SettingsFile {
     std::optional<std::string> removal_password;
     std::optional<int> minimum_build;
     std::optional<int> connections_per_address, request_seconds, sign_ups_per_hour;
+    std::optional<int> sign_ins_per_minute, sign_ins_per_nick_per_minute;
 };
 
 /// Empty when the text is no object, or a known key has the wrong type.

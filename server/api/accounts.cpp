@@ -23,6 +23,8 @@ constexpr int kFailuresPerClient = 30;
 constexpr std::string_view kSignUps = "sign_up";
 constexpr std::string_view kFailures = "sign_in";
 constexpr std::string_view kFailuresForNick = "sign_in_nick";
+constexpr std::string_view kSignIns = "sign_in_try";
+constexpr std::string_view kSignInsForNick = "sign_in_try_nick";
 constexpr std::string_view kExperience = "experience";
 constexpr int kTopPlayers = 15;
 
@@ -47,6 +49,19 @@ std::string client_and_nick(const Call& call, std::string_view nick) {
 bool allows_sign_in(Store& store, const Call& call, std::string_view nick) {
     return store.limits.count(kFailures, call.request.client, call.now, kMinute) < kFailuresPerClient &&
            store.limits.count(kFailuresForNick, client_and_nick(call, nick), call.now, kMinute) < kFailuresPerNick;
+}
+
+/// Every sign-in counts, right or wrong, and before its hash: past these a flood costs the server no hashes. One
+/// refused is not counted.
+void count_sign_in(Store& store, const Call& call, std::string_view nick) {
+    const Config& config = call.service.config();
+    store.database.transaction([&] {
+        if (store.limits.add(kSignIns, call.request.client, 1, call.now, kMinute) > config.sign_ins_per_minute ||
+            store.limits.add(kSignInsForNick, client_and_nick(call, nick), 1, call.now, kMinute) >
+                config.sign_ins_per_nick_per_minute) {
+            throw Refusal(Status::too_many, "too many sign-ins; wait a minute");
+        }
+    });
 }
 
 void count_failed_sign_in(Store& store, const Call& call, std::string_view nick) {
@@ -83,13 +98,12 @@ Response register_player(const Call& call) {
     const std::string& nick = call.name("n");
     const std::string& password = password_of(call);
 
-    const auto desk = call.service.password_desk();
     if (call.service.store()->limits.count(kSignUps, call.request.client, call.now, kHour) >=
         call.service.config().sign_ups_per_hour) {
         throw Refusal(Status::too_many, "too many sign-ups from this address; wait an hour");
     }
     if (call.service.store()->players.is_taken(nick)) throw Refusal(Status::conflict, "the nick is taken");
-    const std::string hash = hash_password(password, call.service.config().hash_cost);
+    const std::string hash = call.service.password_desk().hash(nick, password, call.service.config().hash_cost);
     const auto store = call.service.store();
     store->database.transaction([&] {
         // Another server may have taken the nick while the password was hashed.
@@ -104,14 +118,14 @@ Response sign_in(const Call& call) {
     const std::string& nick = call.name("n");
     const std::string& password = password_of(call);
 
-    const auto desk = call.service.password_desk();
     // Not "false": on that the game would forget its saved account.
     if (!allows_sign_in(*call.service.store(), call, nick)) {
         throw Refusal(Status::unavailable, "too many failed sign-ins; wait a minute");
     }
+    count_sign_in(*call.service.store(), call, nick);
     const auto player = call.service.store()->players.find(nick);
     const std::string hash = player ? call.service.store()->players.password_hash(player->id) : "";
-    if (!password_matches(password, hash)) {
+    if (!call.service.password_desk().matches(nick, password, hash)) {
         count_failed_sign_in(*call.service.store(), call, nick);
         return yes_or_no(false);
     }

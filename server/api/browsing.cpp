@@ -147,6 +147,7 @@ Response download_picture(const Call& call) {
     std::string_view name = call.file_name;
     if (!name.ends_with(kPictureExtension)) refuse_missing_level();
     name.remove_suffix(kPictureExtension.size());
+    if (!is_name(name)) refuse_missing_level();
 
     const auto store = call.service.store();
     const auto level = store->levels.find(name);

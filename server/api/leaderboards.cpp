@@ -30,12 +30,22 @@ Board level_board(const Call& call) {
 }
 
 /// Results are taken for the career's levels and those listed here only, so that nobody fills the database with
-/// leaderboards.
-void expect_known_board(Store& store, const Call& call) {
+/// leaderboards. Each board takes the kind of result its level gives: a trick level's scores, any other's times,
+/// so that a score never takes the place of a best time.
+void expect_board_of(Store& store, const Call& call, Order order) {
     const std::string& title = call.text("l");
-    const bool known = call.text("b") == kLocalTable ? call.service.config().career_titles.contains(title)
-                                                     : store.levels.find(title).has_value();
-    if (!known) throw Refusal(Status::not_found, "no such leaderboard");
+    std::optional<Order> board_order;
+    if (call.text("b") == kLocalTable) {
+        const auto& titles = call.service.config().career_titles;
+        if (const auto found = titles.find(title); found != titles.end()) board_order = found->second;
+    } else if (const auto level = store.levels.find(title)) {
+        board_order = store.levels.facts(level->id).trick ? Order::descending : Order::ascending;
+    }
+    if (!board_order) throw Refusal(Status::not_found, "no such leaderboard");
+    if (*board_order != order) {
+        throw Refusal(Status::bad_request,
+                      order == Order::ascending ? "a time for a board of scores" : "a score for a board of times");
+    }
 }
 
 Board level_or_race_board(const Call& call) {
@@ -54,7 +64,7 @@ Response add_result(const Call& call, Order order, double value) {
     const Board board = level_board(call);
     const auto store = call.service.store();
     const Player player = call.sender_named(*store, call.name("n"));
-    expect_known_board(*store, call);
+    expect_board_of(*store, call, order);
     Response previous_rank = rank_reply(*store, board, order, player.id);
     store->records.submit(board, order, player.id, value);
     return previous_rank;
@@ -128,6 +138,7 @@ Response count_racers(const Call& call) {
 }
 
 Response download_ghost(const Call& call) {
+    if (!is_name(call.file_name)) throw Refusal(Status::not_found, "no such ghost");
     const auto store = call.service.store();
     const auto player = store->players.find(call.file_name);
     auto ghost = player ? store->race.ghost(player->id) : std::nullopt;

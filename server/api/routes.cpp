@@ -1,5 +1,6 @@
 #include "server/api/routes.h"
 
+#include "server/api/failure_log.h"
 #include "server/api/handlers.h"
 
 namespace kestrane::backend {
@@ -86,7 +87,15 @@ Response route(Service& service, const Request& request) {
     const Route* route = find_route(request, path);
     if (route == nullptr) throw Refusal(Status::not_found, "not found");
     if (route->method != request.method) throw Refusal(Status::method_not_allowed, "wrong method");
-    return route->handler(Call(service, request, path.substr(route->path.size())));
+    try {
+        return route->handler(Call(service, request, path.substr(route->path.size())));
+    } catch (const Refusal&) {
+        throw;
+    } catch (const std::exception& error) {
+        // Nothing of the request is logged: its query may hold a password.
+        log_failure(error.what());
+        throw Refusal(Status::internal_error, "internal error");
+    }
 }
 
 std::optional<Response> screen(Service& service, const Request& head) {

@@ -1,8 +1,7 @@
 // What the request handlers share. They run on many threads, each with a store of its own from the pool.
 #pragma once
 
-#include <mutex>
-
+#include "server/api/password_desk.h"
 #include "server/config.h"
 #include "server/store/store.h"
 
@@ -16,14 +15,12 @@ public:
     UnixTime now() const { return config_.clock(); }
 
     StorePool::Lease store() { return pool_.take(); }
-    /// Held while a password is hashed, so that only one hash at a time takes its memory while every other kind of
-    /// request goes on.
-    std::unique_lock<std::mutex> password_desk() { return std::unique_lock(password_mutex_); }
+    PasswordDesk& password_desk() { return passwords_; }
 
 private:
     Config config_;
     StorePool pool_;
-    std::mutex password_mutex_;
+    PasswordDesk passwords_;
 };
 
 }  // namespace kestrane::backend

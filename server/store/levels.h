@@ -59,10 +59,9 @@ public:
     void like(Id level, Id player);
     /// Marks one of the player's likes of the author's levels as rewarded. False when all of them are.
     bool claim_like_reward(Id player, Id author);
-
-private:
     LevelFacts facts(Id level);
 
+private:
     Database& database_;
     Records& records_;
     LevelLists lists_;

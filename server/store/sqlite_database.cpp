@@ -15,6 +15,14 @@ constexpr int kBusyMilliseconds = 5000;
 constexpr int kCacheKilobytes = 2000;
 /// Of the one that writes, which keeps what it reads from one write to the next.
 constexpr int kWriterCacheKilobytes = 64000;
+/// The log starts over once it holds this many pages of 4 KiB, 16 MiB, and is then cut back to that size: at
+/// 10,000 writes a second that is every half second or so, and it leaves room below 64 MiB for the largest write,
+/// a level and its picture.
+constexpr int kRestartLogFrames = 4096;
+constexpr std::int64_t kLogSizeLimit = std::int64_t{kRestartLogFrames} * 4096;
+/// How long the writer waits for readers to leave the log, while other writes queue. A reader holds it for one
+/// request; one that takes longer only delays the restart to a later write.
+constexpr int kRestartWaitMilliseconds = 100;
 
 void check(sqlite3* connection, int result) {
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return;
@@ -78,10 +86,11 @@ struct SqliteConnection {
         sqlite3_busy_timeout(connection, kBusyMilliseconds);
         // With NORMAL a commit survives the death of the program; only a power cut can undo the last ones.
         execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON");
-        // Writes leave the copying of the log into the file to `checkpoint`, which the pool runs beside them. The
-        // file is read and not mapped: each connection would map it anew whenever it grows, which stalls every
-        // thread.
+        // Writes leave the copying of the log into the file to `checkpoint`, which the pool runs beside them, and
+        // to the writer's restart of the log (see SqliteWriter). The file is read and not mapped: each connection
+        // would map it anew whenever it grows, which stalls every thread.
         execute("PRAGMA wal_autocheckpoint = 0");
+        execute(fmt::format("PRAGMA journal_size_limit = {}", kLogSizeLimit).c_str());
         execute(fmt::format("PRAGMA cache_size = -{}", cache_kilobytes).c_str());
     }
 
@@ -110,6 +119,32 @@ SqliteWriter::SqliteWriter(std::filesystem::path file) : file_(std::move(file)) 
 
 SqliteWriter::~SqliteWriter() = default;
 
+void SqliteWriter::open() {
+    connection_ = std::make_unique<SqliteConnection>(file_, kWriterCacheKilobytes);
+    sqlite3_wal_hook(
+        connection_->handle.get(),
+        [](void* writer, sqlite3*, const char*, int frames) {
+            static_cast<SqliteWriter*>(writer)->log_frames_ = frames;
+            return SQLITE_OK;
+        },
+        this);
+    // What a server that was killed left in the log goes into the file before anything else is written.
+    sqlite3_wal_checkpoint_v2(connection_->handle.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    next_restart_at_ = kRestartLogFrames;
+}
+
+void SqliteWriter::bound_log() {
+    if (log_frames_ < next_restart_at_) return;
+    sqlite3* handle = connection_->handle.get();
+    // SQLite lets one checkpoint run at a time and does not wait for another: this one waits for the pool's.
+    const std::lock_guard copying(copying_);
+    sqlite3_busy_timeout(handle, kRestartWaitMilliseconds);
+    const int result = sqlite3_wal_checkpoint_v2(handle, nullptr, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr);
+    sqlite3_busy_timeout(handle, kBusyMilliseconds);
+    // Held up, it tries again a quarter of the way on, rather than make every write wait.
+    next_restart_at_ = result == SQLITE_OK ? kRestartLogFrames : log_frames_ + kRestartLogFrames / 4;
+}
+
 SqliteDatabase::SqliteDatabase(const std::filesystem::path& file, SqliteWriter& writer)
     : own_(std::make_unique<SqliteConnection>(file, kCacheKilobytes)), writer_(writer), active_(own_.get()) {}
 
@@ -124,6 +159,7 @@ void SqliteDatabase::transaction(const std::function<void()>& work) {
         work();
         depth_ = 0;
         active_->execute("COMMIT");
+        writer_.bound_log();
     } catch (...) {
         depth_ = 0;
         active_->roll_back();
@@ -136,8 +172,7 @@ void SqliteDatabase::transaction(const std::function<void()>& work) {
 void SqliteDatabase::begin_writing() {
     writer_.turn_.lock();
     try {
-        if (!writer_.connection_)
-            writer_.connection_ = std::make_unique<SqliteConnection>(writer_.file_, kWriterCacheKilobytes);
+        if (!writer_.connection_) writer_.open();
         writer_.connection_->execute("BEGIN IMMEDIATE");
     } catch (...) {
         writer_.turn_.unlock();
@@ -152,6 +187,7 @@ void SqliteDatabase::end_writing() {
 }
 
 void SqliteDatabase::checkpoint() {
+    const std::lock_guard copying(writer_.copying_);
     sqlite3_wal_checkpoint_v2(own_->handle.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
 }
 

@@ -55,6 +55,7 @@ void Death::lose_life() {
     ride_.scene.scope().after(kLifeLostDelay, [this] {
         head_up_.show_lives();
         if (!took_last_life_) return;
+        if (ride_.challenge.run_lost) ride_.challenge.run_lost(ride_.game);
         ride_.open_menu(Menu::out_of_lives);
         ride_.scene.scope().after(kChallengeEndDelay, [this] { ride_.leave_level("ChallengeEnd", 0); });
     });

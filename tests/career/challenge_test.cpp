@@ -123,6 +123,28 @@ TEST_F(ChallengeTest, TheLastLifeLostInTheRideEndsTheRunAndPaysForTheLevelsPasse
     EXPECT_FALSE(stored_run(player).exists());
 }
 
+TEST_F(ChallengeTest, TheLastLifeIsStoredAsNoneLeftUntilTheLivesShowIt) {
+    Level deadly = ride::flat_level();
+    deadly.saws = {{{400, -25}}};
+    store_run(3, 1);
+    write_file(folder() / "old=bob=", format_level(deadly));
+    player.run("scene selectChallenge\nkey space\nkey space\nwait 1500\nkeydown up");
+    const Path file = ChallengeRun::path(player.folders(), 1);
+    const auto stored_lives = [&] { return Json::parse(read_file(file).value_or(""))[1].number(); };
+    for (int frame = 0; frame < 600 && stored_lives() != 0; ++frame) player->frames(1);
+    ASSERT_EQ(stored_lives(), 0) << "the death frame keeps the run, with no life left";
+    EXPECT_EQ(player->gWS().data_lev[1].number(), 0);
+    EXPECT_THAT(player->gWS().data_lev.items(), SizeIs(5)) << "the level number, the lives and three levels";
+
+    int frames_until_cleared = 0;
+    for (; frames_until_cleared < 60 && read_file(file) != "[]"; ++frames_until_cleared) {
+        EXPECT_FALSE(player.sees("x 0")) << "at frame " << frames_until_cleared;
+        player->frames(1);
+    }
+    EXPECT_EQ(frames_until_cleared, 36) << "600 ms after the death";
+    EXPECT_TRUE(player.sees("x 0"));
+}
+
 TEST(Challenge, ALevelDrawnFromTheRealServerCanBeRiddenAfterARestart) {
     const test::TestServer server;
     test::Player player({.device = "phone", .server = server.address()});

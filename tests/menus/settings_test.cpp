@@ -1,6 +1,10 @@
+#include <fmt/format.h>
+
 #include "menus/settings/touch_layout_editor.h"
 #include "platform/files/files.h"
+#include "shell/game.h"
 #include "shell/sounds.h"
+#include "shell/ui/layout.h"
 #include "tests/support/player/player.h"
 
 namespace kestrane::menus {
@@ -84,6 +88,30 @@ TEST(TouchLayoutEditor, BackSavesDragsAndSizesAndOnlyAConfirmedResetUndoesThem) 
         player.tap_text(answer);
         player->wait(300);
         EXPECT_EQ(saved(), result) << answer;
+    }
+}
+
+TEST(TouchLayoutEditor, NothingCoversItsButtonsAfterAScreenWithTheCounters) {
+    for (const char* device : {"desktop", "phone"}) {
+        for (const char* locale : {"en-US", "ru-RU"}) {
+            SCOPED_TRACE(fmt::format("{} {}", device, locale));
+            test::Player player({.device = device, .driver = {.locale = locale}});
+            player.start()->scene("selectlevelWorld");
+            player->wait(500);
+            ASSERT_TRUE(player->game().playerGroupOffline->is_shown()) << "the counters are up";
+            player->scene("setup_control");
+            player->wait(500);
+
+            const Vec2 size = Layout(player->game()).button_size();
+            for (const std::string_view button : {"back_l.png", "reset.png"}) {
+                const std::vector<Vec2> shown = player.pictures(player->game().language.get_btn(button));
+                ASSERT_EQ(shown.size(), 1U) << button;
+                for (const VisibleText& text : player->texts()) {
+                    EXPECT_FALSE(text.box().overlaps(Box::around(shown[0], size))) << text.text << " on " << button;
+                }
+            }
+            EXPECT_FALSE(player->game().playerGroupOffline->is_shown());
+        }
     }
 }
 

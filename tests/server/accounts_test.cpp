@@ -76,6 +76,36 @@ TEST(ServerAccounts, GuessingIsSlowedDownWithA503) {
     EXPECT_EQ(sign_in("ann", kTestPassword).body, "true");
 }
 
+TEST(ServerAccounts, AFloodOfOneAccountsSignInsIsCutOffWhileAnotherSignsIn) {
+    TestServer server;
+    server.player("ann");
+    server.player("bob");
+    const auto sign_in = [&](const std::string& nick) {
+        return server.visitor().post(fmt::format("scr/find_nick_pass.php?n={}&p={}", nick, kTestPassword));
+    };
+
+    constexpr int kFlooders = 8, kEach = 8;
+    std::atomic<int> accepted = 0, refused = 0;
+    {
+        std::vector<std::jthread> flood;
+        for (int i = 0; i < kFlooders; ++i) {
+            flood.emplace_back([&] {
+                for (int j = 0; j < kEach; ++j) {
+                    const HttpReply reply = sign_in("ann");
+                    // Refused as a failed request: a "false" would make the game forget its saved account.
+                    if (reply.status == 429 || reply.status == 503) ++refused;
+                    if (reply.body == "true") ++accepted;
+                }
+            });
+        }
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(sign_in("bob").body, "true");
+    }
+    EXPECT_LE(accepted, 10);
+    EXPECT_EQ(accepted + refused, kFlooders * kEach);
+    server.set_time(kNow + 60);
+    EXPECT_EQ(sign_in("ann").body, "true");
+}
+
 TEST(ServerAccounts, ASignInOutlivesARestartButExpires) {
     TestServer server;
     TestClient ann = server.player("ann");

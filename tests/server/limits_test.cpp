@@ -107,28 +107,32 @@ TEST(ServerLimits, AwardsBeyondPlayAreRefused) {
     EXPECT_EQ(ann.post("scr/get_global_score.php?n=ann").body, "12500");
 }
 
-TEST(ServerLimits, ResultsAreTakenForKnownLeaderboardsOnly) {
+TEST(ServerLimits, ResultsAreTakenForKnownLeaderboardsOfTheirKindOnly) {
     TestServer server;
     TestClient ann = server.player("ann");
     ann.publish("Pondmere");
     const struct {
         std::string query;
-        int status;
+        int time_status, score_status;
     } cases[] = {
-        {"l=Loop&b=game_rec", 200},
-        {"l=Tutorial_1&b=game_rec", 200},
-        {"l=Pondmere&b=game_rec_online", 200},
-        {"l=Start01&b=game_rec_online", 200},
-        {"l=Nowhere&b=game_rec", 404},
-        {"l=Pondmere&b=game_rec", 404},
-        {"l=Loop&b=game_rec_online", 404},
-        {"l=pondmere&b=game_rec_online", 404},
+        {"l=Loop&b=game_rec", 200, 400},
+        {"l=Tutorial_1&b=game_rec", 200, 400},
+        {"l=Super_jump&b=game_rec", 400, 200},
+        {"l=Pondmere&b=game_rec_online", 200, 400},
+        {"l=Start01&b=game_rec_online", 200, 400},
+        {"l=Nowhere&b=game_rec", 404, 404},
+        {"l=Pondmere&b=game_rec", 404, 404},
+        {"l=Loop&b=game_rec_online", 404, 404},
+        {"l=pondmere&b=game_rec_online", 404, 404},
     };
-    for (const auto& [query, status] : cases) {
-        EXPECT_EQ(ann.post("/scr/add_time.php?n=ann&t=12.5&" + query).status, status) << query;
-        EXPECT_EQ(ann.post("/scr/add_score.php?n=ann&t=120&" + query).status, status) << query;
+    for (const auto& [query, time_status, score_status] : cases) {
+        EXPECT_EQ(ann.post("/scr/add_time.php?n=ann&t=12.5&" + query).status, time_status) << query;
+        EXPECT_EQ(ann.post("/scr/add_score.php?n=ann&t=1e9&" + query).status, score_status) << query;
     }
     EXPECT_EQ(ann.post("/scr/get_highscores.php?l=Nowhere&b=game_rec&s=ASC").body, "[]");
+    // The score refused on a board of times took no best time's place, nor the reverse.
+    EXPECT_EQ(ann.post("/scr/get_highscores.php?l=Loop&b=game_rec&s=ASC").body, R"([["ann",12.5,"0"]])");
+    EXPECT_EQ(ann.post("/scr/get_highscores.php?l=Super_jump&b=game_rec&s=DESC").body, R"([["ann",1000000000,"0"]])");
 }
 
 TEST(ServerLimits, SignUpsFromOneAddressAreLimited) {

@@ -37,11 +37,11 @@ TEST(ServerRecords, KeepTheBestTimeAndAnswerWithThePreviousRank) {
 TEST(ServerRecords, HigherTrickScoresAreBetter) {
     TestServer server;
     TestClient ann = server.player("ann");
-    server.player("bob").post("/scr/add_score.php?l=Big_Jump&n=bob&t=2000&b=game_rec");
-    ann.post("/scr/add_score.php?l=Big_Jump&n=ann&t=1500&b=game_rec");
-    EXPECT_EQ(ann.post("/scr/add_score.php?l=Big_Jump&n=ann&t=1000000&b=game_rec").body, "2");
-    EXPECT_EQ(ann.post("/scr/add_score.php?l=Big_Jump&n=ann&t=10&b=game_rec").body, "1");
-    EXPECT_EQ(ann.post("/scr/get_table.php?l=Big_Jump&n=ann&b=game_rec&s=DESC").body,
+    server.player("bob").post("/scr/add_score.php?l=Super_jump&n=bob&t=2000&b=game_rec");
+    ann.post("/scr/add_score.php?l=Super_jump&n=ann&t=1500&b=game_rec");
+    EXPECT_EQ(ann.post("/scr/add_score.php?l=Super_jump&n=ann&t=1000000&b=game_rec").body, "2");
+    EXPECT_EQ(ann.post("/scr/add_score.php?l=Super_jump&n=ann&t=10&b=game_rec").body, "1");
+    EXPECT_EQ(ann.post("/scr/get_table.php?l=Super_jump&n=ann&b=game_rec&s=DESC").body,
               R"([["ann",1000000,1,2,"0"],["bob",2000,2,2,"0"]])");
 }
 

@@ -80,6 +80,10 @@ TEST_F(ServerRefusals, BadValues) {
                       {"/scr/nick_r.php?n=elevenchars&p=secret"},
                       {"/scr/nick_r.php?n=a%22b&p=secret"},
                       {"/scr/nick_r.php?n=abc%00d&p=secret"},
+                      {"/scr/nick_r.php?n=%ff%fe%80&p=secret"},
+                      {"scr/find_nick.php?n=ann%80"},
+                      {"/scr/get_highscores.php?l=Loop%c3&b=game_rec&s=ASC"},
+                      {"scr/get_lev_data_find_follower.php?t=levels&f='%ffann'" + page},
                       {"/scr/nick_r.php?n=bob&p="},
                       {"/add_global_score.php?n=ann&s=-5"},
                       {"/add_global_score.php?n=ann&s=99999999999"},
@@ -129,6 +133,11 @@ TEST_F(ServerRefusals, BadBodies) {
 TEST_F(ServerRefusals, UnknownPathsAndWrongMethods) {
     expect_status(404, ann, {{""}, {"rate_delete.php?"}, {"scr/add_likes.php?n=Missing"}});
     EXPECT_EQ(ann.get("lev/%2E%2E/kestrane.sqlite").status, 404);
+    // Names that are no text are refused before the database, which would take some of them for an error of its own.
+    for (const char* path :
+         {"sh/%80", "sh/ann%ff", "lev_im/%ff%fe.jpg", "lev_im/Hills%c3.jpg", "lev/Hills%80=ann=_1"}) {
+        EXPECT_EQ(ann.get(path).status, 404) << path;
+    }
     EXPECT_EQ(ann.get("scr/add_died.php?").status, 405);
 }
 

@@ -28,7 +28,9 @@ constexpr int kSecondsBetweenLevels = 60;
 constexpr int kSamples = 500;         // of each kind of request
 constexpr int kMixedRequests = 1000;  // for each client
 /// The load comes from one address, which public limits would soon turn away.
-constexpr std::string_view kBenchSettings = R"({"sign_ups_per_hour": 100000, "connections_per_address": 900})";
+constexpr std::string_view kBenchSettings = R"({"sign_ups_per_hour": 100000, "connections_per_address": 900,
+    "sign_ins_per_minute": 100000000, "sign_ins_per_nick_per_minute": 100000000})";
+constexpr int kSignIns = 100;  // for each client; each costs a hash of the server's own cost
 
 /// Written straight into the tables, and the lists built from them at once: adding a million levels one by one
 /// would take long.
@@ -237,6 +239,14 @@ void server_write(benchmark::State& state) {
     send_one_kind(state, kWrites);
 }
 
+/// Each client signs its own account in again and again, with the right password.
+void server_sign_in(benchmark::State& state) {
+    static constexpr RequestKind kSignIn{"sign_in", "scr/find_nick_pass.php?n={2}&p=secret"};
+    Rider rider(state, kPopulations[0]);
+    for (auto _ : state) rider.send(kSignIn);
+    rider.report();
+}
+
 void server_mixed(benchmark::State& state) {
     Rider rider(state, kPopulations[0]);
     for (auto _ : state) rider.send_any();
@@ -254,6 +264,7 @@ void server_mixed_postgresql(benchmark::State& state) {
 BENCHMARK(server_list)->DenseRange(0, std::size(kLists) - 1)->Iterations(kSamples)->UseRealTime();
 BENCHMARK(server_read)->DenseRange(0, std::size(kOtherReads) - 1)->Iterations(kSamples)->UseRealTime();
 BENCHMARK(server_write)->DenseRange(0, std::size(kWrites) - 1)->Iterations(kSamples)->UseRealTime();
+BENCHMARK(server_sign_in)->Threads(1)->Threads(16)->Iterations(kSignIns)->UseRealTime();
 BENCHMARK(server_mixed)->Threads(1)->Threads(16)->Threads(64)->Iterations(kMixedRequests)->UseRealTime();
 BENCHMARK(server_mixed_postgresql)->Arg(1)->Arg(2)->Threads(16)->Threads(64)->Iterations(kMixedRequests)->UseRealTime();
 

@@ -13,7 +13,10 @@ void life_lost(Game& game) {
         gWS.data_lev = run.to_json();
         run.save(game.folders, gWS.Challenge_dif);
     }
-    if (gWS.life <= 0) ChallengeRun::clear(game.folders, gWS.Challenge_dif);
+}
+
+void run_lost(Game& game) {
+    ChallengeRun::clear(game.folders, game.gWS.Challenge_dif);
 }
 
 bool level_won(Game& game) {
@@ -26,7 +29,7 @@ bool level_won(Game& game) {
 }  // namespace
 
 ride::ChallengeHooks challenge_ride_hooks() {
-    return {.life_lost = life_lost, .level_won = level_won};
+    return {.life_lost = life_lost, .run_lost = run_lost, .level_won = level_won};
 }
 
 }  // namespace kestrane::career

@@ -10,6 +10,8 @@ namespace {
 
 constexpr int kFramesToCapture = 10;
 constexpr double kShownMs = 1400;
+/// The capture stays beside the picture a little after the picture is stored.
+constexpr double kCaptureKeptMs = 500;
 
 }  // namespace
 
@@ -28,6 +30,7 @@ Photo::Photo(Game& game, Node subject, Group veil_layer, Group top_layer, PixelS
 
 Photo::~Photo() {
     store();
+    remove_stored_capture();
 }
 
 void Photo::press_shutter() {
@@ -50,6 +53,11 @@ void Photo::discard() {
     if (!capture_file_.empty()) remove_file(std::exchange(capture_file_, {}));
 }
 
+void Photo::remove_stored_capture() {
+    removing_.cancel();
+    if (!stored_capture_.empty()) remove_file(std::exchange(stored_capture_, {}));
+}
+
 void Photo::capture() {
     const Stage& stage = game_.platform.stage;
     const Vec2 on_screen = kContentSize / stage.points_per_pixel();
@@ -58,8 +66,13 @@ void Photo::capture() {
     const std::string jpeg = encode_jpeg(stage.capture(subject_, kContentArea, picture_size_));
     hooks_.show_controls(true);
 
+    // A capture of the same name, stored a moment ago, is about to be written over.
+    remove_stored_capture();
     const Path file = hooks_.picture_file().concat("2");
-    if (!jpeg.empty() && write_file(file, jpeg)) capture_file_ = file;
+    if (!jpeg.empty() && write_file(file, jpeg)) {
+        capture_file_ = file;
+        jpeg_ = jpeg;
+    }
     veil_ = veil_layer_->add_rect(kScreenCentre, stage.view().size(), kBlack.with_alpha(0.6));
     shown_ = top_layer_->add_image(shown, kScreenCentre, kContentSize);
     storing_ = scope_.after(kShownMs, [this] { store(); });
@@ -67,7 +80,11 @@ void Photo::capture() {
 
 void Photo::store() {
     if (!shown_ && capture_file_.empty()) return;
-    if (!capture_file_.empty() && rename_file(capture_file_, hooks_.picture_file())) capture_file_.clear();
+    if (!capture_file_.empty() && write_file(hooks_.picture_file(), jpeg_)) {
+        stored_capture_ = std::exchange(capture_file_, {});
+        removing_ = scope_.after(kCaptureKeptMs, [this] { remove_stored_capture(); });
+    }
+    jpeg_.clear();
     discard();
 }
 

@@ -38,6 +38,7 @@ public:
 private:
     void capture();
     void store();
+    void remove_stored_capture();
 
     Game& game_;
     Node subject_;
@@ -46,9 +47,11 @@ private:
     Hooks hooks_;
     int frames_to_capture_ = 0;
     Node veil_, shown_;
-    Path capture_file_;  ///< Empty unless a capture waits to be stored.
+    Path capture_file_;    ///< Empty unless a capture waits to be stored.
+    std::string jpeg_;     ///< What `capture_file_` holds.
+    Path stored_capture_;  ///< A capture whose picture is stored, until it is removed.
     Scope scope_;
-    Timer storing_;
+    Timer storing_, removing_;
 };
 
 }  // namespace kestrane::editor

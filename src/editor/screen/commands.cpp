@@ -1,10 +1,10 @@
 #include "editor/screen/commands.h"
 
 #include "editor/canvas/photo.h"
-#include "level_file/level_file.h"
 #include "editor/screen/publishing.h"
 #include "editor/screen/status_text.h"
 #include "editor/screen/workpiece.h"
+#include "level_file/level_file.h"
 #include "platform/files/files.h"
 #include "platform/runtime/platform.h"
 #include "shell/scene.h"

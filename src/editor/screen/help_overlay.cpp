@@ -70,6 +70,8 @@ public:
     void draw() {
         begin_column(50, "buttons:");
         for (const ButtonHelp& button : {kUpload, kCamera, kRun, kSave, kGrid, kVehicle}) add_button(button);
+        // An object's column is short enough to keep the hints of its touch sheet.
+        if (style_.for_object) add_hints();
         begin_column(310, "tools:");
         for (const KeyHelp& help : kToolKeys) {
             if (style_.for_object && help.text_key == "test level") continue;
@@ -95,6 +97,15 @@ private:
         sheet_->add_image(button.icon, row_ + Vec2{16, 6}, Vec2{32, 32});
         add_words(words_of(language_, style_, button.text_key, button.for_object), row_ + Vec2{40, 6});
         row_.y += 44;
+    }
+
+    void add_hints() {
+        row_.y += kGap;
+        for (const std::string_view key : {kColorHint, kCentreHint}) {
+            add_text(sheet_, words_of(language_, style_, key), row_ + Vec2{0, 8}, kTextSize, kWhite, Align::left)
+                ->fit_width = 250;
+            row_.y += 44;
+        }
     }
 
     void add_keys(const KeyHelp& help) {

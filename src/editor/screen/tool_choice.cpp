@@ -36,6 +36,10 @@ bool offers(const ToolSet& set, Tool tool) {
     return !on_a_menu || in(set.hazards) || in(set.bonuses);
 }
 
+std::string_view label_in(const ToolSet& set, Tool tool) {
+    return tool == Tool::start ? set.start_label : label_of(tool);
+}
+
 ToolChoice::ToolChoice(EditorMemory& memory, Tools& tools, StampPicker& stamps, ColorPicker& colors, const ToolSet& set)
     : memory_(memory), tools_(tools), stamps_(stamps), colors_(colors), set_(set), object_(memory.sav_tool.object) {
     for (const ToolMenu menu : {ToolMenu::hazard, ToolMenu::bonus}) {
@@ -127,7 +131,7 @@ const MenuItem& ToolChoice::remembered(ToolMenu menu) const {
 
 void ToolChoice::take_up(Tool tool) {
     const std::string object = tool == Tool::stamp ? object_ : "";
-    memory_.sav_tool = {std::string(label_of(tool)) + display_name(object), static_cast<int>(tool), object};
+    memory_.sav_tool = {std::string(label_in(set_, tool)) + display_name(object), static_cast<int>(tool), object};
     tools_.abandon_curve();
 }
 

@@ -29,7 +29,13 @@ struct MenuItem {
 struct ToolSet {
     std::span<const MenuItem> hazards, bonuses;
     bool moves_items = true;  ///< the move and rotate tools
+    /// What the start tool is called here: in an object it places the anchor, which an editor of objects alone
+    /// calls the centre.
+    std::string_view start_label = "tool:start";
 };
+
+/// The label of `tool` on a toolbar with `set`.
+std::string_view label_in(const ToolSet& set, Tool tool);
 
 /// Every tool of the editor.
 extern const ToolSet kEveryTool;

@@ -1,7 +1,7 @@
 #include "editor/screen/workpiece.h"
 
-#include "level_file/level_file.h"
 #include "editor/shelf/names.h"
+#include "level_file/level_file.h"
 #include "platform/files/files.h"
 #include "shell/game.h"
 #include "shell/ui/toast.h"

@@ -1,7 +1,7 @@
 #include "editor/shelf/shelf.h"
 
-#include "level_file/level_file.h"
 #include "editor/shelf/names.h"
+#include "level_file/level_file.h"
 #include "platform/display/picture.h"
 #include "platform/files/files.h"
 #include "shell/store/documents.h"

@@ -2,6 +2,7 @@
 
 #include "platform/display/stage.h"
 #include "shell/furniture/backdrop.h"
+#include "shell/hud.h"
 #include "shell/sounds.h"
 #include "shell/ui/dialog.h"
 #include "shell/ui/key_navigation.h"
@@ -34,6 +35,8 @@ TouchLayoutEditor::TouchLayoutEditor(Game& game)
     gWS.gamepad = gWS.load_pc || pads_.gamepad != 0;
     if (settings_.control == kGamepadScheme) pads_.gamepad = 1;
 
+    // The counters stand where Back does; whatever screen came before, they stay away.
+    game.hud.hide();
     add_backdrop(*this);
     add_buttons();
     add_pad("b_r.png", pads_.r);

@@ -3,7 +3,11 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <array>
+#include <cstdio>
 #include <map>
 #include <vector>
 
@@ -163,10 +167,40 @@ private:
     std::vector<std::unique_ptr<Source>> leaving_;
 };
 
+/// While it lives, what is written to the standard error goes nowhere. The sound library and the system's sound
+/// layers below it print their own lines when there is no device, before the game can say so in one line of its
+/// own; opening the device is the only time they speak. Opening happens before any thread of the game's starts.
+class QuietStandardError {
+public:
+    QuietStandardError() {
+        std::fflush(stderr);
+        saved_ = dup(STDERR_FILENO);
+        const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ >= 0 && nowhere >= 0) dup2(nowhere, STDERR_FILENO);
+        if (nowhere >= 0) close(nowhere);
+    }
+    ~QuietStandardError() {
+        std::fflush(stderr);
+        if (saved_ < 0) return;
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+private:
+    int saved_ = -1;
+};
+
+ALCdevice* open_quietly() {
+    const QuietStandardError quiet;
+    return alcOpenDevice(nullptr);
+}
+
 }  // namespace
 
 std::unique_ptr<Speaker> Speaker::open() {
-    if (ALCdevice* device = alcOpenDevice(nullptr)) {
+    if (ALCdevice* device = open_quietly()) {
         if (ALCcontext* context = alcCreateContext(device, nullptr)) {
             return std::make_unique<DeviceSpeaker>(device, context);
         }

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "platform/core/console.h"
 #include "platform/core/result.h"
 #include "platform/files/files.h"
@@ -63,21 +65,31 @@ Complaint set_links(Settings& settings, const Json& value) {
     return std::nullopt;
 }
 
+constexpr std::string_view kOtherKeys[] = {"device", "probe_timeout", "links"};
+
+bool is_setting(std::string_view name) {
+    return std::ranges::any_of(kTextKeys, [&](const TextKey& key) { return key.name == name; }) ||
+           std::ranges::find(kOtherKeys, name) != std::end(kOtherKeys);
+}
+
 Complaint set(Settings& settings, std::string_view name, const Json& value) {
     for (const TextKey& key : kTextKeys) {
         if (key.name == name) return set_text(settings, key, value);
     }
     if (name == "device") return set_device(settings, value);
     if (name == "probe_timeout") return set_probe_timeout(settings, value);
-    if (name == "links") return set_links(settings, value);
-    return "is not a setting";
+    return set_links(settings, value);  // the one key left that is_setting() knows
 }
 
+/// A key that this build does not know, perhaps one of a later build's, is passed over with a line of its own; a known
+/// key with a wrong value makes the whole file suspect.
 Result<Settings> overridden(Settings settings, const Path& file) {
     const Json json = Json::parse(read_file(file).value_or(""));
     if (!json.is_object()) return Failure{fmt::format("Ignoring {}: it is not a JSON object", file.string())};
     for (const auto& [name, value] : json.members()) {
-        if (const Complaint complaint = set(settings, name, value)) {
+        if (!is_setting(name)) {
+            console::print(fmt::format("Ignoring \"{}\" in {}: it is not a setting", name, file.string()));
+        } else if (const Complaint complaint = set(settings, name, value)) {
             return Failure{fmt::format("Ignoring {}: \"{}\" {}", file.string(), name, *complaint)};
         }
     }
@@ -91,10 +103,14 @@ std::string Settings::link(const std::string& name) const {
     return found == links.end() ? std::string() : found->second;
 }
 
-Settings load_settings(const Folders& folders) {
-    const Result<Settings> shipped = overridden({}, folders.resources / kFileName);
+Settings shipped_settings(const Path& resources) {
+    const Result<Settings> shipped = overridden({}, resources / kFileName);
     if (!shipped) console::fault(shipped.error().message);
-    Settings defaults = shipped.value_or({});
+    return shipped.value_or({});
+}
+
+Settings load_settings(const Folders& folders) {
+    Settings defaults = shipped_settings(folders.resources);
     if (!file_exists(folders.documents / kFileName)) return defaults;
 
     const Result<Settings> own = overridden(defaults, folders.documents / kFileName);

@@ -26,7 +26,11 @@ struct Settings {
     std::string link(const std::string& name) const;
 };
 
-/// A malformed file gives one line on the console and is ignored whole.
+/// A malformed file gives one line on the console and is ignored whole; a key that is not a setting is ignored with
+/// a line of its own, and the file's other keys stand.
 Settings load_settings(const Folders& folders);
+
+/// The settings as shipped in the resource folder, before the player's own file.
+Settings shipped_settings(const Path& resources);
 
 }  // namespace kestrane

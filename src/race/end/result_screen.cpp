@@ -34,7 +34,7 @@ constexpr double kDeltaGap = 12;
 constexpr double kBestSize = 25;
 constexpr double kBestBelow = 44;
 /// Without a rank panel below it, the card sits lower.
-constexpr double kUnrankedOffset = 40;
+constexpr double kUnrankedOffset = 80;
 /// From the card's lower edge to the rank panel's first row, which leaves room for its summary.
 constexpr double kRankPanelBelowCard = 52;
 /// Without medals, the result moves up under the headline and the card shrinks to fit.

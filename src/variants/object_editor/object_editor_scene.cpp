@@ -2,8 +2,8 @@
 
 #include "variants/object_editor/object_words.h"
 
-#include "level_file/level_file.h"
 #include "editor/screen/shared_wiring.h"
+#include "level_file/level_file.h"
 #include "platform/files/files.h"
 #include "platform/runtime/platform.h"
 #include "shell/hud.h"
@@ -64,7 +64,8 @@ Game& on_objects(Game& game) {
 
 }  // namespace
 
-const editor::ToolSet kObjectTools{.hazards = kHazards, .bonuses = kBonuses, .moves_items = false};
+const editor::ToolSet kObjectTools{
+    .hazards = kHazards, .bonuses = kBonuses, .moves_items = false, .start_label = "tool:center"};
 
 ObjectEditorScene::ObjectEditorScene(Game& game)
     : Scene(game),

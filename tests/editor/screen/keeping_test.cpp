@@ -105,6 +105,20 @@ TEST_P(Keeping, LeavingStoresAPhotoThatIsStillOnShow) {
     EXPECT_EQ(list_folder(levels.file("hill").parent_path()), (std::vector<std::string>{"hill", "hill.jpg"}));
 }
 
+TEST_P(Keeping, TheCaptureStaysHalfASecondBesideTheStoredPicture) {
+    author.open_level("hill");
+    remove_file(levels.picture("hill"));
+    author.press("camera.png");
+    for (int frame = 0; frame < 200 && !levels.has_picture("hill"); ++frame) author->frames(1);
+    ASSERT_TRUE(levels.has_picture("hill"));
+    const Path capture = levels.picture("hill").concat("2");
+    EXPECT_TRUE(file_exists(capture));
+    author->wait(480);
+    EXPECT_TRUE(file_exists(capture));
+    author->wait(40);
+    EXPECT_FALSE(file_exists(capture));
+}
+
 INSTANTIATE_TEST_SUITE_P(On, Keeping, testing::Values("desktop", "phone"));
 
 TEST(TestRide, GivesUpWhenThePictureCannotBeWritten) {

@@ -10,6 +10,7 @@
 #include <numeric>
 
 #include "platform/audio/sound_file.h"
+#include "platform/audio/speaker.h"
 #include "platform/core/console.h"
 
 namespace kestrane {
@@ -126,6 +127,15 @@ TEST(SoundFileTest, ALoopedReadCarriesOnFromTheStartWithoutAGap) {
     file->read(SoundFolder::kFrames - 2);
     EXPECT_THAT(file->read(4, true), testing::ElementsAre(3998, 3999, 0, 1));
     EXPECT_EQ(file->read(SoundFolder::kFrames).size(), SoundFolder::kFrames - 2);
+}
+
+TEST(NoSoundDevice, TheGamesOwnLineIsTheOnlyOnePrinted) {
+    setenv("ALSOFT_DRIVERS", "alsa", 1);  // the system's own sound layer, which speaks up when it finds no card
+    testing::internal::CaptureStderr();
+    const std::unique_ptr<audio::Speaker> speaker = audio::Speaker::open();
+    const std::string printed = testing::internal::GetCapturedStderr();
+    if (speaker) GTEST_SKIP() << "This machine has a sound device";
+    EXPECT_EQ(printed, "No sound device: the game runs silently.\n");
 }
 
 }  // namespace

@@ -113,6 +113,19 @@ TEST(Settings, ThePlayersFileOverridesKeyByKey) {
     EXPECT_EQ(own.user_agent, shipped.user_agent);
 }
 
+TEST(Settings, AKeyThatIsNoSettingIsPassedOverAndTheOthersStand) {
+    const test::TempFolders folders;
+    write_file(folders.documents / "kestrane.json",
+               R"({"server": "https://example.org/game/", "theme": "dark", "device": "phone", "links": 3})");
+    EXPECT_EQ(load_settings(folders).server, shipped_settings(folders.resources).server) << "a bad value spoils all";
+
+    write_file(folders.documents / "kestrane.json",
+               R"({"server": "https://example.org/game/", "theme": "dark", "device": "phone", "later": {}})");
+    const Settings own = load_settings(folders);
+    EXPECT_EQ(own.server, "https://example.org/game/");
+    EXPECT_EQ(own.device, Device::phone);
+}
+
 TEST(Settings, AMalformedFileIsIgnoredWhole) {
     const test::TempFolders folders;
     const int faults = console::fault_count();

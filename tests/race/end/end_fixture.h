@@ -22,11 +22,11 @@ inline Level short_level() {
 
 inline constexpr double kShortLevelTime = 3.287;
 
-/// A level of the first world, from a file of the test's own.
-inline void enter_career(test::Player& player, int number = 1, const Level& level = short_level()) {
+/// A level of the first world, or of `world`, from a file of the test's own.
+inline void enter_career(test::Player& player, int number = 1, const Level& level = short_level(), int world = 1) {
     const Path file = player.folders().documents / "career level";
     write_file(file, format_level(level, LevelForm::career));
-    hand_over_career_level(player->game(), *career_world(1), number);
+    hand_over_career_level(player->game(), *career_world(world), number);
     player->gWS().pathLevel = file;
     static_cast<RunMemory&>(player->gWS()) = {};
     player->scene(ride::kGameScene);

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "platform/display/stage.h"
 #include "shell/store/level_record.h"
 #include "shell/store/medal_file.h"
 #include "tests/race/end/end_fixture.h"
@@ -63,6 +64,31 @@ TEST(Finish, ASlowerRunShowsItsDifferenceAndKeepsTheBest) {
     EXPECT_EQ(player->gWS().best, kShortLevelTime);
 }
 
+TEST(Finish, WithoutARankPanelTheResultSitsEightyPointsLower) {
+    const auto result_place = [](bool signed_in) {
+        test::Player player;
+        player.start();
+        test::HttpStub::install(player->platform().network);
+        player->gWS().login = signed_in;
+        player->gWS().nick = signed_in ? "ann" : "empty";
+        enter_career(player);
+        ride_to_finish(player);
+        player->wait(1500);
+        std::vector<Vec2> places;
+        for (const std::string_view text : {"Silver Achieved!", "3.287", "best: 3.287"}) {
+            const std::vector<VisibleText> texts = player->texts();
+            const auto found = std::ranges::find(texts, text, &VisibleText::text);
+            EXPECT_NE(found, texts.end()) << text;
+            places.push_back(found == texts.end() ? Vec2{} : found->centre);
+        }
+        return places;
+    };
+    const std::vector<Vec2> ranked = result_place(true), unranked = result_place(false);
+    ASSERT_EQ(ranked.size(), unranked.size());
+    EXPECT_EQ(ranked[0].y, 56) << "the headline";
+    for (std::size_t i = 0; i < ranked.size(); ++i) EXPECT_EQ(unranked[i], ranked[i] + Vec2(0, 80));
+}
+
 TEST(Menus, ArePausedResumedAndQuitByKeysOnADesktop) {
     test::Player player;
     player.start();
@@ -93,6 +119,30 @@ TEST(Menus, AreWorkedByTouchOnAPhone) {
     EXPECT_EQ(player->where(), "selectlevelGame");
 }
 
+/// Whether every opaque pixel of each shown copy of the picture lies on the screen.
+testing::AssertionResult drawn_within_view(test::Player& player, std::string_view name) {
+    const Bitmap pixels = player->platform().stage.pictures().get(name)->pixels();
+    Box drawn{1, 1, 0, 0};  // as fractions of the picture
+    for (int y = 0; y < pixels.height; ++y) {
+        for (int x = 0; x < pixels.width; ++x) {
+            if (pixels.at(x, y).a == 0) continue;
+            const Box pixel = Box::between({x * 1.0 / pixels.width, y * 1.0 / pixels.height},
+                                           {(x + 1.0) / pixels.width, (y + 1.0) / pixels.height});
+            drawn = drawn.width() < 0 ? pixel : drawn.joined(pixel);
+        }
+    }
+    const Box& view = player->platform().stage.view();
+    for (const Box& box : player.picture_boxes(name)) {
+        const Box on_screen{box.left + drawn.left * box.width(), box.top + drawn.top * box.height(),
+                            box.left + drawn.right * box.width(), box.top + drawn.bottom * box.height()};
+        if (on_screen.clipped(view) != on_screen) {
+            return testing::AssertionFailure() << name << " is drawn from " << on_screen.left << ", " << on_screen.top
+                                               << " to " << on_screen.right << ", " << on_screen.bottom;
+        }
+    }
+    return testing::AssertionSuccess();
+}
+
 TEST(Menus, TheLeaderboardIconStandsInTheBottomLeftCornerOfWhatIsVisible) {
     struct Case {
         std::string device;
@@ -113,6 +163,7 @@ TEST(Menus, TheLeaderboardIconStandsInTheBottomLeftCornerOfWhatIsVisible) {
         ride_of(player).pause();
         player->frames(60);
         EXPECT_THAT(player.pictures("lader.png"), testing::ElementsAre(c.place));
+        EXPECT_TRUE(drawn_within_view(player, "lader.png"));
     }
 }
 

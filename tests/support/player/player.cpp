@@ -12,15 +12,15 @@ constexpr int kFadeFrames = 20;
 /// From a tile's title down to the middle of its picture, in points.
 constexpr double kTilePictureBelowTitle = 60;
 
-void collect_pictures(const Node& node, const Picture& picture, Box in_view, std::vector<Vec2>& centres) {
+void collect_pictures(const Node& node, const Picture& picture, Box in_view, std::vector<Box>& boxes) {
     if (!node->visible || node->alpha <= 0) return;
     if (const Group group = node.as<GroupNode>()) {
         if (group->clip) in_view = in_view.clipped(group->screen_bounds());
-        for (const Node& child : group->children()) collect_pictures(child, picture, in_view, centres);
+        for (const Node& child : group->children()) collect_pictures(child, picture, in_view, boxes);
     } else if (const Image image = node.as<ImageNode>(); image && image->picture == picture) {
         const Box bounds = image->screen_bounds();
         const Box shown = bounds.clipped(in_view);
-        if (shown.width() > 0 && shown.height() > 0) centres.push_back(bounds.centre());
+        if (shown.width() > 0 && shown.height() > 0) boxes.push_back(bounds);
     }
 }
 
@@ -77,11 +77,17 @@ void Player::tap_tile(std::string_view title) {
 }
 
 std::vector<Vec2> Player::pictures(std::string_view name) {
-    Stage& stage = (*this)->platform().stage;
     std::vector<Vec2> centres;
-    if (const Picture picture = stage.pictures().find(name))
-        collect_pictures(stage.root(), picture, stage.view(), centres);
+    for (const Box& box : picture_boxes(name)) centres.push_back(box.centre());
     return centres;
+}
+
+std::vector<Box> Player::picture_boxes(std::string_view name) {
+    Stage& stage = (*this)->platform().stage;
+    std::vector<Box> boxes;
+    if (const Picture picture = stage.pictures().find(name))
+        collect_pictures(stage.root(), picture, stage.view(), boxes);
+    return boxes;
 }
 
 testing::AssertionResult Player::sees_picture(std::string_view name) {

@@ -50,6 +50,8 @@ public:
     /// The centres of the shown copies of a picture of the resource folder, from the bottom up. Buttons and icons
     /// with no words are found by what they show.
     std::vector<Vec2> pictures(std::string_view name);
+    /// Their whole boxes, also where a clip or the edge of the view hides part of them.
+    std::vector<Box> picture_boxes(std::string_view name);
     testing::AssertionResult sees_picture(std::string_view name);
     /// Taps the topmost shown copy of the picture.
     void tap_picture(std::string_view name);

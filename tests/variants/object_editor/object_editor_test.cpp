@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "level_file/level_file.h"
 #include "editor/shelf/shelf.h"
+#include "level_file/level_file.h"
 #include "platform/display/bitmap.h"
 #include "platform/files/base64.h"
 #include "platform/files/files.h"
@@ -57,8 +57,13 @@ protected:
     }
 
     void name_it(std::string_view name) {
-        for (const char c : name) player.tap_text(std::string(1, c));
-        player.tap_text("OK");
+        if (player->gWS().load_pc) {
+            player->type(name);
+            player->key("enter");
+        } else {
+            for (const char c : name) player.tap_text(std::string(1, c));
+            player.tap_text("OK");
+        }
         player->wait(kFadeMs);
     }
 
@@ -286,6 +291,44 @@ TEST_F(DesktopObjectEditor, KeysOfToolsThatObjectsLackDoNothing) {
     EXPECT_EQ(std::next(joint)->text, "8");
 }
 
+class ObjectEditorOn : public ObjectEditor, public testing::WithParamInterface<const char*> {
+protected:
+    ObjectEditorOn() : ObjectEditor(GetParam()) {
+        enter();
+        name_it("hat");
+    }
+};
+
+TEST_P(ObjectEditorOn, TheCentreToolIsCalledSo) {
+    press("startplayerb.png");
+    player->wait(100);
+    EXPECT_TRUE(player.sees("tool:center"));
+    EXPECT_EQ(player->gWS().sav_tool.label, "tool:center");
+}
+
+TEST_P(ObjectEditorOn, TheHelpKeepsItsHintsBesideTheButtons) {
+    press("208.png");
+    player->wait(kFadeMs);
+    for (const std::string_view hint : {"Hold the button on the screen", "to save custom colors",
+                                        "Double click on centr", "moves the camera to him", "save object"}) {
+        EXPECT_TRUE(player.sees(hint)) << hint;
+    }
+}
+
+TEST_P(ObjectEditorOn, TheCaptureStaysHalfASecondBesideTheStoredPicture) {
+    press("camera.png");
+    for (int frame = 0; frame < 200 && !objects().has_picture("hat"); ++frame) player->frames(1);
+    ASSERT_TRUE(objects().has_picture("hat"));
+    const Path capture = objects().picture("hat").concat("2");
+    EXPECT_TRUE(file_exists(capture));
+    player->wait(480);
+    EXPECT_TRUE(file_exists(capture));
+    player->wait(40);
+    EXPECT_FALSE(file_exists(capture));
+}
+
+INSTANTIATE_TEST_SUITE_P(On, ObjectEditorOn, testing::Values("phone", "desktop"));
+
 class ObjectEditorWords : public ObjectEditor, public testing::WithParamInterface<const char*> {
 protected:
     ObjectEditorWords() : ObjectEditor("desktop", true, GetParam()) {}
@@ -349,6 +392,13 @@ TEST_P(ObjectEditorWords, StandAsWrittenInEveryLanguage) {
     for (const std::string_view help : {"take a picture of the object", "save object", "on/off grid shaping"}) {
         EXPECT_TRUE(player.sees(help));
     }
+
+    // The colour picker is the game's, and speaks its language.
+    player->key("f1");
+    player->wait(kFadeMs);
+    player->tap({18, 98});  // the colour swatch, at the top of the left column
+    player->wait(100);
+    EXPECT_TRUE(player.sees(player->game().language.get_text("custom colors:")));
 }
 
 INSTANTIATE_TEST_SUITE_P(In, ObjectEditorWords, testing::Values("en-US", "ru-RU"));
