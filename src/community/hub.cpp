@@ -52,9 +52,12 @@ Text Hub::add_tile(const Mode& mode, std::string_view caption) {
 
 void Hub::open(std::string_view scene) {
     game_.sounds.menu_yes_play();
-    if (!game_.server.isRechable()) return game_.toast.say("check_network");
-    if (scene == kChallengeScene) gWS.NomerLevel = 1;
-    change_scene(scene);
+    if (probe_.pending()) return;
+    probe_ = game_.server.isRechable(scope(), [this, scene = std::string(scene)](bool reachable) {
+        if (!reachable) return game_.toast.say("check_network");
+        if (scene == kChallengeScene) gWS.NomerLevel = 1;
+        change_scene(scene);
+    });
 }
 
 void Hub::ask_level_count(int retries_left) {

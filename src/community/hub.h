@@ -5,6 +5,7 @@
 
 #include "shell/furniture/menu_frame.h"
 #include "shell/scene.h"
+#include "shell/server/probes.h"
 
 namespace kestrane::community {
 
@@ -28,6 +29,7 @@ private:
     MenuFrame frame_;
     std::vector<Button> tiles_;
     Text level_count_;
+    ProbeHandle probe_;
 };
 
 }  // namespace kestrane::community

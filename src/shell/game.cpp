@@ -8,6 +8,7 @@
 #include "shell/sounds.h"
 #include "shell/ui/dialog.h"
 #include "shell/ui/key_navigation.h"
+#include "shell/ui/save_notice.h"
 #include "shell/ui/toast.h"
 
 namespace kestrane {
@@ -53,6 +54,8 @@ Game::Game(Platform& host)
       Kn(own<KeyNavigation>(*this)),
       race_clock(own<RaceClock>(*this)) {
     follow_window_shape(*this);
+    report_failed_saves(*this);
+    platform.scope.each_frame([this] { server.poll(); });
 }
 
 Game::~Game() {

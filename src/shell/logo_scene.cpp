@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "platform/files/files.h"
 #include "platform/runtime/platform.h"
 #include "shell/career_hand_over.h"
@@ -19,6 +21,9 @@
 namespace kestrane {
 namespace {
 
+/// The first frame is drawn before the player's files are read: on a first start, making them takes longer than
+/// opening the window.
+constexpr int kFilesFrame = 2;
 constexpr int kRatingFileFrame = 120;
 constexpr int kHandOverFrame = 181;
 
@@ -46,14 +51,24 @@ void LogoScene::decode_ahead(PictureLibrary& pictures) {
 }
 
 LogoScene::LogoScene(Game& game) : Scene(game) {
+    // The files are made beside the first frame, which reads none of them. They touch nothing but the folder.
     const bool has_gamepad = game.platform.system.device.model == kGamepadPhoneModel;
-    prepare_documents(game.folders, has_gamepad ? kGamepadScheme : SettingFile().control);
-    load_player_files();
+    documents_ = std::async(std::launch::async, prepare_documents, game.folders,
+                            has_gamepad ? kGamepadScheme : SettingFile().control);
     choose_layout(game);
-    prepare_touch_layout();
     show_pictures();
-    go_online();
     scope().each_frame([this] { on_frame(); });
+}
+
+LogoScene::~LogoScene() {
+    ready_files();
+}
+
+void LogoScene::ready_files() {
+    if (std::exchange(files_ready_, true)) return;
+    documents_.get();
+    load_player_files();
+    prepare_touch_layout();
 }
 
 void LogoScene::load_player_files() {
@@ -94,15 +109,22 @@ void LogoScene::show_pictures() {
 }
 
 void LogoScene::go_online() {
-    // A host that drops the probe holds the frame for the whole time-out: do not wait for it twice.
-    gWS.off = !gWS.inet_est || !game_.server.is_online();
+    went_online_ = true;
+    gWS.off = !*gWS.inet_est;
     if (!gWS.off) sign_in_saved_player(game_);
 }
 
 void LogoScene::on_frame() {
     ++frames_;
+    if (frames_ == kFilesFrame) ready_files();
+    // The start-up's probe runs beside the logo, whose frames outlast its time-out. The sign-in reads the files.
+    if (!went_online_ && files_ready_ && gWS.inet_est) go_online();
     if (frames_ == kRatingFileFrame && !file_exists(RatingFile::path(game_.folders))) RatingFile().save(game_.folders);
-    if (frames_ == kHandOverFrame) playgame();
+    // A host that is slower than the time-out keeps the logo up, rather than the menu without its answer.
+    if (frames_ >= kHandOverFrame && went_online_ && !handed_over_) {
+        handed_over_ = true;
+        playgame();
+    }
 }
 
 void LogoScene::playgame() {

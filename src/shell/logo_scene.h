@@ -2,6 +2,8 @@
 // for the device and signs the saved player in; then it hands over to the main menu, or to the first lesson.
 #pragma once
 
+#include <future>
+
 #include "shell/scene.h"
 
 namespace kestrane {
@@ -9,8 +11,14 @@ namespace kestrane {
 class LogoScene : public Scene {
 public:
     explicit LogoScene(Game& game);
+    /// A logo that is left before its second frame has still readied the files.
+    ~LogoScene() override;
     /// Starts decoding the pictures of the first frame, which would otherwise wait for them once the window is open.
     static void decode_ahead(PictureLibrary& pictures);
+
+    /// Waits for the folders and the default files, which are made beside the first frame, and reads the player's,
+    /// once: on the second frame, or earlier for a screen that is built behind the logo and reads them.
+    void ready_files();
 
 private:
     void load_player_files();
@@ -21,7 +29,11 @@ private:
     void on_frame();
     void playgame();
 
+    std::future<void> documents_;
     int frames_ = 0;
+    bool files_ready_ = false;
+    bool went_online_ = false;  ///< Once the probe has answered, and the saved player has been signed in.
+    bool handed_over_ = false;
 };
 
 }  // namespace kestrane

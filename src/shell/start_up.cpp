@@ -3,6 +3,7 @@
 #include "platform/runtime/platform.h"
 #include "shell/logo_scene.h"
 #include "shell/online.h"
+#include "shell/server/server.h"
 #include "shell/store/setting_file.h"
 
 namespace kestrane {
@@ -21,8 +22,10 @@ void start_up(Game& game) {
     game.setting = HelpFlags::load_or_create(game.folders);
     start_online_counters(game);
     start_chest_clock(game);
-    game.gWS.inet_est = game.server.is_online();
-    if (game.gWS.inet_est) check_clock_and_build(game);
+    game.server.is_online(game.platform.scope, [&game](bool online) {
+        game.gWS.inet_est = online;
+        if (online) check_clock_and_build(game);
+    });
     game.gWS.random_online = game.platform.random.between(kLeastOnlinePadding, kMostOnlinePadding);
     show_logo(game);
 }

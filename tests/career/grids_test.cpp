@@ -41,7 +41,10 @@ TEST(WorldGrid, AWorldOpensAtExactlyItsMedalPoints) {
 
 TEST(WorldGrid, KeysReachTheLastWorldAndFindItAgainAfterEveryDetour) {
     test::Player player;
-    for (int world = 2; world <= 8; ++world) MedalFile{.medal1 = 24}.save(player.folders(), world);
+    // Every world but the last at gold, which opens the last.
+    for (int world = 1; world < kWorldCount; ++world) {
+        MedalFile{.medal1 = career_world(world)->level_count()}.save(player.folders(), world);
+    }
     player.start()->scene("selectlevelWorld");
     for (int column = 1; column <= 13; ++column) press(player, {"right"});
     press(player, {"down", "down"});
@@ -81,7 +84,7 @@ protected:
 };
 
 TEST_F(LevelGridTest, RecountsTheWorldsMedalsFromTheBests) {
-    MedalFile{5, 9, 9, 9}.save(folders(), 2);
+    MedalFile{5, 4, 4, 4}.save(folders(), 2);
     for (const auto& [title, best] : {std::pair{"Africa", 10.0}, {"Stairs", 12.3}, {"Antarctica", 21}, {"Sledo", 1}}) {
         CareerBest{best}.save(folders(), title, BestFormat::clock);
     }

@@ -1,13 +1,17 @@
 // Each stored file missing, empty or garbled, and a disk that fills up in play: the game starts and runs on, and
 // every other file keeps its bytes.
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
+#include <chrono>
 #include <map>
 #include <string>
 
 #include "level_file/level_file.h"
 #include "platform/files/files.h"
+#include "platform/runtime/platform.h"
 #include "tests/support/full_disk.h"
+#include "tests/support/http_stub.h"
 #include "tests/support/player/player.h"
 #include "tests/support/server/test_client.h"
 
@@ -121,6 +125,31 @@ TEST(StoredFiles, EachFileMissingEmptyGarbledOrAFolderLeavesTheOthersAlone) {
                     << other << ", after " << name << " was " << damage.name;
             }
         }
+    }
+}
+
+long peak_memory_kib() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+TEST(StoredFiles, AFileFarLargerThanItsKindIsDamagedAndNotRead) {
+    constexpr std::uintmax_t kHuge = std::uintmax_t{512} << 20;
+    constexpr long kMoreMemoryKib = 64 << 10;
+    for (const char* name : {"setting", "myname"}) {
+        // Online, so that the saved player is signed in from `myname`.
+        Player player({.driver = {.prepare = [](Platform& platform) { HttpStub::install(platform.network); }}});
+        const Path file = player.folders().documents / name;
+        ASSERT_TRUE(write_file(file, ""));
+        fs::resize_file(file, kHuge);  // Sparse: it takes no room on the disk.
+        const long memory_before = peak_memory_kib();
+        const auto started = std::chrono::steady_clock::now();
+        player.start();
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2)) << name;
+        EXPECT_LT(peak_memory_kib() - memory_before, kMoreMemoryKib) << name;
+        EXPECT_EQ(player->where(), "menu") << name;
+        EXPECT_EQ(fs::file_size(file), kHuge) << name << " is left for the player to look at.";
     }
 }
 

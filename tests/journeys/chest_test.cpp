@@ -55,7 +55,7 @@ TEST(ChestJourney, CoinsBuyAChestWhoseCardIsPutOnInTheGarageAndShowsInTheNextRid
     player->wait(1000);
     const auto offer = player->texts();
     player.tap_text(std::to_string(kCheapestChest));  // the offer's own price, on top
-    player->wait(2000);
+    player->wait(2500);  // The probes answer at the next frames, and the key takes two seconds.
     const std::string card = card_shown(player, offer);
     const Item* item = item_named(card);
     ASSERT_NE(item, nullptr) << "No card shown: " << player.sees("\x01").message();

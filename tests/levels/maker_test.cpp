@@ -5,6 +5,7 @@
 #include "levels/clear_start.h"
 #include "levels/contrast.h"
 #include "levels/proof.h"
+#include "levels/stretch.h"
 #include "levels/thumbnail.h"
 
 namespace kestrane::levels {
@@ -96,6 +97,80 @@ TEST(Thumbnail, DrawsTheTrackAsTheRideDoes) {
     const Color fine = picture.at(100, 90);
     EXPECT_LT(fine.g, level.background->g - 0.1);
     EXPECT_GT(fine.g, 0.05);
+}
+
+TEST(Thumbnail, ShowsTheRideAtItsStartingZoomWithBothFlags) {
+    Level level;
+    level.background = kWhite;
+    level.start = Vec2{100, -40};
+    level.finish = Vec2{400, -40};
+    level.track = {{{0, 0}, {500, 0}, kBlack, 20}};
+    const auto solid = [](std::uint8_t r, std::uint8_t b) {
+        Bitmap bitmap{16, 16, {}};
+        for (int i = 0; i < 16 * 16; ++i) bitmap.rgba.insert(bitmap.rgba.end(), {r, 0, b, 255});
+        return bitmap;
+    };
+    const ObjectPictures flags{{"start_flag.png", solid(255, 0)}, {"fin.png", solid(0, 255)}};
+    const Bitmap picture = draw_thumbnail(level, flags, {}, {400, 240});
+    // A pixel is a point of the ride's screen: the line, 20 thick, is 14 pixels thick at the zoom of 0.7.
+    int dark = 0, column = 200;
+    for (int y = 0; y < picture.height; ++y) dark += picture.at(column, y).r < 0.5 ? 1 : 0;
+    EXPECT_NEAR(dark, 14, 1);
+    // The flags, 40 points wide, are 28 pixels wide, 210 pixels apart.
+    int red_pixels = 0, blue_pixels = 0, red_left = picture.width, blue_left = picture.width;
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            const Color c = picture.at(x, y);
+            if (c.r > 0.9 && c.g < 0.1) ++red_pixels, red_left = std::min(red_left, x);
+            if (c.b > 0.9 && c.g < 0.1) ++blue_pixels, blue_left = std::min(blue_left, x);
+        }
+    }
+    EXPECT_NEAR(red_pixels, 28 * 28, 120);
+    EXPECT_NEAR(blue_pixels, 28 * 28, 120);
+    EXPECT_NEAR(blue_left - red_left, 210, 1);
+}
+
+TEST(TellingWindow, ShowsTheHazardsOnTheWayTheRiderTakesAndNoPitThatHeFliesOver) {
+    const Vec2 view{570, 340};
+    Level level;
+    level.start = Vec2{0, -60};
+    level.finish = Vec2{6000, -60};
+    // A deep pit from 2000 to 2600, with bombs on its floor that nobody comes near.
+    level.track = {{{-300, 0}, {2000, 0}},
+                   {{2000, 0}, {2000, 900}},
+                   {{2000, 900}, {2600, 900}},
+                   {{2600, 900}, {2600, 0}},
+                   {{2600, 0}, {6300, 0}}};
+    level.bombs = {{2200, 880}, {2300, 880}, {2400, 880}};
+    // Two saws over the road, far from both flags.
+    level.saws = {{{4000, -200}}, {{4100, -200}}};
+    std::vector<Vec2> path;
+    for (double x = 0; x <= 6000; x += 50) path.push_back({x, x > 2000 && x < 2600 ? -150.0 : -60.0});
+
+    const Box followed = telling_window(level, view, path);
+    EXPECT_NEAR(followed.width(), view.x, 1e-9);
+    EXPECT_NEAR(followed.height(), view.y, 1e-9);
+    EXPECT_TRUE(followed.contains({4000, -200}) && followed.contains({4100, -200}));
+    // At the height where the rider rides: halfway down, or higher for more of the ground below him.
+    EXPECT_GE(followed.centre().y, -60 - 1e-9);
+    EXPECT_LE(followed.centre().y, -60 + view.y / 4);
+
+    // Without the saws, the jump over the pit is what the level is about, and the bombs down there are not seen.
+    level.saws.clear();
+    const Box plain = telling_window(level, view, path);
+    EXPECT_TRUE(plain.contains({2300, -150}));
+    EXPECT_FALSE(plain.contains({2300, 880}));
+
+    // Where nobody has ridden yet, every place along the track is tried, and any with track enough in view.
+    const Box unridden = telling_window(level, view);
+    EXPECT_TRUE(unridden.contains({2300, 880}));
+
+    // On a level with nothing else to show, a flag.
+    level.bombs.clear();
+    level.track = {{{-300, 0}, {6300, 0}}};
+    for (Vec2& place : path) place.y = -60;
+    const Box flat = telling_window(level, view, path);
+    EXPECT_TRUE(flat.contains(*level.start) || flat.contains(*level.finish));
 }
 
 TEST(ClearStart, AllowsTheGroundUnderTheWheelsAndNothingElse) {

@@ -1,11 +1,13 @@
 #include "server/api/password_desk.h"
 
 #include <gtest/gtest.h>
+#include <sodium.h>
 
 #include <atomic>
 #include <latch>
 
 #include "server/http/message.h"
+#include "server/secrets.h"
 
 namespace kestrane::test {
 namespace {
@@ -59,6 +61,24 @@ TEST(ServerPasswordDesk, OneAccountTakesTwoThreadsAtMost) {
     EXPECT_LE(desk.most_at_once(), 2);
     EXPECT_GE(refused, 1);
     EXPECT_EQ(desk.matches("ann", "secret", hash), true);  // and the turns are given back
+}
+
+TEST(ServerPasswords, HashesAreArgon2idInTheStoredFormBothWays) {
+    backend::start_cryptography();
+    constexpr backend::HashCost kCost;
+    // A hash that libsodium made, as every server stored them before, still matches, and ours read there too.
+    char stored[crypto_pwhash_STRBYTES];
+    ASSERT_EQ(crypto_pwhash_str_alg(stored, "secret", 6, kCost.passes, kCost.bytes, crypto_pwhash_ALG_ARGON2ID13), 0);
+    EXPECT_TRUE(backend::password_matches("secret", stored));
+    EXPECT_FALSE(backend::password_matches("secreT", stored));
+
+    const std::string made = backend::hash_password("secret", kCost);
+    EXPECT_TRUE(made.starts_with("$argon2id$v=19$m=19456,t=2,p=1$")) << made;
+    EXPECT_EQ(crypto_pwhash_str_verify(made.c_str(), "secret", 6), 0);
+    EXPECT_NE(made, backend::hash_password("secret", kCost)) << "each hash has a salt of its own";
+    for (const std::string& damaged : {std::string(), made.substr(0, 20), std::string("$argon2i$") + made}) {
+        EXPECT_FALSE(backend::password_matches("secret", damaged)) << damaged;
+    }
 }
 
 }  // namespace

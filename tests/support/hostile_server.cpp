@@ -17,6 +17,7 @@ namespace {
 constexpr auto kTrickleGap = std::chrono::milliseconds(20);
 constexpr auto kLongestReply = std::chrono::seconds(60);
 constexpr std::size_t kMostBytes = std::size_t{1} << 30;
+/// Connections served at once, each on a thread of its own; a further one is accepted and left unanswered.
 constexpr std::size_t kMostConnections = 64;
 constexpr std::string_view kBase = "/game/";
 

@@ -7,6 +7,7 @@
 #include "platform/files/files.h"
 #include "platform/widgets/text_buffer.h"
 #include "platform/window/gl_window.h"
+#include "shell/server/server.h"
 
 namespace kestrane {
 namespace {
@@ -41,7 +42,7 @@ std::string key_for(unsigned char character) {
 }  // namespace
 
 Driver::Driver(const Folders& folders, const DriverOptions& options)
-    : platform_(folders, options.seed, Audio::Output::silent) {
+    : platform_(folders, options.seed, Audio::Output::silent), wait_for_probes_(options.wait_for_probes) {
     platform_.stage.resize(options.size);
     draw_offscreen(platform_.stage);
     platform_.system.locale = interface_locale(options.locale);
@@ -61,6 +62,7 @@ void Driver::frames(int count) {
     for (int i = 0; i < count && !has_quit(); ++i) {
         platform_.network.wait_until_idle();
         platform_.decoder.wait_until_idle();
+        if (wait_for_probes_) game_->server.wait_until_idle();
         platform_.run_frame();
     }
 }

@@ -19,6 +19,9 @@ struct DriverOptions {
     std::string startup = "main";
     /// Runs before the game starts, to put a scripted server in place, say.
     std::function<void(Platform&)> prepare;
+    /// Connection probes, like requests, are answered before the next frame. Without this they take the time that
+    /// they take, beside the frames, as in a window.
+    bool wait_for_probes = true;
 };
 
 struct VisibleText {
@@ -74,6 +77,7 @@ private:
     void point(TouchPhase phase, Vec2 position);
 
     Platform platform_;
+    bool wait_for_probes_;
     std::unique_ptr<Game> game_;
     MouseEvent mouse_;
 };

@@ -57,6 +57,42 @@ Legibility legibility(const Level& level, bool inverted) {
     return worst;
 }
 
+LuminanceShares luminance_shares(const Bitmap& picture) {
+    LuminanceShares shares;
+    const auto step = [](double luminance) {
+        return std::clamp(static_cast<int>(luminance * (LuminanceShares::kSteps - 1) + 0.5), 0,
+                          LuminanceShares::kSteps - 1);
+    };
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            const Color pixel = picture.at(x, y);
+            if (pixel.a <= 0) continue;
+            shares.normal[step(relative_luminance(pixel))] += pixel.a;
+            shares.inverted[step(relative_luminance(pixel.inverted()))] += pixel.a;
+        }
+    }
+    return shares;
+}
+
+double typical_contrast(const LuminanceShares& picture, const Level& level, bool inverted) {
+    const double sky = relative_luminance(shown_background(level, inverted));
+    const auto& shares = inverted ? picture.inverted : picture.normal;
+    std::vector<std::pair<double, double>> ratios;
+    double total = 0;
+    for (int i = 0; i < LuminanceShares::kSteps; ++i) {
+        if (shares[i] <= 0) continue;
+        const double luminance = static_cast<double>(i) / (LuminanceShares::kSteps - 1);
+        ratios.emplace_back((std::max(luminance, sky) + kFlare) / (std::min(luminance, sky) + kFlare), shares[i]);
+        total += shares[i];
+    }
+    std::ranges::sort(ratios, std::greater{});
+    double covered = 0;
+    for (const auto& [ratio, share] : ratios) {
+        if ((covered += share) >= total / 2) return ratio;
+    }
+    return 1;
+}
+
 std::string legibility_faults(const Level& level) {
     std::string faults;
     for (const bool inverted : {false, true}) {

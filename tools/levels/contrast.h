@@ -2,15 +2,17 @@
 // contrast ratios of relative luminance (1 for equal colours, 21 for black on white).
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "level_file/level.h"
+#include "platform/display/bitmap.h"
 
 namespace kestrane::levels {
 
-/// What a rider needs to be seen at a glance, and what a line needs.
-inline constexpr double kLeastRiderContrast = 4.5, kLeastLineContrast = 3;
+/// What a rider needs to be seen at a glance, and what a line and a vehicle need.
+inline constexpr double kLeastRiderContrast = 4.5, kLeastLineContrast = 3, kLeastVehicleContrast = 3;
 
 /// Of an sRGB colour: 0 for black, 1 for white.
 double relative_luminance(Color color);
@@ -29,6 +31,18 @@ struct Legibility {
 };
 
 Legibility legibility(const Level& level, bool inverted);
+
+/// How much of what a picture covers is of each luminance, in normal colours and in inverted ones.
+struct LuminanceShares {
+    static constexpr int kSteps = 256;
+    std::array<double, kSteps> normal{}, inverted{};
+};
+
+LuminanceShares luminance_shares(const Bitmap& picture);
+
+/// The contrast against the sky that at least half of what the picture covers reaches: a vehicle whose larger part
+/// melts into the sky is lost, however dark its outlines.
+double typical_contrast(const LuminanceShares& picture, const Level& level, bool inverted);
 
 /// Empty when the level reads in both modes; otherwise what falls short, in words.
 std::string legibility_faults(const Level& level);

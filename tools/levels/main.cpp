@@ -23,7 +23,7 @@ constexpr const char* kUsage =
     "usage: kestrane-levels make RECIPE RESOURCES PROOFS [DEPFILE OUTPUT]\n"
     "       kestrane-levels solve RECIPE PROOFS [--all] [--budget SECONDS] [--seed N] [TITLE...]\n"
     "       kestrane-levels check RECIPE PROOFS\n"
-    "       kestrane-levels sheet RECIPE PICTURE.png [RESOURCES]\n";
+    "       kestrane-levels sheet RECIPE PICTURE.png [RESOURCES [PROOFS]]\n";
 
 void write_bytes(const Path& file, const std::string& bytes) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
@@ -149,14 +149,16 @@ int trace(const std::vector<std::string>& args) {
 }
 
 int sheet(const std::vector<std::string>& args) {
-    if (args.size() != 2 && args.size() != 3) throw std::invalid_argument(kUsage);
+    if (args.size() < 2 || args.size() > 4) throw std::invalid_argument(kUsage);
     const WorldRecipe world = read_recipe(args[0]);
-    const ObjectPictures objects = args.size() == 3 ? read_object_pictures(args[2]) : ObjectPictures{};
+    const ObjectPictures objects = args.size() >= 3 ? read_object_pictures(args[2]) : ObjectPictures{};
     std::vector<Bitmap> pictures;
     for (const LevelRecipe& recipe : world.levels) {
         const BuiltLevel built = build_level(world, recipe);
         pictures.push_back(draw_track(built.level, objects));
-        pictures.push_back(draw_thumbnail(built.level, objects));
+        const std::vector<Vec2> path =
+            args.size() == 4 ? proof_path(built.level, args[3], recipe.title) : std::vector<Vec2>{};
+        pictures.push_back(draw_thumbnail(built.level, objects, path));
     }
     write_bytes(args[1], encode_png(contact_sheet(pictures, 4)));
     return 0;

@@ -32,10 +32,15 @@ Path proof_file(const Path& proofs, const std::string& title) {
     return proofs / title;
 }
 
+std::vector<Vec2> proof_path(const Level& level, const Path& proofs, const std::string& title) {
+    const std::optional<std::string> script = read_text(proof_file(proofs, title));
+    return script ? ride_proof(level, parse_proof(*script)).path : std::vector<Vec2>{};
+}
+
 std::vector<Path> make_world(const WorldRecipe& world, const Path& resources, const Path& proofs) {
     std::filesystem::create_directories(resources / "Game");
     std::vector<Path> read;
-    const ObjectPictures pictures = read_object_pictures(resources);
+    const ObjectPictures pictures = read_every_object_picture(resources);
     // The tiles show them, so a picture drawn anew makes the tiles anew.
     for (const auto& picture : pictures) read.push_back(resources / picture.first);
     for (const LevelRecipe& recipe : world.levels) {
@@ -50,7 +55,8 @@ std::vector<Path> make_world(const WorldRecipe& world, const Path& resources, co
         }
         built.level.thresholds = thresholds_for(built, outcome.result);
         write_bytes(resources / "Game" / recipe.title, format_level(built.level, LevelForm::career));
-        write_bytes(resources / "Game" / (recipe.title + ".jpg"), encode_jpeg(draw_thumbnail(built.level, pictures)));
+        write_bytes(resources / "Game" / (recipe.title + ".jpg"),
+                    encode_jpeg(draw_thumbnail(built.level, pictures, outcome.path)));
     }
     return read;
 }

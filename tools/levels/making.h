@@ -15,6 +15,9 @@ using Path = std::filesystem::path;
 /// The proof of a level, kept under its title; empty when there is none.
 Path proof_file(const Path& proofs, const std::string& title);
 
+/// Where the rider of the level's proof rides, for its picture; empty when it has no proof.
+std::vector<Vec2> proof_path(const Level& level, const Path& proofs, const std::string& title);
+
 /// Throws when a level has no proof, or its proof no longer wins it. Returns the files that it read.
 std::vector<Path> make_world(const WorldRecipe& world, const Path& resources, const Path& proofs);
 

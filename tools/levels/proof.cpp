@@ -91,20 +91,23 @@ Proof parse_proof(std::string_view script) {
 Outcome ride_proof(const Level& level, const Proof& proof) {
     ride::Simulation run(level);
     for (int i = 0; i < kWaitBeforeStart; ++i) run.step();
-    int ticks = 0;
+    Outcome outcome;
+    const auto note_place = [&] { outcome.path.push_back(run.rig().rider[ride::Part::torsoA].position()); };
+    note_place();
     for (const Hold& hold : proof.holds) {
         for (int i = 0; i < hold.ticks; ++i) {
             run.set_throttle(hold.throttle);
             run.set_lean(hold.lean);
             run.step();
-            ++ticks;
+            if (++outcome.ticks % kPathStep == 0) note_place();
             if (run.state().runEnded()) {
-                const bool won = run.state().outcome == ride::Outcome::finished;
-                return {won, won ? run.result() : 0, ticks};
+                outcome.finished = run.state().outcome == ride::Outcome::finished;
+                outcome.result = outcome.finished ? run.result() : 0;
+                return outcome;
             }
         }
     }
-    return {false, 0, ticks};
+    return outcome;
 }
 
 }  // namespace kestrane::levels

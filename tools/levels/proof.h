@@ -31,11 +31,16 @@ struct Proof {
     int ticks() const;
 };
 
+/// Ticks between the places of a run's path.
+inline constexpr int kPathStep = 10;
+
 /// What a run of a proof came to.
 struct Outcome {
     bool finished = false;
     double result = 0;  ///< seconds, or points on a trick level
     int ticks = 0;      ///< from the start to the finish
+    /// Where the rider was, from the start on, every `kPathStep` ticks: where the ride's camera looks.
+    std::vector<Vec2> path;
 };
 
 /// The driver script, with a first comment that says what it proves.

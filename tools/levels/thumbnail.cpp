@@ -1,11 +1,13 @@
 #include "levels/thumbnail.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 
 #include "level_file/level_colors.h"
+#include "levels/stretch.h"
 #include "platform/display/leaves.h"
-#include "platform/display/stage.h"
 #include "platform/files/files.h"
 #include "ride/simulation/ground.h"
 #include "ride/simulation/object_shapes.h"
@@ -22,6 +24,7 @@ constexpr double kMargin = 10;  // pixels, around the whole track
 constexpr Color kNoGravityFill{1, 1, 0}, kGravityFill{0, 0, 1}, kZoneRim = Color::grey(0.666);
 constexpr double kZoneRimWidth = 4;
 constexpr double kSmallPortalWidth = 0.4;
+constexpr std::string_view kStartFlag = "start_flag.png";
 
 /// Straight-alpha drawing with soft edges, in pixels.
 class Canvas {
@@ -137,36 +140,19 @@ Box bounds_of(const Level& level) {
     return box.grown(40);
 }
 
-/// What the ride shows at once, at the zoom that it starts with, in points.
-Vec2 ride_view() {
-    return kContentSize / SettingFile{}.zoom;
+/// Each pixel of the picture is a point of the ride's screen, at the zoom that a ride starts with.
+Vec2 ride_view(PixelSize size) {
+    return Vec2{static_cast<double>(size.width), static_cast<double>(size.height)} / SettingFile{}.zoom;
 }
 
-/// The window of the ride's view over the stretch of the track where the ground climbs and falls the most.
-Box busiest_window(const Level& level, PixelSize size) {
-    const Box whole = bounds_of(level);
-    const double aspect = static_cast<double>(size.height) / size.width;
-    const double width = std::min(whole.width(), ride_view().x);
-    double best = -1, best_left = whole.left;
-    for (double left = whole.left; left + width <= whole.right + 1; left += width / 8) {
-        double busy = 0;
-        for (const LevelLine& line : level.track) {
-            const double mid = (line.start.x + line.end.x) / 2;
-            if (mid >= left && mid <= left + width) busy += std::abs(line.end.y - line.start.y) + 20;
-        }
-        if (busy > best) best = busy, best_left = left;
+std::vector<std::string> object_picture_names() {
+    std::vector<std::string> names;
+    for (const Mark mark : {Mark::finish, Mark::turbo, Mark::bomb, Mark::zvezd, Mark::checkpoint, Mark::grav, Mark::saw,
+                            Mark::min, Mark::portal, Mark::portal_exit}) {
+        names.emplace_back(ride::object_picture(mark));
     }
-    double top = 1e18, bottom = -1e18;
-    for (const LevelLine& line : level.track) {
-        for (const Vec2 p : {line.start, line.end}) {
-            if (p.x >= best_left && p.x <= best_left + width) top = std::min(top, p.y), bottom = std::max(bottom, p.y);
-        }
-    }
-    const double height = width * aspect;
-    const double middle =
-        top > bottom ? whole.centre().y
-                     : std::clamp((top + bottom) / 2 - height * 0.1, bottom - height * 0.75, top + height * 0.6);
-    return {best_left, middle - height / 2, best_left + width, middle + height / 2};
+    names.emplace_back(kStartFlag);
+    return names;
 }
 
 class TrackPicture {
@@ -178,7 +164,7 @@ public:
           offset_(Vec2{size.width / 2.0, size.height / 2.0} - box.centre() * scale_),
           canvas_(size, shown_background(level, false)) {}
 
-    /// In the ride's order: scenery, then the objects, then the solid lines and the finish flag.
+    /// In the ride's order: scenery, then the objects, then the solid lines and the flags.
     Bitmap draw() {
         for (const LevelLine& line : level_.scenery) {
             if (ride::fits_the_world(line)) add_line(line, shown_scenery_color(line, false));
@@ -191,6 +177,7 @@ public:
         for (const LevelLine& line : level_.track) {
             if (ride::is_usable(line)) add_line(line, shown_track_color(line, false));
         }
+        if (level_.start) add_flag(kStartFlag, *level_.start);
         for (const ride::TrackObject& object : track.objects()) {
             if (object.mark == Mark::finish) add_object(object);
         }
@@ -220,6 +207,13 @@ private:
                         object.placement.rotation);
     }
 
+    /// The start has no object of its own: its flag stands where the rider does, as big as the finish's.
+    void add_flag(std::string_view name, Vec2 position) {
+        const auto picture = pictures_.find(name);
+        const double size = ride::object_size(Mark::finish) * scale_;
+        if (picture != pictures_.end()) canvas_.picture(picture->second, at(position), {size, size}, 0);
+    }
+
     const Level& level_;
     const ObjectPictures& pictures_;
     double scale_;
@@ -231,13 +225,21 @@ private:
 
 ObjectPictures read_object_pictures(const std::filesystem::path& resources) {
     ObjectPictures pictures;
-    for (const Mark mark : {Mark::finish, Mark::turbo, Mark::bomb, Mark::zvezd, Mark::checkpoint, Mark::grav, Mark::saw,
-                            Mark::min, Mark::portal, Mark::portal_exit}) {
-        const std::string name(ride::object_picture(mark));
+    for (const std::string& name : object_picture_names()) {
         const std::optional<std::string> bytes = read_file(resources / name);
         if (!bytes) continue;
         if (std::optional<Bitmap> picture = decode_picture(*bytes)) pictures.emplace(name, std::move(*picture));
     }
+    return pictures;
+}
+
+ObjectPictures read_every_object_picture(const std::filesystem::path& resources) {
+    ObjectPictures pictures = read_object_pictures(resources);
+    std::string missing;
+    for (const std::string& name : object_picture_names()) {
+        if (!pictures.contains(name)) missing += (missing.empty() ? "" : ", ") + name;
+    }
+    if (!missing.empty()) throw std::runtime_error(fmt::format("{} lacks {}", resources.string(), missing));
     return pictures;
 }
 
@@ -247,8 +249,8 @@ Bitmap draw_track(const Level& level, const ObjectPictures& pictures, PixelSize 
     return TrackPicture(level, pictures, size, box.grown(grow)).draw();
 }
 
-Bitmap draw_thumbnail(const Level& level, const ObjectPictures& pictures, PixelSize size) {
-    return TrackPicture(level, pictures, size, busiest_window(level, size)).draw();
+Bitmap draw_thumbnail(const Level& level, const ObjectPictures& pictures, std::span<const Vec2> path, PixelSize size) {
+    return TrackPicture(level, pictures, size, telling_window(level, ride_view(size), path)).draw();
 }
 
 Bitmap contact_sheet(const std::vector<Bitmap>& pictures, int columns) {

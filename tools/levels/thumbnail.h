@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -19,12 +20,17 @@ using ObjectPictures = std::map<std::string, Bitmap, std::less<>>;
 
 /// From the game's resource folder; those that it lacks are missing.
 ObjectPictures read_object_pictures(const std::filesystem::path& resources);
+/// The same, but throws naming those that it lacks: a shipped picture must show every object of its level.
+ObjectPictures read_every_object_picture(const std::filesystem::path& resources);
 
 /// The whole track, fitted into the picture.
 Bitmap draw_track(const Level& level, const ObjectPictures& pictures, PixelSize size = kPictureSize);
 
-/// The picture on the level's tile: the busiest stretch of the track, as much of it as the ride shows at once.
-Bitmap draw_thumbnail(const Level& level, const ObjectPictures& pictures, PixelSize size = kPictureSize);
+/// The picture on the level's tile: the stretch of the track that tells what the level is about, drawn as the ride
+/// shows it at the zoom that it starts with, its start and finish flags where they fall.
+/// `path` is where a rider was as he rode it (see `telling_window`).
+Bitmap draw_thumbnail(const Level& level, const ObjectPictures& pictures, std::span<const Vec2> path = {},
+                      PixelSize size = kPictureSize);
 
 /// Pictures side by side, `columns` to a row, for looking over a world at once.
 Bitmap contact_sheet(const std::vector<Bitmap>& pictures, int columns);

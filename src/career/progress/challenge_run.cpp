@@ -60,7 +60,8 @@ Path ChallengeRun::folder(const Folders& folders, int difficulty) {
 }
 
 ChallengeRun ChallengeRun::load(const Folders& folders, int difficulty) {
-    const ChallengeRun run = from_json(Json::parse(read_file(path(folders, difficulty)).value_or("")));
+    const ChallengeRun run =
+        from_json(Json::parse(read_file(path(folders, difficulty), kLargestStateFile).value_or("")));
     // A run without lives was lost just before the program ended.
     const bool playable = run.lives > 0 && run.level_number() <= challenge_difficulty(difficulty).levels;
     return playable ? run : ChallengeRun();

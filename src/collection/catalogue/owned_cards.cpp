@@ -12,7 +12,7 @@ namespace kestrane::collection {
 namespace {
 
 std::optional<OwnedCards> read_cards(const Path& file) {
-    const Json json = Json::parse(read_file(file).value_or(""));
+    const Json json = Json::parse(read_file(file, kLargestStateFile).value_or(""));
     if (!json.is_array()) return std::nullopt;
     OwnedCards cards;
     for (const Json& entry : json.items()) {

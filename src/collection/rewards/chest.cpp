@@ -50,9 +50,12 @@ void Chest::open(ChestKind kind, std::function<void()> pr) {
 }
 
 void Chest::on_tap() {
-    if (!game_.server.is_online()) return game_.toast.say("error_network");
-    if (state_ == State::waiting) return bring_key();
-    if (state_ == State::open) close();
+    if (probe_.pending()) return;
+    probe_ = game_.server.is_online(scope_, [this](bool online) {
+        if (!online) return game_.toast.say("error_network");
+        if (state_ == State::waiting) return bring_key();
+        if (state_ == State::open) close();
+    });
 }
 
 void Chest::bring_key() {

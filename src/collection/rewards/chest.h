@@ -5,6 +5,7 @@
 
 #include "collection/catalogue/draw.h"
 #include "collection/rewards/effects.h"
+#include "shell/server/probes.h"
 
 namespace kestrane {
 class Scene;
@@ -41,6 +42,7 @@ private:
     Casket casket_;
     Image key_, lock_;
     Timer sparkle_timer_;
+    ProbeHandle probe_;
 };
 
 }  // namespace kestrane::collection

@@ -61,9 +61,19 @@ void OfferDialog::describe(const Group& panel, const ChestOffer& offer) const {
 
 void OfferDialog::buy(const ChestOffer& offer) {
     // The chest will probe the public host, and must not be paid for if it cannot open.
-    if (!game_.server.isRechable() || !game_.server.is_online()) {
-        return game_.toast.show("Please try again after checking your network setting.");
-    }
+    if (probe_.pending()) return;
+    probe_ = game_.server.isRechable(scope_, [this, offer](bool reachable) {
+        if (!reachable) return refuse_offline();
+        probe_ =
+            game_.server.is_online(scope_, [this, offer](bool online) { online ? pay_for(offer) : refuse_offline(); });
+    });
+}
+
+void OfferDialog::refuse_offline() {
+    game_.toast.show("Please try again after checking your network setting.");
+}
+
+void OfferDialog::pay_for(const ChestOffer& offer) {
     if (game_.gWS.money < offer.price) {
         scope_.after(20, [this] { game_.toast.say("not_enough_money"); });
         return;

@@ -16,7 +16,10 @@ public:
 
 private:
     void describe(const Group& panel, const ChestOffer& offer) const;
+    /// Once both hosts have answered.
     void buy(const ChestOffer& offer);
+    void refuse_offline();
+    void pay_for(const ChestOffer& offer);
     void close();
 
     Scene& scene_;
@@ -25,6 +28,7 @@ private:
     Chest chest_;
     Group layer_;
     std::function<void()> closed_;
+    ProbeHandle probe_;
 };
 
 }  // namespace kestrane::collection

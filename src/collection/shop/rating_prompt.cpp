@@ -46,11 +46,9 @@ void RatingPrompt::add_question() const {
 void RatingPrompt::add_okay(const std::function<void()>& rate) {
     pulse(scope_, add_green_button(layer_, kOkay, game_.language.get_text("okay")));
     layer_->add_rect(kAcceptZoneCentre, kAcceptZoneSize, kTransparent)->on_tap([this, rate](const TapEvent&) {
-        if (game_.server.is_online()) {
-            rate();
-        } else {
-            game_.toast.say("error_network");
-        }
+        if (probe_.pending()) return true;
+        probe_ = game_.server.is_online(
+            scope_, [this, rate](bool online) { online ? rate() : game_.toast.say("error_network"); });
         return true;
     });
 }

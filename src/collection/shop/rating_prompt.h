@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "platform/time/scope.h"
+#include "shell/server/probes.h"
 
 namespace kestrane {
 class Game;
@@ -35,6 +36,7 @@ private:
     Game& game_;
     Scope scope_;
     Group layer_;
+    ProbeHandle probe_;
 };
 
 }  // namespace kestrane::collection

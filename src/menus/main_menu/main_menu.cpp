@@ -65,7 +65,9 @@ void MainMenu::add_entries() {
     });
     add_entry("online b", "online_img.png", [this] {
         game_.sounds.menu_yes_play();
-        if (server_reachable() && build_accepted()) change_scene("selectCommunity");
+        when_reachable([this] {
+            if (build_accepted()) change_scene("selectCommunity");
+        });
     });
     add_entry("editor b", "editor_img.png", [this] {
         game_.sounds.menu_yes_play();
@@ -131,10 +133,11 @@ void MainMenu::follow_account() {
     account_hint_->text = game_.language.get_text(gWS.login ? "logout" : "login    ");
 }
 
-bool MainMenu::server_reachable() {
-    const bool reachable = game_.server.isRechable();
-    if (!reachable) game_.toast.say("error_network");
-    return reachable;
+void MainMenu::when_reachable(std::function<void()> then) {
+    if (probe_.pending()) return;
+    probe_ = game_.server.isRechable(scope(), [this, then = std::move(then)](bool reachable) {
+        reachable ? then() : game_.toast.say("error_network");
+    });
 }
 
 bool MainMenu::build_accepted() {
@@ -144,10 +147,11 @@ bool MainMenu::build_accepted() {
 }
 
 void MainMenu::open_store() {
-    if (!server_reachable()) return;
-    game_.sounds.menu_yes_play();
-    gWS.perexod = Perexod::store;
-    change_scene("Store");
+    when_reachable([this] {
+        game_.sounds.menu_yes_play();
+        gWS.perexod = Perexod::store;
+        change_scene("Store");
+    });
 }
 
 void MainMenu::ask_to_exit() {

@@ -1,12 +1,14 @@
 // The hub of the game: five buttons, the free chest and the account row.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
 #include "menus/account/account_panel.h"
 #include "menus/main_menu/free_chest.h"
 #include "shell/scene.h"
+#include "shell/server/probes.h"
 #include "shell/ui/menu_button.h"
 
 namespace kestrane::menus {
@@ -29,8 +31,10 @@ private:
     void paint_focus();
     void follow_account();
 
-    /// Each says why not, if not.
-    bool server_reachable();
+    /// Runs `then` at the frame when the game server's host has answered, or says why not. While one probe is on its
+    /// way, another press does nothing.
+    void when_reachable(std::function<void()> then);
+    /// Says why not, if not.
     bool build_accepted();
 
     void open_store();
@@ -44,6 +48,7 @@ private:
     AccountPanel account_;
     Text account_hint_;
     bool focus_shown_ = false;
+    ProbeHandle probe_;
 };
 
 }  // namespace kestrane::menus

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <fstream>
 #include <system_error>
@@ -18,6 +19,8 @@ namespace fs = std::filesystem;
 
 /// Marks a file that is still being written. One left behind by a crash never shows in a listing.
 constexpr std::string_view kUnfinishedSuffix = ".unfinished";
+
+std::atomic<std::uint64_t> write_failures = 0;
 
 bool report(std::string_view action, const Path& path, std::error_code error) {
     if (error) console::print(fmt::format("Cannot {} {}: {}", action, path.string(), error.message()));
@@ -66,10 +69,14 @@ bool file_exists(const Path& file) {
     return fs::is_regular_file(file, ignored);
 }
 
-std::optional<std::string> read_file(const Path& file) {
+std::optional<std::string> read_file(const Path& file, std::uintmax_t largest) {
     std::error_code error;
     const std::uintmax_t size = fs::file_size(file, error);
     if (error) return std::nullopt;
+    if (size > largest) {
+        console::print(fmt::format("Ignoring {}: {} bytes, more than such a file can hold", file.string(), size));
+        return std::nullopt;
+    }
     std::string content(size, '\0');
     std::ifstream stream(file, std::ios::binary);
     if (!stream.read(content.data(), static_cast<std::streamsize>(size))) return std::nullopt;
@@ -83,7 +90,12 @@ bool write_file(const Path& file, std::string_view content, FileAccess access) {
     if (!error) fs::rename(unfinished, file, error);
     if (error) ::unlink(unfinished.c_str());
     if (!error) error = sync_folder(file.parent_path());
+    if (error) ++write_failures;
     return report("write", file, error);
+}
+
+std::uint64_t failed_writes() {
+    return write_failures;
 }
 
 bool remove_file(const Path& file) {

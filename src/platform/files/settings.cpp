@@ -84,7 +84,7 @@ Complaint set(Settings& settings, std::string_view name, const Json& value) {
 /// A key that this build does not know, perhaps one of a later build's, is passed over with a line of its own; a known
 /// key with a wrong value makes the whole file suspect.
 Result<Settings> overridden(Settings settings, const Path& file) {
-    const Json json = Json::parse(read_file(file).value_or(""));
+    const Json json = Json::parse(read_file(file, kLargestStateFile).value_or(""));
     if (!json.is_object()) return Failure{fmt::format("Ignoring {}: it is not a JSON object", file.string())};
     for (const auto& [name, value] : json.members()) {
         if (!is_setting(name)) {

@@ -12,7 +12,7 @@ namespace kestrane {
 struct Settings {
     std::string server;            ///< The game server's base address, ending in "/".
     std::string probe;             ///< "host:port" that tells whether we are online; empty for the game server's.
-    double probe_timeout = 3;      ///< Seconds that a probe may hold up the frame.
+    double probe_timeout = 3;      ///< Seconds that a probe waits for its answer.
     std::string ca_file;           ///< Certificates to trust for HTTPS; empty for the system's.
     std::string user_agent;        ///< The token that the game server expects.
     std::string removal_password;  ///< Lets the game have levels removed from the server.

@@ -25,7 +25,8 @@ public:
 private:
     static constexpr double kJitterMs = 0.5;
 
-    double owed_ms_ = 0;
+    /// The first frame is due at once.
+    double owed_ms_ = kFrameMs;
 };
 
 }  // namespace kestrane

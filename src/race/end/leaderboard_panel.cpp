@@ -40,9 +40,15 @@ LeaderboardPanel::LeaderboardPanel(ride::Ride& ride)
 }
 
 void LeaderboardPanel::open() {
+    const auto can_open = [this] { return in_menus(ride_.menu()) && !ride_.menuBusy && kind_.ranked(); };
+    if (!can_open() || probe_.pending()) return;
+    probe_ = ride_.game.server.isRechable(ride_.scene.scope(), [this, can_open](bool online) {
+        if (can_open()) show_or_refuse(online);
+    });
+}
+
+void LeaderboardPanel::show_or_refuse(bool online) {
     Game& game = ride_.game;
-    if (!in_menus(ride_.menu()) || ride_.menuBusy || !kind_.ranked()) return;
-    const bool online = game.server.isRechable();
     if (online && game.gWS.version_ok == VersionCheck::accepted) {
         leaderboardGroup_->visible = true;
         ride_.menuBusy = true;

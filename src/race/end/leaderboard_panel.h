@@ -8,6 +8,7 @@
 #include "race/end/rules.h"
 #include "race/table/score_table.h"
 #include "ride/ride.h"
+#include "shell/server/probes.h"
 
 namespace kestrane::race {
 
@@ -23,6 +24,8 @@ public:
     bool is_open() const { return table_.has_value(); }
 
 private:
+    /// Once the game server's host has answered the probe.
+    void show_or_refuse(bool online);
     void show_highscores();
     void ask();
 
@@ -31,6 +34,7 @@ private:
     Group leaderboardGroup_;
     std::optional<ScoreTable> table_;
     RequestHandle request_;
+    ProbeHandle probe_;
     int resends_left_ = 0;
 };
 

@@ -38,17 +38,29 @@ Server::Server(Network& network, const Settings& settings, const System& system,
       network_(network),
       settings_(settings),
       system_(system),
-      url_site_(url_site) {}
+      url_site_(url_site),
+      probes_(network) {}
 
-bool Server::is_online() {
-    return network_.probe(settings_.probe_address());
+ProbeHandle Server::is_online(Lifetime owner, ProbeHandler on_answer) {
+    return probes_.start(std::move(owner), settings_.probe_address(), std::move(on_answer));
 }
 
-bool Server::isRechable() {
-    if (!conventions.reachability_address) return true;
-    const bool connected = network_.probe(*conventions.reachability_address);
-    console::print(connected ? "Internet access is available" : "Internet access is not available");
-    return connected;
+ProbeHandle Server::isRechable(Lifetime owner, ProbeHandler on_answer) {
+    // Without an address it always says yes, and as late as any other answer.
+    const std::string address = conventions.reachability_address.value_or("");
+    return probes_.start(std::move(owner), address, [on_answer = std::move(on_answer), address](bool connected) {
+        if (address.empty()) return on_answer(true);
+        console::print(connected ? "Internet access is available" : "Internet access is not available");
+        on_answer(connected);
+    });
+}
+
+void Server::poll() {
+    probes_.poll();
+}
+
+void Server::wait_until_idle() {
+    probes_.wait_until_idle();
 }
 
 RequestHandle Server::send(Lifetime owner, const Request& request, ReplyHandler on_reply) {

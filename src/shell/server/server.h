@@ -9,6 +9,7 @@
 
 #include "platform/net/network.h"
 #include "shell/server/answer.h"
+#include "shell/server/probes.h"
 #include "shell/server/replies.h"
 #include "shell/server/request.h"
 
@@ -40,12 +41,18 @@ public:
 
     ServerConventions conventions;
 
-    // Both probes block the frame, at worst for the settings' time-out.
+    // Both probes run beside the frames, and answer at a later frame, at worst after the settings' time-out. The
+    // handler is dropped with `owner`.
 
     /// Whether the public host answers.
-    bool is_online();
+    ProbeHandle is_online(Lifetime owner, ProbeHandler on_answer);
     /// Whether the game server's host does.
-    bool isRechable();
+    ProbeHandle isRechable(Lifetime owner, ProbeHandler on_answer);
+
+    /// Once a frame: hands over the probes' answers.
+    void poll();
+    /// Blocks until every probe has its answer, which the next `poll` hands over.
+    void wait_until_idle();
 
     /// The handler is dropped with `owner`; the request still goes through.
     RequestHandle send(Lifetime owner, const Request& request, ReplyHandler on_reply);
@@ -94,6 +101,7 @@ private:
     const Settings& settings_;
     const System& system_;
     const std::string& url_site_;
+    Probes probes_;
 };
 
 }  // namespace kestrane

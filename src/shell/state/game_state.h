@@ -123,8 +123,8 @@ struct ServerState {
     std::string vergame = "9.9";
     std::string appStoreID;
     VersionCheck version_ok = VersionCheck::accepted;
-    /// False once the start-up's probe has found no connection, so that the logo need not wait for another.
-    bool inet_est = true;
+    /// Whether the start-up's probe of the public host connected; nothing until it answers, as the logo shows.
+    std::optional<bool> inet_est;
     double GAME_TIME = 0;       ///< The server's clock at its last reply, in seconds.
     double GAME_TIME_SAVE = 0;  ///< The server's clock when the free chest was last opened.
     double secondsLeft = 0;     ///< Minus the seconds since then.

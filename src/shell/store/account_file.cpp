@@ -10,7 +10,7 @@ Path AccountFile::path(const Folders& folders) {
 }
 
 AccountFile AccountFile::load(const Folders& folders) {
-    const std::optional<std::string> text = read_file(path(folders));
+    const std::optional<std::string> text = read_file(path(folders), kLargestStateFile);
     if (!text) return {};
     TextReader reader(*text);
     return {.nick = reader.read_line().value_or(""), .password = reader.read_line().value_or("")};

@@ -10,7 +10,7 @@ Path DiedFile::path(const Folders& folders) {
 }
 
 DiedFile DiedFile::load(const Folders& folders) {
-    TextReader reader(read_file(path(folders)).value_or(""));
+    TextReader reader(read_file(path(folders), kLargestStateFile).value_or(""));
     return {.died = reader.read_number().value_or(0), .money = reader.read_number().value_or(0)};
 }
 
@@ -23,7 +23,7 @@ Path ChestTimeFile::path(const Folders& folders) {
 }
 
 ChestTimeFile ChestTimeFile::load(const Folders& folders) {
-    return {TextReader(read_file(path(folders)).value_or("")).read_number().value_or(0)};
+    return {TextReader(read_file(path(folders), kLargestStateFile).value_or("")).read_number().value_or(0)};
 }
 
 bool ChestTimeFile::save(const Folders& folders) const {
@@ -35,7 +35,7 @@ Path RatingFile::path(const Folders& folders) {
 }
 
 RatingFile RatingFile::load(const Folders& folders) {
-    return {TextReader(read_file(path(folders)).value_or("")).read_number().value_or(0) != 0};
+    return {TextReader(read_file(path(folders), kLargestStateFile).value_or("")).read_number().value_or(0) != 0};
 }
 
 bool RatingFile::save(const Folders& folders) const {

@@ -27,7 +27,7 @@ void create_medal_files(const Folders& folders) {
 }
 
 void create_look_files(const Folders& folders) {
-    if (read_file(RiderLook::path(folders)).value_or("").empty()) RiderLook().save(folders);
+    if (read_file(RiderLook::path(folders), kLargestStateFile).value_or("").empty()) RiderLook().save(folders);
     if (!VehicleLook::load_current(folders)) VehicleLook().save_as_current(folders);
 
     if (file_exists(VehicleLook::path(folders, 1))) return;

@@ -50,7 +50,7 @@ Help help_from(const Json& value) {
 
 HelpFlags HelpFlags::load_or_create(const Folders& folders, std::size_t count) {
     HelpFlags flags;
-    const Json json = Json::parse(read_file(folders.documents / kFileName).value_or(""));
+    const Json json = Json::parse(read_file(folders.documents / kFileName, kLargestStateFile).value_or(""));
     for (const auto& [name, flag] : std::span(kFlags).first(std::min(count, kHelpFlagCount))) {
         flags.*flag = json.is_object() ? help_from(json[name]) : Help::pending;
     }

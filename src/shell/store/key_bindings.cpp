@@ -22,7 +22,7 @@ constexpr Binding kBindings[] = {
 
 KeyBindings KeyBindings::load(const Folders& folders) {
     KeyBindings bindings;
-    const Json json = Json::parse(read_file(folders.documents / kFileName).value_or(""));
+    const Json json = Json::parse(read_file(folders.documents / kFileName, kLargestStateFile).value_or(""));
     if (!json.is_object()) return bindings;
     for (const Binding& binding : kBindings) bindings.*binding.key = json[binding.name].text().value_or("");
     bindings.full = json["full"].number() == 1.0;

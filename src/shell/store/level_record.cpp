@@ -19,7 +19,7 @@ std::optional<Path> record_file(const Folders& folders, std::string_view level) 
 }
 
 TextReader reader_of(const std::optional<Path>& file) {
-    return TextReader(file ? read_file(*file).value_or("") : "");
+    return TextReader(file ? read_file(*file, kLargestStateFile).value_or("") : "");
 }
 
 double read_best(TextReader& reader) {

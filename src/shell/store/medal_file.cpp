@@ -13,13 +13,25 @@ Path file_of(const Folders& folders, std::string_view suffix) {
     return folders.documents / fmt::format("complete{}", suffix);
 }
 
-MedalFile read_medals(const Path& file) {
-    TextReader reader(read_file(file).value_or(""));
+/// A value that is there but is no count of the world's levels, or medals on more levels than the world has, mark
+/// a damaged file: it counts as no progress at all, rather than as medals that were never won.
+MedalFile read_medals(const Path& file, int level_count) {
+    TextReader reader(read_file(file, kLargestStateFile).value_or(""));
+    bool damaged = false;
     const auto read_count = [&] {
-        const int count = whole_number(reader.read_number()).value_or(0);
-        return count >= 0 && count <= kCareerLevelCount ? count : 0;
+        const std::optional<double> number = reader.read_number();
+        if (!number && reader.at_end()) return 0;
+        const std::optional<int> count = whole_number(number);
+        damaged = damaged || !count || *count < 0 || *count > level_count;
+        return count.value_or(0);
     };
-    return {read_count(), read_count(), read_count(), read_count()};
+    const MedalFile medals{read_count(), read_count(), read_count(), read_count()};
+    if (damaged || medals.medal1 + medals.medal2 + medals.medal3 > level_count) return {};
+    return medals;
+}
+
+int level_count_of(const CareerWorld* world) {
+    return world ? world->level_count() : kCareerLevelCount;
 }
 
 }  // namespace
@@ -29,11 +41,11 @@ Path MedalFile::path(const Folders& folders, int world) {
 }
 
 MedalFile MedalFile::load(const Folders& folders, int world) {
-    return read_medals(path(folders, world));
+    return read_medals(path(folders, world), level_count_of(career_world(world)));
 }
 
 MedalFile MedalFile::load_cup(const Folders& folders, std::string_view cup) {
-    return read_medals(file_of(folders, cup));
+    return read_medals(file_of(folders, cup), level_count_of(career_world_named(cup)));
 }
 
 bool MedalFile::save(const Folders& folders, int world) const {

@@ -16,7 +16,8 @@ struct MedalFile {
     int points() const { return 3 * medal1 + 2 * medal2 + medal3; }
 
     static Path path(const Folders& folders, int world);
-    /// A value that is missing or no count reads as 0.
+    /// A value that is missing reads as 0. A file that holds anything but counts that fit the world counts as no
+    /// progress: no level finished, no medals.
     static MedalFile load(const Folders& folders, int world);
     /// The cup screen's files go by the cup's name.
     static MedalFile load_cup(const Folders& folders, std::string_view cup);

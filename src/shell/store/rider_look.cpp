@@ -70,7 +70,7 @@ Path RiderLook::path(const Folders& folders, LookCopy copy) {
 
 RiderLook RiderLook::load(const Folders& folders, LookCopy copy) {
     RiderLook look;
-    TextReader reader(read_file(path(folders, copy)).value_or(""));
+    TextReader reader(read_file(path(folders, copy), kLargestStateFile).value_or(""));
     if (const auto line = reader.read_line()) look.colors = parse_colors(*line);
     for (std::string* part : {&look.custom.head, &look.custom.body, &look.custom.hands, &look.custom.legs}) {
         *part = part_id_or(reader.read_line(), *part);

@@ -34,7 +34,7 @@ Path SettingFile::path(const Folders& folders) {
 
 SettingFile SettingFile::load(const Folders& folders) {
     SettingFile file;
-    const std::optional<std::string> text = read_file(path(folders));
+    const std::optional<std::string> text = read_file(path(folders), kLargestStateFile);
     if (!text) return file;
 
     TextReader reader(*text);

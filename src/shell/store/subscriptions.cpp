@@ -25,7 +25,7 @@ void Subscriptions::remove(std::string_view nick) {
 
 Subscriptions Subscriptions::load(const Folders& folders) {
     Subscriptions subscriptions;
-    const Json json = Json::parse(read_file(folders.documents / kFileName).value_or(""));
+    const Json json = Json::parse(read_file(folders.documents / kFileName, kLargestStateFile).value_or(""));
     for (const Json& entry : json.items()) {
         const std::string nick = entry.as_text().value_or("");
         if (is_safe_server_name(nick) && !subscriptions.contains(nick)) subscriptions.nicks.push_back(nick);

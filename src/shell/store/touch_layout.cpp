@@ -45,7 +45,7 @@ Path TouchLayout::path(const Folders& folders) {
 }
 
 TouchLayout TouchLayout::load(const Folders& folders, const TouchLayout& fallback) {
-    TextReader reader(read_file(path(folders)).value_or(""));
+    TextReader reader(read_file(path(folders), kLargestStateFile).value_or(""));
     TouchLayout layout;
     const auto pads = {&layout.a, &layout.b, &layout.l, &layout.r};
     for (TouchPad* pad : pads) pad->centre = {reader.read_number().value_or(0), reader.read_number().value_or(0)};

@@ -24,7 +24,7 @@ struct ReadLook {
 };
 
 ReadLook read_look(const Path& file) {
-    TextReader reader(read_file(file).value_or(""));
+    TextReader reader(read_file(file, kLargestStateFile).value_or(""));
     const auto read_number_line = [&] { return whole_number(parse_number(reader.read_line().value_or(""))); };
 
     VehicleLook look;

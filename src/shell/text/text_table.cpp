@@ -85,6 +85,8 @@ constexpr TextEntry kTexts[] = {
     {"level_name3", "A name needs at least 3 characters!", "В названии нужно хотя бы 3 символа!"},
     {"picture_level", "Take a photo of your level first!", "Сначала сделай фото уровня!"},
     {"save_failed", "Could not save! The old file is unchanged.", "Не удалось сохранить! Старый файл не изменён."},
+    {"progress_not_saved", "Could not save your progress! Is the disk full?",
+     "Не удалось сохранить прогресс! Диск заполнен?"},
     {"finish_level", "Add a finish or a star first!", "Сначала поставь финиш или звезду!"},
     {"no_sign", "Sign in from the main menu first!", "Сначала войди в аккаунт в главном меню!"},
     {"overwrite_level", "This name is already in use. Overwrite it?", "Такое название уже есть. Перезаписать?"},

@@ -26,6 +26,7 @@ Toast::Toast(Game& game) : game_(game), scope_(game.platform.clock) {}
 
 void Toast::show(std::string_view message, Side from) {
     close();
+    message_ = message;
     layer_ = game_.lGroup->add_group();
     layer_->to_back();
 
@@ -43,6 +44,10 @@ void Toast::show(std::string_view message, Side from) {
 
 void Toast::say(std::string_view key) {
     show(game_.language.get_text(key));
+}
+
+bool Toast::shows(std::string_view message) const {
+    return layer_ && message_ == message;
 }
 
 void Toast::add_guide(Vec2 hideout, Vec2 place, double facing) {

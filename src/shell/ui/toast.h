@@ -1,6 +1,7 @@
 // A short message that the guide pops in to say. It takes no input and goes by itself, or with its screen.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "platform/core/geometry.h"
@@ -20,6 +21,8 @@ public:
     void show(std::string_view message, Side from = Side::right);
     /// The same for a text key.
     void say(std::string_view key);
+    /// Whether the one on screen says `message`.
+    bool shows(std::string_view message) const;
 
 private:
     void add_guide(Vec2 hideout, Vec2 place, double facing);
@@ -31,6 +34,7 @@ private:
     Scope scope_;
     Group layer_;
     std::optional<Group> screen_;
+    std::string message_;
 };
 
 }  // namespace kestrane

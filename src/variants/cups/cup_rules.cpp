@@ -23,7 +23,7 @@ constexpr Cup kCups[] = {
 constexpr double kTurnDistance = 50;
 
 bool passed(const Path& best_file) {
-    TextReader reader(read_file(best_file).value_or(""));
+    TextReader reader(read_file(best_file, kLargestStateFile).value_or(""));
     return reader.read_number().value_or(0) > 0;
 }
 

@@ -89,8 +89,10 @@ void TopTen::update(double time) {
 
 void TopTen::open() {
     if (failed_) return;
-    if (!run_.game.server.is_online()) return run_.game.toast.say("check_network");
-    run_.panel->visible = true;
+    if (probe_.pending()) return;
+    probe_ = run_.game.server.is_online(run_.scene.scope(), [this](bool online) {
+        online ? void(run_.panel->visible = true) : run_.game.toast.say("check_network");
+    });
 }
 
 void TopTen::show(const TopTenList& list) const {

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "shell/server/probes.h"
 #include "variants/early_game/run.h"
 
 namespace kestrane::variants::early {
@@ -39,6 +40,7 @@ private:
     std::string folder_, key_;
     bool failed_ = false;
     Text names_, times_;
+    ProbeHandle probe_;
 };
 
 }  // namespace kestrane::variants::early

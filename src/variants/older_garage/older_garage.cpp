@@ -24,7 +24,7 @@ constexpr Vec2 kVehiclePlace{170, 230};
 constexpr Vec2 kPhoneBack{324, 56.16}, kTabletBack{226.8, 39.312};
 
 int stored_vehicle(const Folders& folders) {
-    TextReader reader(read_file(folders.documents / "veh").value_or(""));
+    TextReader reader(read_file(folders.documents / "veh", kLargestStateFile).value_or(""));
     const int vehicle = whole_number(reader.read_number()).value_or(1);
     return vehicle >= 1 && vehicle <= kVehicles ? vehicle : 1;
 }

@@ -19,7 +19,7 @@ constexpr RiderColors kPresets[OlderLook::kColors] = {
 }  // namespace
 
 OlderLook OlderLook::load(const Folders& folders) {
-    TextReader reader(read_file(folders.documents / kFileName).value_or(""));
+    TextReader reader(read_file(folders.documents / kFileName, kLargestStateFile).value_or(""));
     const auto read_choice = [&reader](int most) {
         const int choice = whole_number(reader.read_number()).value_or(1);
         return choice >= 1 && choice <= most ? choice : 1;

@@ -5,6 +5,7 @@
 #include "platform/runtime/platform.h"
 #include "shell/game.h"
 #include "shell/hud.h"
+#include "shell/logo_scene.h"
 #include "shell/race_clock.h"
 #include "shell/server/server.h"
 #include "shell/start_up.h"
@@ -100,10 +101,11 @@ void add_back_routes(Game& game) {
 /// keys in force, the keys work that garage.
 void build_garage_behind_logo(Game& game) {
     SceneManager& scenes = game.platform.scenes;
-    // The logo is made now rather than in the first frame: it readies the files that the garage reads.
+    // The logo is made now rather than in the first frame, and readies at once the files that the garage reads.
     scenes.settle();
-    SceneBase* logo = scenes.current();
+    auto* logo = dynamic_cast<LogoScene*>(scenes.current());
     if (logo == nullptr) return;
+    logo->ready_files();
     console::guarded(
         [&] { logo->keep(std::make_unique<garage::GarageScene>(game, &kOlderGarageKeys, Entrance::unseen)); });
 }
@@ -144,6 +146,7 @@ void start_up_older(Game& game) {
     game.Kn.mute_keys(kMutedKeys);
     add_back_routes(game);
     add_scene<garage::GarageScene>(game, "customize", &kOlderGarageKeys);
+    game.server.is_online(game.platform.scope, [&gWS](bool online) { gWS.inet_est = online; });
     show_logo(game);
     build_garage_behind_logo(game);
 }

@@ -9,6 +9,7 @@
 #include "levels/clear_start.h"
 #include "levels/contrast.h"
 #include "levels/making.h"
+#include "levels/thumbnail.h"
 #include "platform/files/files.h"
 #include "shell/state/career_table.h"
 #include "tests/support/player/player.h"
@@ -62,6 +63,54 @@ TEST(CareerLevels, ShowTheRiderAndTheTrackAgainstTheSkyInBothColourModes) {
         EXPECT_EQ(faults, "") << built.title;
     }
     EXPECT_EQ(hidden, kHiddenTracks) << "a level that is no longer hidden needs no exemption";
+}
+
+TEST(CareerLevels, ShowTheDefaultVehiclesAgainstEverySkyInBothColourModes) {
+    test::TempFolders folders;
+    std::map<std::string, LuminanceShares> looks;
+    for (int vehicle = 1; vehicle <= kLastVehicle; ++vehicle) {
+        // The sled and the hoverboard have no wheels.
+        for (const std::string& name : {fmt::format("v{}_s1.png", vehicle), fmt::format("wheel{}_s1.png", vehicle)}) {
+            const std::optional<std::string> bytes = read_file(folders.resources / name);
+            const std::optional<Bitmap> picture = bytes ? decode_picture(*bytes) : std::nullopt;
+            if (picture) looks.emplace(name, luminance_shares(*picture));
+        }
+    }
+    ASSERT_GE(looks.size(), static_cast<std::size_t>(kLastVehicle));
+    const std::vector<Built> levels = built_levels(folders);
+    for (const auto& [name, look] : looks) {
+        double least = 21;
+        std::string where;
+        for (const Built& built : levels) {
+            for (const bool inverted : {false, true}) {
+                if (const double ratio = typical_contrast(look, built.level, inverted); ratio < least) {
+                    least = ratio;
+                    where = built.title + (inverted ? ", inverted" : "");
+                }
+            }
+        }
+        EXPECT_GE(least, kLeastVehicleContrast) << name << " on " << where;
+    }
+}
+
+TEST(CareerLevels, PicturesAreWhatTheirRecipesDrawWithTheObjectPicturesAsBuilt) {
+    test::TempFolders folders;
+    const ObjectPictures objects = read_every_object_picture(folders.resources);
+    int compared = 0;
+    for (const auto& file : std::filesystem::directory_iterator(KESTRANE_RECIPES)) {
+        if (file.path().extension() != ".recipe") continue;
+        const WorldRecipe world = read_recipe(file.path());
+        for (const LevelRecipe& recipe : world.levels) {
+            const std::optional<std::string> built = read_file(folders.resources / "Game" / (recipe.title + ".jpg"));
+            ASSERT_TRUE(built) << recipe.title;
+            const Level level = build_level(world, recipe).level;
+            const Bitmap afresh = draw_thumbnail(level, objects, proof_path(level, KESTRANE_PROOFS, recipe.title));
+            EXPECT_TRUE(*built == encode_jpeg(afresh))
+                << recipe.title << "'s picture is not what its recipe draws with the pictures as built";
+            ++compared;
+        }
+    }
+    EXPECT_GT(compared, 0);
 }
 
 TEST(CareerLevels, StartWithTheVehicleAndTheRiderClearOfEverything) {

@@ -64,6 +64,30 @@ TEST(Finish, ASlowerRunShowsItsDifferenceAndKeepsTheBest) {
     EXPECT_EQ(player->gWS().best, kShortLevelTime);
 }
 
+TEST(Finish, ABestThatCannotBeSavedSaysSoOnScreenInEitherLanguage) {
+    const std::pair<const char*, const char*> kNotices[] = {{"en-US", "Could not save your progress!"},
+                                                            {"ru-RU", "Не удалось сохранить прогресс!"}};
+    for (const auto& [locale, notice] : kNotices) {
+        test::Player player({.driver = {.locale = locale}});
+        player.start();
+        // A folder in the best's place can be neither read nor replaced.
+        make_folder(player.folders().documents / "Game_new" / "Tutorial 1" / "in a folder");
+        enter_career(player);
+        player->wait(2500);
+        ASSERT_FALSE(player.sees(notice)) << "Only the finish saves.";
+        player->key_down("up");
+        bool told = false;
+        for (int frame = 0; frame < 360 && !told; ++frame) {
+            player->frames(1);
+            told = player.sees(notice);
+        }
+        player.run("keyup up\nwait 8000");
+        EXPECT_TRUE(told) << locale;
+        EXPECT_EQ(ride_of(player).menu(), Menu::finished) << "The game goes on.";
+        EXPECT_EQ(CareerBest::load(player.folders(), "Tutorial 1").best, 0);
+    }
+}
+
 TEST(Finish, WithoutARankPanelTheResultSitsEightyPointsLower) {
     const auto result_place = [](bool signed_in) {
         test::Player player;

@@ -7,6 +7,7 @@
 #include "platform/runtime/platform.h"
 #include "shell/online.h"
 #include "shell/scene.h"
+#include "shell/server/server.h"
 #include "shell/sounds.h"
 #include "shell/store/rider_look.h"
 #include "shell/store/setting_file.h"
@@ -19,6 +20,9 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+/// The logo's files are made beside its first frame, and are there by its second.
+constexpr int kFilesFrames = 2;
 
 /// One run of the program, with empty scenes in place of the menu and the ride.
 struct Program {
@@ -33,7 +37,10 @@ struct Program {
     }
 
     void frames(int count) {
-        for (int frame = 0; frame < count; ++frame) platform.run_frame();
+        for (int frame = 0; frame < count; ++frame) {
+            game.server.wait_until_idle();
+            platform.run_frame();
+        }
     }
 
     const std::string& scene() const { return platform.scenes.current_name(); }
@@ -83,13 +90,14 @@ std::map<std::string, std::string> default_documents() {
 TEST_F(StartUpTest, TheFirstStartWritesTheDefaultsAndRidesTheFirstLesson) {
     Program program(folders);
     program.start();
+    program.frames(kFilesFrames);
     EXPECT_EQ(documents(), default_documents());
     for (const char* name : {"Game_new", "favorites", "records", "myfavorites", "myobjects", "challenge1", "challenge2",
                              "challenge3", "userlevels"}) {
         EXPECT_TRUE(is_directory(folders.documents / name)) << name;
     }
 
-    program.frames(119);
+    program.frames(119 - kFilesFrames);
     EXPECT_EQ(get("R.dat"), std::nullopt);
     program.frames(1);
     EXPECT_EQ(get("R.dat"), "0");
@@ -154,6 +162,7 @@ TEST_F(StartUpTest, FilesCutShortAnywhereStillStart) {
         for (const auto& [name, content] : default_documents()) put(name, content.substr(0, length));
         Program program(folders);
         program.start();
+        program.frames(kFilesFrames);
         EXPECT_EQ(program.gWS.veh, 1) << length;
         EXPECT_GT(SettingFile::load(folders).zoom, 0) << length;
     }
@@ -180,6 +189,7 @@ TEST_F(StartUpTest, TheDeviceAndTheScreenChooseTheLayout) {
         Program program(folders);
         program.platform.stage.resize(expected.window);
         program.start();
+        program.frames(kFilesFrames);
 
         const GameState& gWS = program.gWS;
         EXPECT_EQ(std::tie(gWS.ipad, gWS.aspectRatio, gWS.gamepad),
@@ -195,6 +205,7 @@ TEST_F(StartUpTest, AnOlderBuildsTouchLayoutIsReplacedOnce) {
         put("control", own);
         Program program(folders);
         program.start();
+        program.frames(kFilesFrames);
         EXPECT_TRUE(program.gWS.gamepad);
         EXPECT_EQ(get("control") != own, is_replaced);
     }

@@ -75,13 +75,25 @@ TEST_F(StoreTest, OnlyItsOwnerCanReadTheAccount) {
 
 TEST_F(StoreTest, MedalsAddUpAndProgressNeverFalls) {
     put("complete1", "5\n2\n1\n1\n");
-    put("complete2", "1\n-4\n1e30\n2");
+    put("complete2", "1\n0\n0\n2");
     EXPECT_EQ(stored_medal_points(folders), 11);
 
     for (const int level : {3, 7}) raise_open_level(folders, 1, level, 6);
     EXPECT_EQ(get("complete1"), "5\n2\n1\n1\n");
     raise_open_level(folders, 1, 6, 6);
     EXPECT_EQ(get("complete1"), "6\n2\n1\n1\n");
+}
+
+TEST_F(StoreTest, AMedalFileThatDoesNotFitItsWorldCountsNothing) {
+    // World 13 has six levels.
+    for (const std::string_view damaged :
+         {"0\n7\n0\n0\n", "6\n3\n3\n1\n", "1\n-4\n1e30\n2", "x\n6\n0\n0\n", "0\n2.5\n0\n0\n", "\xff\xfe\x00\x07"}) {
+        put("complete13", damaged);
+        EXPECT_EQ(MedalFile::load(folders, 13), MedalFile()) << damaged;
+        EXPECT_EQ(stored_medal_points(folders), 0) << damaged;
+    }
+    put("complete13", "4\n6\n");
+    EXPECT_EQ(MedalFile::load(folders, 13), (MedalFile{.OpenLev = 4, .medal1 = 6})) << "A short file is whole so far.";
 }
 
 TEST_F(StoreTest, RecordsKeepTheirSpellingAndTheirFolder) {

@@ -1,0 +1,43 @@
+#include "shell/server/probes.h"
+
+#include <chrono>
+
+#include "platform/net/network.h"
+
+namespace kestrane {
+
+Probes::Probes(Network& network) : network_(network) {}
+
+Probes::~Probes() = default;
+
+ProbeHandle Probes::start(Lifetime owner, std::string address, ProbeHandler on_answer) {
+    // The network's probe makes a connection of its own, apart from the transfers of the main thread.
+    auto connected = std::async(std::launch::async,
+                                [&network = network_, address = std::move(address)] { return network.probe(address); });
+    const auto answered = std::make_shared<bool>(false);
+    probes_.push_back({std::move(owner), std::move(on_answer), answered, std::move(connected)});
+    ProbeHandle handle;
+    handle.answered_ = answered;
+    return handle;
+}
+
+void Probes::poll() {
+    std::vector<Probe> ready, waiting;
+    for (Probe& probe : probes_) {
+        const bool has_answer = probe.connected.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        (has_answer ? ready : waiting).push_back(std::move(probe));
+    }
+    probes_ = std::move(waiting);
+    // After the list is settled: a handler may start another probe.
+    for (Probe& probe : ready) {
+        const bool connected = probe.connected.get();
+        *probe.answered = true;
+        if (probe.owner.alive() && probe.on_answer) probe.on_answer(connected);
+    }
+}
+
+void Probes::wait_until_idle() {
+    for (const Probe& probe : probes_) probe.connected.wait();
+}
+
+}  // namespace kestrane

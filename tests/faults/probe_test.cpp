@@ -1,0 +1,84 @@
+// A host that never takes a connection: the probes run beside the frames, at start-up and on "online", and the
+// game goes on offline.
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "shell/store/documents.h"
+#include "shell/store/setting_file.h"
+#include "tests/support/player/player.h"
+#include "tests/support/silent_host.h"
+
+namespace kestrane::test {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
+constexpr milliseconds kLongestGap{50};
+/// Beyond the probe's time-out of 3 s.
+constexpr auto kPatience = std::chrono::seconds(6);
+
+/// Runs the game a frame at a time, and keeps the longest wall-clock time that one frame took.
+struct FrameWatch {
+    void frames(int count) {
+        for (int frame = 0; frame < count; ++frame) {
+            const auto started = Clock::now();
+            player->frames(1);
+            longest = std::max(longest, Clock::now() - started);
+        }
+    }
+
+    /// Until `done` holds or the patience runs out.
+    template <class Done>
+    void frames_until(Done done) {
+        for (const auto end = Clock::now() + kPatience; !done() && Clock::now() < end;) frames(1);
+    }
+
+    Player& player;
+    Clock::duration longest{};
+};
+
+Vec2 centre_of(Player& player, std::string_view text) {
+    for (const VisibleText& shown : player->texts()) {
+        if (shown.text == text) return shown.centre;
+    }
+    ADD_FAILURE() << "no text " << text << ": " << player.sees(text).message();
+    return {};
+}
+
+TEST(SilentHost, TheProbesHoldUpNoFrameAndTheGameGoesOnOffline) {
+    const SilentHost host;
+    Player player({.server = host.server(), .driver = {.wait_for_probes = false}});
+    // A returning player's folder: a first start makes its files on the logo's second frame, in one go.
+    prepare_documents(player.folders(), SettingFile().control);
+
+    const auto launched = Clock::now();
+    player.launch();
+    EXPECT_LT(Clock::now() - launched, milliseconds(500)) << "The first frame waits for nothing.";
+    FrameWatch start_up{player};
+    start_up.frames_until([&] { return player->where() == "menu"; });
+    EXPECT_LT(start_up.longest, kLongestGap);
+    ASSERT_EQ(player->where(), "menu") << "The logo hands over once the probe has given up.";
+    EXPECT_TRUE(player->gWS().off);
+    player->wait(3000);  // Until the menu has slid in.
+
+    // A press, and a second one while the first waits.
+    FrameWatch press{player};
+    const Vec2 online = centre_of(player, "online");
+    for (int time = 0; time < 2; ++time) {
+        player->mouse(online);
+        press.frames(1);
+        player->mouse(online, true);
+        press.frames(3);
+        player->mouse(online);
+        press.frames(3);
+    }
+    press.frames_until([&] { return bool(player.sees("No connection")); });
+    EXPECT_LT(press.longest, kLongestGap);
+    EXPECT_TRUE(player.sees("No connection"));
+    EXPECT_EQ(player->where(), "menu");
+}
+
+}  // namespace
+}  // namespace kestrane::test
