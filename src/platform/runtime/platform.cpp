@@ -18,6 +18,8 @@ Platform::Platform(Folders game_folders, std::uint64_t seed, Audio::Output outpu
 void Platform::run_frame() {
     scenes.settle();
     clock.begin_frame();
+    // First, so that a picture asked for in this frame comes at the next one at the soonest.
+    decoder.poll();
     // After each event, so that no later one reaches the listeners of a scene that has been left.
     while (input.deliver_next(clock.now_ms())) scenes.settle();
     network.poll();
