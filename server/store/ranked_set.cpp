@@ -98,7 +98,9 @@ bool RankedSet::remove(Key key) {
 }
 
 void RankedSet::move(Key from, Key to) {
-    // Where the two paths up the tree meet, the counts stay as they are.
+    // Where the two paths up the tree meet, the counts stay as they are. The rows are changed, and so locked, in the
+    // order of every change to a set, up from level 0 and by node within a level, so that two writes that share
+    // nodes never wait for each other both.
     database_.transaction([&] {
         database_.run(
             "WITH RECURSIVE up(level, node, delta) AS ("
@@ -106,7 +108,7 @@ void RankedSet::move(Key from, Key to) {
             " UNION ALL SELECT level + 1, node / 256, delta FROM up WHERE level < ?4)"
             "INSERT INTO ranked_nodes (tree, level, node, n) "
             "SELECT CAST(?1 AS INTEGER), level, node, sum(delta) FROM up GROUP BY level, node HAVING sum(delta) != 0 "
-            "ON CONFLICT (tree, level, node) DO UPDATE SET n = ranked_nodes.n + excluded.n",
+            "ORDER BY level, node ON CONFLICT (tree, level, node) DO UPDATE SET n = ranked_nodes.n + excluded.n",
             tree_, from, to, top_level_);
         database_.run("DELETE FROM ranked_nodes WHERE tree = ?1 AND level = 0 AND node = ?2 AND n = 0", tree_, from);
     });
@@ -148,12 +150,14 @@ void RankedSet::build(const std::vector<Key>& keys) {
 }
 
 void RankedSet::add_count(Key key, int delta) {
+    // In the order of `move`, up from level 0; the top node, which every change shares, is held the shortest.
     database_.run(
         "WITH RECURSIVE up(level, node) AS ("
         " SELECT 0, CAST(?2 AS BIGINT)"
         " UNION ALL SELECT level + 1, node / 256 FROM up WHERE level < ?3)"
         "INSERT INTO ranked_nodes (tree, level, node, n) SELECT CAST(?1 AS INTEGER), level, node, CAST(?4 AS BIGINT) "
-        "FROM up WHERE true ON CONFLICT (tree, level, node) DO UPDATE SET n = ranked_nodes.n + excluded.n",
+        "FROM up WHERE true ORDER BY level ON CONFLICT (tree, level, node) DO UPDATE SET n = ranked_nodes.n + "
+        "excluded.n",
         tree_, key, top_level_, delta);
 }
 

@@ -168,9 +168,9 @@ int stored_version(Database& database) {
 }  // namespace
 
 void prepare_schema(Database& database, std::string_view name, UnixTime now) {
-    // Servers that start together on one database take turns here (writers take one lock), and only the first
-    // creates the tables.
+    // Servers that start together on one database take turns here, and only the first creates the tables.
     database.transaction([&] {
+        database.take_turn();
         const int version = stored_version(database);
         if (version > kSchemaVersion) {
             throw std::runtime_error(
