@@ -115,8 +115,9 @@ void Levels::like(Id level, Id player) {
         }
         // Counted first, which locks the level: another like of it waits here, and then moves the keys that this
         // one has put in their new places.
-        database_.run("UPDATE levels SET likes = likes + 1 WHERE id = ?1", level);
-        LevelFacts before = facts(level);
+        LevelFacts before = facts_of(
+            level, database_.query(
+                       "UPDATE levels SET likes = likes + 1 WHERE id = ?1 RETURNING author, likes, starter, trick", level));
         --before.likes;
         lists_.like(before);
     });
@@ -136,7 +137,10 @@ bool Levels::claim_like_reward(Id player, Id author) {
 }
 
 LevelFacts Levels::facts(Id level) {
-    Rows row = database_.query("SELECT author, likes, starter, trick FROM levels WHERE id = ?1", level);
+    return facts_of(level, database_.query("SELECT author, likes, starter, trick FROM levels WHERE id = ?1", level));
+}
+
+LevelFacts Levels::facts_of(Id level, Rows row) {
     if (!row.next()) throw std::runtime_error("a level was removed while it was changed");
     return {.id = level,
             .author = row.integer(0),

@@ -62,6 +62,8 @@ public:
 
 private:
     LevelFacts facts(Id level);
+    /// From a row of author, likes, starter and trick.
+    static LevelFacts facts_of(Id level, Rows row);
 
     Database& database_;
     Records& records_;
