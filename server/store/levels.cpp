@@ -116,8 +116,9 @@ void Levels::like(Id level, Id player) {
         // Counted first, which locks the level: another like of it waits here, and then moves the keys that this
         // one has put in their new places.
         LevelFacts before = facts_of(
-            level, database_.query(
-                       "UPDATE levels SET likes = likes + 1 WHERE id = ?1 RETURNING author, likes, starter, trick", level));
+            level,
+            database_.query("UPDATE levels SET likes = likes + 1 WHERE id = ?1 RETURNING author, likes, starter, trick",
+                            level));
         --before.likes;
         lists_.like(before);
     });
