@@ -102,19 +102,20 @@ TEST_F(TwoServers, OneDiesUnderLoadAndTheOtherLosesNothing) {
 TEST_F(TwoServers, HoldTheSignUpLimitAsOne) {
     constexpr int kSignUps = 40;  // all at once from one address, half on each server
     constexpr int kLimit = 10;    // an hour, by default
-    std::atomic<int> accepted = 0, refused = 0;
+    std::atomic<int> accepted = 0, refused = 0, failed = 0;
     {
         std::vector<std::jthread> threads;
         for (int i = 0; i < kSignUps; ++i) {
             threads.emplace_back([&, i] {
                 TestClient client((i % 2 == 0 ? first : second).address());
                 const HttpReply reply = client.post(fmt::format("/scr/nick_r.php?n=new{}&p=secret", i));
-                ++(reply.ok() ? accepted : reply.status == 429 ? refused : accepted);
+                ++(reply.ok() ? accepted : reply.status == 429 ? refused : failed);
             });
         }
     }
     EXPECT_EQ(accepted, kLimit);
     EXPECT_EQ(refused, kSignUps - kLimit);
+    EXPECT_EQ(failed, 0);
     TestClient visitor(first.address());
     int accounts = 0;
     for (int i = 0; i < kSignUps; ++i)
