@@ -98,18 +98,21 @@ Response register_player(const Call& call) {
     const std::string& nick = call.name("n");
     const std::string& password = password_of(call);
 
-    if (call.service.store()->limits.count(kSignUps, call.request.client, call.now, kHour) >=
-        call.service.config().sign_ups_per_hour) {
+    const std::int64_t most_sign_ups = call.service.config().sign_ups_per_hour;
+    // Spares the hash of a sign-up that would be refused; the count that holds is the one in the transaction.
+    if (call.service.store()->limits.count(kSignUps, call.request.client, call.now, kHour) >= most_sign_ups) {
         throw Refusal(Status::too_many, "too many sign-ups from this address; wait an hour");
     }
     if (call.service.store()->players.is_taken(nick)) throw Refusal(Status::conflict, "the nick is taken");
     const std::string hash = call.service.password_desk().hash(nick, password, call.service.config().hash_cost);
     const auto store = call.service.store();
     store->database.transaction([&] {
-        // Another server may have taken the nick while the password was hashed.
+        // Another server may have taken the nick, or counted sign-ups, while the password was hashed.
         if (store->players.is_taken(nick)) throw Refusal(Status::conflict, "the nick is taken");
+        if (!store->limits.claim(kSignUps, call.request.client, 1, most_sign_ups, call.now, kHour)) {
+            throw Refusal(Status::too_many, "too many sign-ups from this address; wait an hour");
+        }
         store->players.add(nick, hash);
-        store->limits.add(kSignUps, call.request.client, 1, call.now, kHour);
     });
     return done();
 }
@@ -148,11 +151,10 @@ Response add_own_experience(const Call& call) {
     const Player player = call.sender_named(*store, call.name("n"));
     std::int64_t total = 0;
     store->database.transaction([&] {
-        const std::string subject = std::to_string(player.id);
-        if (store->limits.count(kExperience, subject, call.now, kMinute) + points > kExperiencePerMinute) {
+        if (!store->limits.claim(kExperience, std::to_string(player.id), points, kExperiencePerMinute, call.now,
+                                 kMinute)) {
             throw Refusal(Status::too_many, "more experience than play can give in a minute");
         }
-        store->limits.add(kExperience, subject, points, call.now, kMinute);
         total = store->players.add_experience(player.id, points);
     });
     return number_reply(total);
