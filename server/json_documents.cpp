@@ -33,7 +33,11 @@ std::optional<SettingsFile> parse_settings(std::string_view text) {
     const std::pair<const char*, std::optional<int>*> limits[] = {
         {"connections_per_address", &settings.connections_per_address},
         {"request_seconds", &settings.request_seconds},
-        {"sign_ups_per_hour", &settings.sign_ups_per_hour}};
+        {"sign_ups_per_hour", &settings.sign_ups_per_hour},
+        {"header_seconds", &settings.header_seconds},
+        {"lowest_body_rate", &settings.lowest_body_rate},
+        {"body_mib_in_flight", &settings.body_mib_in_flight},
+        {"body_mib_per_account", &settings.body_mib_per_account}};
     for (const auto& [key, value] : limits) {
         const auto found = document.find(key);
         if (found == document.end()) continue;
