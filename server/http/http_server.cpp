@@ -8,15 +8,13 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <condition_variable>
 #include <cstdlib>
 #include <cstring>
-#include <map>
 #include <mutex>
-#include <thread>
 #include <vector>
 
+#include "server/http/arrival_watch.h"
 #include "server/http/body_budget.h"
 #include "server/http/open_files.h"
 #include "server/http/worker_pool.h"
@@ -25,8 +23,6 @@ namespace kestrane::backend {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 constexpr size_t kLargestBody = 3 << 20;
 constexpr size_t kMebibyte = 1 << 20;
 /// Each waiting connection costs a socket and its buffers, and no thread.
@@ -34,7 +30,6 @@ constexpr unsigned kMostConnections = 10'000;
 /// Files kept open besides the connections: the database's, the listening sockets, the event loops' own.
 constexpr size_t kOtherFiles = 256;
 constexpr unsigned kIdleSeconds = 15;
-constexpr auto kDeadlineChecks = std::chrono::milliseconds(250);
 /// Threads that wait on sockets; each takes its share of the connections.
 constexpr unsigned kEventLoops = 4;
 /// Threads that answer. More than the database's connections (40 for PostgreSQL), so that requests that wait for a
@@ -57,81 +52,15 @@ struct Incoming {
 
 }  // namespace
 
-/// What the callbacks share: the handlers, the workers, and the connections whose request is still arriving.
+/// What the callbacks share: the handlers, the workers, and the watch on arriving requests.
 struct HttpServer::Context {
-    enum class Stage { head, body, answering };
-
-    struct Arriving {
-        int socket;
-        Stage stage = Stage::head;
-        Clock::time_point since = Clock::now(), body_since = since;
-        size_t received = 0;
-    };
+    using Stage = ArrivalWatch::Stage;
 
     Context(Handler handler, Screen screen, const ListenOptions& options)
         : handler(std::move(handler)),
           screen(std::move(screen)),
-          request_time(std::chrono::seconds(options.request_seconds)),
-          header_time(std::chrono::seconds(std::min(options.header_seconds, options.request_seconds))),
-          lowest_body_rate(options.lowest_body_rate),
-          budget(options.body_mib_in_flight * kMebibyte, options.body_mib_per_account * kMebibyte) {
-        watcher = std::thread([this] { watch(); });
-    }
-
-    ~Context() {
-        {
-            const std::lock_guard lock(mutex);
-            stopping = true;
-        }
-        woken.notify_all();
-        watcher.join();
-    }
-
-    void started(MHD_Connection* connection, int socket) {
-        const std::lock_guard lock(mutex);
-        arriving[connection] = {socket};
-    }
-
-    void enter(MHD_Connection* connection, Stage stage) {
-        const std::lock_guard lock(mutex);
-        if (const auto found = arriving.find(connection); found != arriving.end()) {
-            Arriving& request = found->second;
-            request.stage = stage;
-            if (stage == Stage::head) request = {request.socket};
-            if (stage == Stage::body) request.body_since = Clock::now();
-        }
-    }
-
-    void received(MHD_Connection* connection, size_t bytes) {
-        const std::lock_guard lock(mutex);
-        if (const auto found = arriving.find(connection); found != arriving.end()) found->second.received += bytes;
-    }
-
-    void closed(MHD_Connection* connection) {
-        const std::lock_guard lock(mutex);
-        arriving.erase(connection);
-    }
-
-    bool too_slow(const Arriving& request, Clock::time_point now) const {
-        if (request.stage == Stage::answering) return false;
-        if (now - request.since >= request_time) return true;
-        if (request.stage == Stage::head) return now - request.since >= header_time;
-        const std::chrono::duration<double> body_time = now - request.body_since;
-        return body_time >= header_time && request.received < body_time.count() * lowest_body_rate;
-    }
-
-    /// Shuts the sockets of requests that take too long to arrive, which their event loop then closes.
-    void watch() {
-        std::unique_lock lock(mutex);
-        while (!woken.wait_for(lock, kDeadlineChecks, [this] { return stopping; })) {
-            const Clock::time_point now = Clock::now();
-            for (auto& [connection, request] : arriving) {
-                if (!too_slow(request, now)) continue;
-                shutdown(request.socket, SHUT_RDWR);
-                request.stage = Stage::answering;  // once is enough
-            }
-        }
-    }
+          budget(options.body_mib_in_flight * kMebibyte, options.body_mib_per_account * kMebibyte),
+          watch(options) {}
 
     /// Suspends the connection and runs the job on a worker, which resumes it; false once the server is stopping.
     bool hand_over(MHD_Connection* connection, std::function<void()> job) {
@@ -140,7 +69,7 @@ struct HttpServer::Context {
             if (closing) return false;
             ++handed_over;
         }
-        enter(connection, Stage::answering);
+        watch.enter(connection, Stage::answering);
         MHD_suspend_connection(connection);
         workers.give([this, connection, job = std::move(job)] {
             job();
@@ -160,15 +89,12 @@ struct HttpServer::Context {
 
     Handler handler;
     Screen screen;
-    Clock::duration request_time, header_time;
-    double lowest_body_rate;
     BodyBudget budget;
+    ArrivalWatch watch;
     std::mutex mutex;
-    std::condition_variable woken, all_back;
-    bool stopping = false, closing = false;
+    std::condition_variable all_back;
+    bool closing = false;
     size_t handed_over = 0;
-    std::map<MHD_Connection*, Arriving> arriving;
-    std::thread watcher;
     WorkerPool workers{kWorkers};
 };
 
@@ -313,7 +239,7 @@ MHD_Result on_screened(Context& context, MHD_Connection* connection, Incoming& i
     }
     incoming.reserved = true;
     incoming.stage = Incoming::Stage::arriving;
-    context.enter(connection, Context::Stage::body);
+    context.watch.enter(connection, Context::Stage::body);
     return MHD_YES;
 }
 
@@ -344,7 +270,7 @@ MHD_Result on_request(void* shared, MHD_Connection* connection, const char* path
     std::string& body = incoming.request.body;
     incoming.too_large |= body.size() + *data_size > kLargestBody;
     if (!incoming.too_large) body.append(data, *data_size);
-    context.received(connection, *data_size);
+    context.watch.received(connection, *data_size);
     *data_size = 0;
     return MHD_YES;
 }
@@ -357,15 +283,16 @@ void on_request_over(void* shared, MHD_Connection* connection, void** state, MHD
     }
     delete incoming;
     *state = nullptr;
-    context.enter(connection, Context::Stage::head);  // the next request's time begins
+    context.watch.enter(connection, Context::Stage::head);  // the next request's time begins
 }
 
 void on_connection(void* shared, MHD_Connection* connection, void**, MHD_ConnectionNotificationCode code) {
     auto& context = *static_cast<Context*>(shared);
     if (code == MHD_CONNECTION_NOTIFY_STARTED) {
-        context.started(connection, MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd);
+        context.watch.started(connection,
+                              MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd);
     } else {
-        context.closed(connection);
+        context.watch.closed(connection);
     }
 }
 
