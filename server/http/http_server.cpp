@@ -245,6 +245,7 @@ MHD_Result on_screened(Context& context, MHD_Connection* connection, Incoming& i
 
 MHD_Result on_body_end(Context& context, MHD_Connection* connection, Incoming& incoming) {
     if (incoming.too_large) return send_too_large(connection);
+    incoming.stage = Incoming::Stage::answering;
     const bool handed = context.hand_over(connection, [&context, &incoming] {
         incoming.response = answer([&] { return context.handler(incoming.request); });
         incoming.stage = Incoming::Stage::answered;
