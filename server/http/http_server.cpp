@@ -29,6 +29,7 @@ constexpr size_t kMebibyte = 1 << 20;
 constexpr unsigned kMostConnections = 10'000;
 /// Files kept open besides the connections: the database's, the listening sockets, the event loops' own.
 constexpr size_t kOtherFiles = 256;
+/// For a connection on which nothing moves, also while its answer is sent to a client that does not read it.
 constexpr unsigned kIdleSeconds = 15;
 /// Threads that wait on sockets; each takes its share of the connections.
 constexpr unsigned kEventLoops = 4;
@@ -211,7 +212,7 @@ MHD_Result send_unavailable(MHD_Connection* connection) {
     return send(connection, {"the server is stopping", Status::unavailable});
 }
 
-/// A request without a body is screened and answered in one go; one with a body is screened before it is read.
+/// A request with a body is screened before the body is read; one without is screened and answered in one go.
 MHD_Result on_head(Context& context, MHD_Connection* connection, const char* path, const char* method, void** state) {
     if (!has_clear_framing(connection)) return send(connection, {"unclear body length", Status::bad_request});
     const size_t announced = announced_body(connection);
@@ -219,15 +220,14 @@ MHD_Result on_head(Context& context, MHD_Connection* connection, const char* pat
 
     auto* incoming = new Incoming{.request = request_of(connection, path, method), .announced = announced};
     *state = incoming;
+    if (announced == 0) {
+        // Screened with its answer, after its end: an answer given before the end of a request ends its connection.
+        incoming->stage = Incoming::Stage::arriving;
+        return MHD_YES;
+    }
     const bool handed = context.hand_over(connection, [&context, incoming] {
         incoming->screening = screen(context, incoming->request);
-        if (incoming->announced > 0) {
-            incoming->stage = Incoming::Stage::screened;
-            return;
-        }
-        const auto& refusal = incoming->screening.refusal;
-        incoming->response = refusal ? *refusal : answer([&] { return context.handler(incoming->request); });
-        incoming->stage = Incoming::Stage::answered;
+        incoming->stage = Incoming::Stage::screened;
     });
     return handed ? MHD_YES : send_unavailable(connection);
 }
@@ -247,7 +247,9 @@ MHD_Result on_body_end(Context& context, MHD_Connection* connection, Incoming& i
     if (incoming.too_large) return send_too_large(connection);
     incoming.stage = Incoming::Stage::answering;
     const bool handed = context.hand_over(connection, [&context, &incoming] {
-        incoming.response = answer([&] { return context.handler(incoming.request); });
+        if (incoming.announced == 0) incoming.screening = screen(context, incoming.request);
+        const auto& refusal = incoming.screening.refusal;
+        incoming.response = refusal ? *refusal : answer([&] { return context.handler(incoming.request); });
         incoming.stage = Incoming::Stage::answered;
     });
     return handed ? MHD_YES : send_unavailable(connection);

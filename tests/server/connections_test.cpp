@@ -85,6 +85,17 @@ std::string cookie_header(const TestServer& server, const std::string& nick) {
     return "Cookie: " + cookie_of(client.receive(2s)) + "\r\n";
 }
 
+TEST(ServerConnections, OneConnectionCarriesRequestAfterRequest) {
+    TestServer server;
+    RawClient client("127.0.0.1", server.port());
+    for (const std::string body : {"", "hello", ""}) {
+        client.send(fmt::format("POST /game/scr/get_died.php HTTP/1.1\r\nHost: x\r\nContent-Length: {}\r\n\r\n{}",
+                                body.size(), body));
+        EXPECT_TRUE(client.receive(300ms).starts_with("HTTP/1.1 200")) << body;
+        EXPECT_FALSE(client.closed()) << body;
+    }
+}
+
 TEST(ServerConnections, ABodyOfUnclearLengthIsRefused) {
     TestServer server;
     const std::string plain = "hello", chunked = "5\r\nhello\r\n0\r\n\r\n";
