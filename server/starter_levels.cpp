@@ -38,6 +38,7 @@ void list_starter_levels(Store& store, const fs::path& folder, UnixTime now) {
     if (store.count(Counter::starter_levels) > 0 || !fs::is_directory(folder)) return;
     std::vector<NewLevel> levels = read_starter_levels(folder);
     store.database.transaction([&] {
+        store.database.take_turn();
         if (store.count(Counter::starter_levels) > 0) return;  // another server on the database was quicker
         const auto studio = store.players.find(kStudioNick);
         const Id author = studio ? studio->id : store.players.add(kStudioNick, "");

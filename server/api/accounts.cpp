@@ -46,28 +46,28 @@ std::string client_and_nick(const Call& call, std::string_view nick) {
     return call.request.client + ' ' + std::string(nick);
 }
 
-bool allows_sign_in(Store& store, const Call& call, std::string_view nick) {
-    return store.limits.count(kFailures, call.request.client, call.now, kMinute) < kFailuresPerClient &&
-           store.limits.count(kFailuresForNick, client_and_nick(call, nick), call.now, kMinute) < kFailuresPerNick;
-}
-
-/// Every sign-in counts, right or wrong, and before its hash: past these a flood costs the server no hashes. One
-/// refused is not counted.
-void count_sign_in(Store& store, const Call& call, std::string_view nick) {
+/// Every sign-in counts, right or wrong, and claims a failure that a right password gives back, all before its hash
+/// and in one transaction: sign-ins arriving at once, on any server of the database, never pass the limits, and past
+/// them a flood costs no hashes. One refused counts nothing.
+void claim_sign_in(Store& store, const Call& call, std::string_view nick) {
     const Config& config = call.service.config();
+    const std::string subject = client_and_nick(call, nick);
     store.database.transaction([&] {
+        if (!store.limits.claim(kFailures, call.request.client, 1, kFailuresPerClient, call.now, kMinute) ||
+            !store.limits.claim(kFailuresForNick, subject, 1, kFailuresPerNick, call.now, kMinute)) {
+            throw Refusal(Status::unavailable, "too many failed sign-ins; wait a minute");
+        }
         if (store.limits.add(kSignIns, call.request.client, 1, call.now, kMinute) > config.sign_ins_per_minute ||
-            store.limits.add(kSignInsForNick, client_and_nick(call, nick), 1, call.now, kMinute) >
-                config.sign_ins_per_nick_per_minute) {
+            store.limits.add(kSignInsForNick, subject, 1, call.now, kMinute) > config.sign_ins_per_nick_per_minute) {
             throw Refusal(Status::too_many, "too many sign-ins; wait a minute");
         }
     });
 }
 
-void count_failed_sign_in(Store& store, const Call& call, std::string_view nick) {
+void give_failure_back(Store& store, const Call& call, std::string_view nick) {
     store.database.transaction([&] {
-        store.limits.add(kFailures, call.request.client, 1, call.now, kMinute);
-        store.limits.add(kFailuresForNick, client_and_nick(call, nick), 1, call.now, kMinute);
+        store.limits.add(kFailures, call.request.client, -1, call.now, kMinute);
+        store.limits.add(kFailuresForNick, client_and_nick(call, nick), -1, call.now, kMinute);
     });
 }
 
@@ -98,18 +98,21 @@ Response register_player(const Call& call) {
     const std::string& nick = call.name("n");
     const std::string& password = password_of(call);
 
-    if (call.service.store()->limits.count(kSignUps, call.request.client, call.now, kHour) >=
-        call.service.config().sign_ups_per_hour) {
+    const std::int64_t most_sign_ups = call.service.config().sign_ups_per_hour;
+    // Spares the hash of a sign-up that would be refused; the count that holds is the one in the transaction.
+    if (call.service.store()->limits.count(kSignUps, call.request.client, call.now, kHour) >= most_sign_ups) {
         throw Refusal(Status::too_many, "too many sign-ups from this address; wait an hour");
     }
     if (call.service.store()->players.is_taken(nick)) throw Refusal(Status::conflict, "the nick is taken");
     const std::string hash = call.service.password_desk().hash(nick, password, call.service.config().hash_cost);
     const auto store = call.service.store();
     store->database.transaction([&] {
-        // Another server may have taken the nick while the password was hashed.
+        // Another server may have taken the nick, or counted sign-ups, while the password was hashed.
         if (store->players.is_taken(nick)) throw Refusal(Status::conflict, "the nick is taken");
+        if (!store->limits.claim(kSignUps, call.request.client, 1, most_sign_ups, call.now, kHour)) {
+            throw Refusal(Status::too_many, "too many sign-ups from this address; wait an hour");
+        }
         store->players.add(nick, hash);
-        store->limits.add(kSignUps, call.request.client, 1, call.now, kHour);
     });
     return done();
 }
@@ -119,16 +122,18 @@ Response sign_in(const Call& call) {
     const std::string& password = password_of(call);
 
     // Not "false": on that the game would forget its saved account.
-    if (!allows_sign_in(*call.service.store(), call, nick)) {
-        throw Refusal(Status::unavailable, "too many failed sign-ins; wait a minute");
-    }
-    count_sign_in(*call.service.store(), call, nick);
+    claim_sign_in(*call.service.store(), call, nick);
     const auto player = call.service.store()->players.find(nick);
     const std::string hash = player ? call.service.store()->players.password_hash(player->id) : "";
-    if (!call.service.password_desk().matches(nick, password, hash)) {
-        count_failed_sign_in(*call.service.store(), call, nick);
-        return yes_or_no(false);
+    bool matches = false;
+    try {
+        matches = call.service.password_desk().matches(nick, password, hash);
+    } catch (const Refusal&) {
+        give_failure_back(*call.service.store(), call, nick);  // no hash, no guess
+        throw;
     }
+    if (!matches) return yes_or_no(false);
+    give_failure_back(*call.service.store(), call, nick);
 
     const std::string token = new_token();
     call.service.store()->players.add_sign_in(player->id, hash_token(token), call.now);
@@ -148,11 +153,10 @@ Response add_own_experience(const Call& call) {
     const Player player = call.sender_named(*store, call.name("n"));
     std::int64_t total = 0;
     store->database.transaction([&] {
-        const std::string subject = std::to_string(player.id);
-        if (store->limits.count(kExperience, subject, call.now, kMinute) + points > kExperiencePerMinute) {
+        if (!store->limits.claim(kExperience, std::to_string(player.id), points, kExperiencePerMinute, call.now,
+                                 kMinute)) {
             throw Refusal(Status::too_many, "more experience than play can give in a minute");
         }
-        store->limits.add(kExperience, subject, points, call.now, kMinute);
         total = store->players.add_experience(player.id, points);
     });
     return number_reply(total);

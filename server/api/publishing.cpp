@@ -42,11 +42,13 @@ Response remove_level(const Call& call, const Player& sender, std::string_view n
     return done();
 }
 
-/// The three requests of a level arrive at once on three connections, so each changes its draft in a transaction.
+/// The three requests of a level arrive at once on three connections, so each changes its draft in a transaction,
+/// holding the author until its end: on servers that share a database the next one then finds what the first did.
 void change_draft(const Call& call, const Player& author, std::string_view name,
                   const std::function<void(Store&, Draft&)>& change) {
     const auto store = call.service.store();
     store->database.transaction([&] {
+        store->players.hold(author.id);
         Draft draft = open_draft(*store, author, name, call.now);
         change(*store, draft);
         store->drafts.save(draft, call.now);
@@ -68,6 +70,7 @@ Response upload_picture(const Call& call) {
 
     const auto store = call.service.store();
     store->database.transaction([&] {
+        store->players.hold(author.id);
         if (const auto level = store->levels.find(name)) {  // its text and confirmation were quicker
             expect_author(*level, author);
             if (!store->levels.add_picture(level->id, picture)) {
@@ -76,7 +79,7 @@ Response upload_picture(const Call& call) {
             return;
         }
         Draft draft = open_draft(*store, author, name, call.now);
-        draft.level.picture = std::move(picture);
+        draft.level.picture = picture;  // a copy: the transaction may run again
         store->drafts.save(draft, call.now);
     });
     return done();
@@ -90,7 +93,7 @@ Response upload_level(const Call& call) {
 
     change_draft(call, author, key.name, [&](Store&, Draft& draft) {
         set_vehicle(draft, key.vehicle, draft.confirmed);
-        draft.level.text = std::move(text);
+        draft.level.text = text;
     });
     return done();
 }

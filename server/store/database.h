@@ -126,9 +126,15 @@ public:
         return rows.next() ? std::optional(rows.text(0)) : std::nullopt;
     }
 
-    /// Keeps all that `work` changes or, when it throws, nothing. Writers take turns, across every server on the
-    /// database; readers never wait for them. One inside another is part of it, and its failure undoes the whole.
+    /// Keeps all that `work` changes or, when it throws, nothing; readers never wait for it. One inside another is
+    /// part of it, and its failure undoes the whole. SQLite's writers take turns. PostgreSQL's run side by side,
+    /// across every server on the database, each locking the rows that it changes, in statements that read the rows
+    /// they decide on and write in one step, or that first lock the row that they decide on: when two cross, one
+    /// is undone and `work` runs again from its start, so it must leave nothing outside the database half done.
     virtual void transaction(const std::function<void()>& work) = 0;
+    /// Within a transaction, waits until no other that took its turn is running: for what every server does once
+    /// when it starts, such as creating the tables.
+    virtual void take_turn() = 0;
     /// Reads as of one moment, while writers go on. Inside a transaction it simply runs `work`.
     virtual void snapshot(const std::function<void()>& work) = 0;
     /// Statements separated by ";", without parameters, in a transaction of their own.

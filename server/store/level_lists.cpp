@@ -202,11 +202,22 @@ void LevelLists::like(const LevelFacts& level) {
         for (size_t window = 0; window < kWindows.size(); ++window) {
             if (level.id > swept[window]) holding.push_back(kWindows[window].set);
         }
-        for (const LevelSet which : holding) set(which).move(key_in(which, level), key_in(which, liked));
-
+        std::vector<LevelSet> entered;
         const std::vector<LevelSet> before = sets_of(level);
         for (const LevelSet which : sets_of(liked)) {
-            if (std::find(before.begin(), before.end(), which) == before.end()) set(which).add(key_in(which, liked));
+            if (std::find(before.begin(), before.end(), which) == before.end()) entered.push_back(which);
+        }
+        // Set by set in the order of their numbers, as every write changes them, so that two likes never wait for
+        // each other both.
+        std::vector<LevelSet> changed = holding;
+        changed.insert(changed.end(), entered.begin(), entered.end());
+        std::sort(changed.begin(), changed.end());
+        for (const LevelSet which : changed) {
+            if (std::find(holding.begin(), holding.end(), which) != holding.end()) {
+                set(which).move(key_in(which, level), key_in(which, liked));
+            } else {
+                set(which).add(key_in(which, liked));
+            }
         }
     });
 }
@@ -253,11 +264,23 @@ void LevelLists::sweep(Window window, UnixTime now) {
     };
     if (swept() >= first_listed_since(now - old.seconds) - 1) return;
     database_.transaction([&] {
-        const Id first = first_listed_since(now - old.seconds);
-        for (Rows rows = database_.query("SELECT id, likes FROM levels WHERE id > ?1 AND id < ?2", swept(), first);
-             rows.next();) {
-            set(old.set).remove(likes_key(rows.integer(0), static_cast<int>(rows.integer(1))));
+        // In PostgreSQL another server may sweep at once: it waits here and then finds the sweep done. The levels
+        // swept are locked against likes, which move their keys: a like that came first has moved the key that is
+        // removed here, and one that comes after finds the level swept.
+        if (database_.dialect() == Dialect::postgresql) {
+            database_.run("SELECT 1 FROM list_windows WHERE span = ?1 FOR UPDATE", static_cast<int>(window));
         }
+        const Id first = first_listed_since(now - old.seconds);
+        std::vector<Key> leaving;
+        for (Rows rows =
+                 database_.dialect() == Dialect::postgresql
+                     ? database_.query("SELECT id, likes FROM levels WHERE id > ?1 AND id < ?2 FOR SHARE", swept(),
+                                       first)
+                     : database_.query("SELECT id, likes FROM levels WHERE id > ?1 AND id < ?2", swept(), first);
+             rows.next();) {
+            leaving.push_back(likes_key(rows.integer(0), static_cast<int>(rows.integer(1))));
+        }
+        for (const Key key : leaving) set(old.set).remove(key);
         database_.run(
             "INSERT INTO list_windows (span, swept) VALUES (?1, ?2) "
             "ON CONFLICT (span) DO UPDATE SET swept = excluded.swept",

@@ -85,8 +85,8 @@ void Levels::add(const NewLevel& level, UnixTime now) {
             "VALUES (?1, ?2, ?3, ?4, ?5, ?6) RETURNING id",
             level.name, level.author, level.vehicle, facts.trick, level.starter, now);
         database_.run("INSERT INTO level_files VALUES (?1, ?2, ?3)", facts.id, Blob{level.text}, Blob{level.picture});
-        records_.clear(Board::published_level(level.name));
         lists_.add(facts, level.name);
+        records_.clear(Board::published_level(level.name));
     });
 }
 
@@ -97,6 +97,10 @@ bool Levels::add_picture(Id level, std::string_view picture) {
 
 void Levels::remove(const Listing& level) {
     database_.transaction([&] {
+        // Locked first against likes, which move its keys. Another server's removal may have been quicker.
+        const bool there = database_.dialect() == Dialect::sqlite ||
+                           database_.integer("SELECT 1 FROM levels WHERE id = ?1 FOR UPDATE", level.id).has_value();
+        if (!there) return;
         lists_.remove(facts(level.id), level.key.name);
         database_.run("DELETE FROM levels WHERE id = ?1", level.id);
         records_.clear(Board::published_level(level.key.name));
@@ -109,8 +113,14 @@ void Levels::like(Id level, Id player) {
             0) {
             return;
         }
-        lists_.like(facts(level));
-        database_.run("UPDATE levels SET likes = likes + 1 WHERE id = ?1", level);
+        // Counted first, which locks the level: another like of it waits here, and then moves the keys that this
+        // one has put in their new places.
+        LevelFacts before = facts_of(
+            level,
+            database_.query("UPDATE levels SET likes = likes + 1 WHERE id = ?1 RETURNING author, likes, starter, trick",
+                            level));
+        --before.likes;
+        lists_.like(before);
     });
 }
 
@@ -121,13 +131,17 @@ bool Levels::claim_like_reward(Id player, Id author) {
                      "level WHERE player = ?1 AND NOT rewarded AND author = ?2)",
                      player, author) > 0
                : database_.run(
-                     "UPDATE likes SET rewarded = 1 WHERE id = (SELECT likes.id FROM likes JOIN levels "
+                     "UPDATE likes SET rewarded = 1 WHERE rewarded = 0 AND id = (SELECT likes.id FROM likes JOIN "
+                     "levels "
                      "ON levels.id = level WHERE player = ?1 AND rewarded = 0 AND author = ?2 LIMIT 1)",
                      player, author) > 0;
 }
 
 LevelFacts Levels::facts(Id level) {
-    Rows row = database_.query("SELECT author, likes, starter, trick FROM levels WHERE id = ?1", level);
+    return facts_of(level, database_.query("SELECT author, likes, starter, trick FROM levels WHERE id = ?1", level));
+}
+
+LevelFacts Levels::facts_of(Id level, Rows row) {
     if (!row.next()) throw std::runtime_error("a level was removed while it was changed");
     return {.id = level,
             .author = row.integer(0),

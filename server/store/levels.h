@@ -60,6 +60,8 @@ public:
     /// Marks one of the player's likes of the author's levels as rewarded. False when all of them are.
     bool claim_like_reward(Id player, Id author);
     LevelFacts facts(Id level);
+    /// From a row of author, likes, starter and trick.
+    static LevelFacts facts_of(Id level, Rows row);
 
 private:
     Database& database_;

@@ -12,13 +12,37 @@ std::int64_t Limits::add(std::string_view scope, std::string_view subject, std::
                          UnixTime span) {
     std::int64_t total = 0;
     database_.transaction([&] {
-        database_.run("DELETE FROM limits WHERE scope = ?1 AND since <= ?2", scope, now - span);
+        // The subject's own row starts a new span when its own has ended; the other ended ones are cleared here.
+        // In PostgreSQL those that other writes hold are left to a later one, which would otherwise wait for them.
+        if (database_.dialect() == Dialect::sqlite) {
+            database_.run("DELETE FROM limits WHERE scope = ?1 AND since <= ?2", scope, now - span);
+        } else {
+            database_.run(
+                "DELETE FROM limits WHERE (scope, subject) IN (SELECT scope, subject FROM limits "
+                "WHERE scope = ?1 AND since <= ?2 FOR UPDATE SKIP LOCKED)",
+                scope, now - span);
+        }
         total = database_.returning(
             "INSERT INTO limits (scope, subject, since, n) VALUES (?1, ?2, ?3, ?4) "
-            "ON CONFLICT (scope, subject) DO UPDATE SET n = limits.n + excluded.n RETURNING n",
-            scope, subject, now, amount);
+            "ON CONFLICT (scope, subject) DO UPDATE SET "
+            "n = CASE WHEN limits.since <= ?5 THEN excluded.n ELSE limits.n + excluded.n END, "
+            "since = CASE WHEN limits.since <= ?5 THEN excluded.since ELSE limits.since END RETURNING n",
+            scope, subject, now, amount, now - span);
     });
     return total;
+}
+
+bool Limits::claim(std::string_view scope, std::string_view subject, std::int64_t amount, std::int64_t most,
+                   UnixTime now, UnixTime span) {
+    bool claimed = false;
+    database_.transaction([&] {
+        // The upsert locks the subject's row, and the undoing keeps it locked to the end.
+        claimed = add(scope, subject, amount, now, span) <= most;
+        if (!claimed) {
+            database_.run("UPDATE limits SET n = n - ?3 WHERE scope = ?1 AND subject = ?2", scope, subject, amount);
+        }
+    });
+    return claimed;
 }
 
 }  // namespace kestrane::backend

@@ -15,6 +15,11 @@ public:
     /// Counts `amount` more, and returns the new count.
     std::int64_t add(std::string_view scope, std::string_view subject, std::int64_t amount, UnixTime now,
                      UnixTime span);
+    /// Counts `amount` more when the count then reaches at most `most`; otherwise counts nothing and returns false.
+    /// Run in the transaction of the write that it limits, it holds the subject's count until that ends, so that
+    /// the writes of every server on the database are counted one after another and none passes the limit.
+    bool claim(std::string_view scope, std::string_view subject, std::int64_t amount, std::int64_t most, UnixTime now,
+               UnixTime span);
 
 private:
     Database& database_;

@@ -92,6 +92,12 @@ std::vector<Player> Players::most_experienced(int count) {
     return players;
 }
 
+void Players::hold(Id player) {
+    if (database_.dialect() == Dialect::postgresql) {
+        database_.run("SELECT 1 FROM players WHERE id = ?1 FOR NO KEY UPDATE", player);
+    }
+}
+
 void Players::mark_seen(Id player, UnixTime now) {
     database_.run("UPDATE players SET seen_at = ?1 WHERE id = ?2", now, player);
 }

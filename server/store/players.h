@@ -38,6 +38,10 @@ public:
     std::int64_t add_experience(Id player, int points);
     std::vector<Player> most_experienced(int count);
 
+    /// Within a transaction, waits for the others that hold the player and holds it to the end, in PostgreSQL; in
+    /// SQLite writers take turns anyway. For writes of the player's own that read before they decide.
+    void hold(Id player);
+
     void mark_seen(Id player, UnixTime now);
     std::int64_t count_seen_since(UnixTime time);
 

@@ -3,22 +3,52 @@
 #include <fmt/format.h>
 #include <libpq-fe.h>
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <chrono>
 #include <cstdlib>
+#include <random>
+#include <thread>
 #include <vector>
 
 namespace kestrane::backend {
 namespace {
 
 constexpr Oid kByteaType = 17;
-/// Taken by every write transaction, so that writers take turns across all servers, as they do in SQLite.
-constexpr int kWriterLock = 8157;
+/// Taken by the few writes that must run alone, such as creating the tables, across all servers.
+constexpr int kTurnLock = 8157;
 
-[[noreturn]] void fail(pg_conn* connection) {
+/// Writes run side by side, each locking the rows that it changes. When two of them cross, the database undoes
+/// one, which then runs again from its start, after a short random wait that grows with each attempt.
+constexpr int kAttempts = 12;
+constexpr std::chrono::microseconds kFirstWait{200};
+/// A transaction undone to let another go on (serialisation failure, deadlock), or one that found a row that
+/// another had added meanwhile (unique violation): run again, it sees the other's work and acts on it.
+constexpr std::string_view kCrossingStates[] = {"40001", "40P01", "23505"};
+
+/// Of a write that crossed another, and may succeed when run again.
+class Crossing : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+[[noreturn]] void fail(pg_conn* connection, const PGresult* result) {
     std::string reason = PQerrorMessage(connection);
     while (!reason.empty() && std::isspace(static_cast<unsigned char>(reason.back()))) reason.pop_back();
-    throw std::runtime_error(fmt::format("database: {}", reason));
+    const char* state = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
+    const std::string message = fmt::format("database: {}", reason);
+    if (state != nullptr &&
+        std::find(std::begin(kCrossingStates), std::end(kCrossingStates), state) != std::end(kCrossingStates)) {
+        throw Crossing(message);
+    }
+    throw std::runtime_error(message);
+}
+
+void wait_before(int attempt) {
+    thread_local std::minstd_rand random{std::random_device{}()};
+    const auto longest = kFirstWait * (1 << std::min(attempt, 6));
+    std::this_thread::sleep_for(std::chrono::microseconds(random() % static_cast<unsigned>(longest.count())));
 }
 
 /// `?1` becomes `$1`: the statements are written for both kinds of database.
@@ -104,8 +134,8 @@ private:
                                  lengths.data(), formats_.data(), 0);
         const ExecStatusType status = PQresultStatus(result_);
         if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) {
-            PQclear(std::exchange(result_, nullptr));
-            fail(connection_);
+            const std::unique_ptr<PGresult, void (*)(PGresult*)> failed(std::exchange(result_, nullptr), PQclear);
+            fail(connection_, failed.get());
         }
     }
 
@@ -136,18 +166,30 @@ PostgresqlDatabase::~PostgresqlDatabase() {
 void PostgresqlDatabase::transaction(const std::function<void()>& work) {
     if (reading_) throw std::logic_error("a write inside a snapshot");
     if (depth_ > 0) return work();  // part of the outer one, which a failure undoes whole
-    execute("BEGIN");
-    depth_ = 1;
-    try {
-        execute(fmt::format("SELECT pg_advisory_xact_lock({})", kWriterLock).c_str());
-        work();
-        depth_ = 0;
-        execute("COMMIT");
-    } catch (...) {
-        depth_ = 0;
-        PQclear(PQexec(connection_, "ROLLBACK"));
-        throw;
+    for (int attempt = 1;; ++attempt) {
+        execute("BEGIN");
+        depth_ = 1;
+        try {
+            work();
+            depth_ = 0;
+            execute("COMMIT");
+            return;
+        } catch (const Crossing&) {
+            depth_ = 0;
+            PQclear(PQexec(connection_, "ROLLBACK"));
+            if (attempt == kAttempts) throw;
+        } catch (...) {
+            depth_ = 0;
+            PQclear(PQexec(connection_, "ROLLBACK"));
+            throw;
+        }
+        wait_before(attempt);
     }
+}
+
+void PostgresqlDatabase::take_turn() {
+    if (depth_ == 0) throw std::logic_error("a turn outside a transaction");
+    execute(fmt::format("SELECT pg_advisory_xact_lock({})", kTurnLock).c_str());
 }
 
 void PostgresqlDatabase::snapshot(const std::function<void()>& work) {
@@ -176,18 +218,16 @@ Statement& PostgresqlDatabase::prepared(Sql sql) {
     const std::string text = numbered_parameters(sql.text, parameters);
     const std::string name = fmt::format("s{}", statements_.size());
     PGresult* result = PQprepare(connection_, name.c_str(), text.c_str(), 0, nullptr);
-    const bool prepared = PQresultStatus(result) == PGRES_COMMAND_OK;
-    PQclear(result);
-    if (!prepared) fail(connection_);
+    const std::unique_ptr<PGresult, void (*)(PGresult*)> made(result, PQclear);
+    if (PQresultStatus(result) != PGRES_COMMAND_OK) fail(connection_, result);
     return *statements_.try_emplace(sql.text, std::make_unique<PostgresqlStatement>(connection_, name, parameters))
                 .first->second;
 }
 
 void PostgresqlDatabase::execute(const char* sql) {
-    PGresult* result = PQexec(connection_, sql);
-    const ExecStatusType status = PQresultStatus(result);
-    PQclear(result);
-    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) fail(connection_);
+    const std::unique_ptr<PGresult, void (*)(PGresult*)> result(PQexec(connection_, sql), PQclear);
+    const ExecStatusType status = PQresultStatus(result.get());
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) fail(connection_, result.get());
 }
 
 }  // namespace kestrane::backend

@@ -17,6 +17,7 @@ public:
 
     Dialect dialect() const override { return Dialect::postgresql; }
     void transaction(const std::function<void()>& work) override;
+    void take_turn() override;
     void snapshot(const std::function<void()>& work) override;
     void run_script(Sql script) override;
 

@@ -24,7 +24,11 @@ std::optional<Listing> Race::level(Round round) {
             level = draw_race_level(levels_.lists(), neighbours);
             if (!level) return;
             open(round);
-            database_.run("UPDATE race_rounds SET level = ?1 WHERE round = ?2", *level, round);
+            // Another server may be drawing at once: the first draw stays, and the later one takes it.
+            if (database_.run("UPDATE race_rounds SET level = ?1 WHERE round = ?2 AND level IS NULL", *level, round) ==
+                0) {
+                level = drawn_level(round);
+            }
         });
         if (!level) return std::nullopt;
     }

@@ -1,6 +1,7 @@
 #include "server/store/ranked_set.h"
 
 #include <map>
+#include <random>
 #include <stdexcept>
 
 namespace kestrane::backend {
@@ -11,10 +12,26 @@ namespace {
 constexpr int kFanBits = 8;
 constexpr Key kFan = Key{1} << kFanBits;
 
+/// Every change to a set changes the few nodes at the top, which PostgreSQL would lock for each writer in turn to
+/// the end of its transaction. There, each node from this level up is kept as rows in stripes, each writer adds to
+/// one stripe chosen at random, and a node's count is the sum of its stripes: writers seldom meet. SQLite's
+/// writers take turns anyway, and its nodes have one stripe each.
+constexpr int kFirstStripedLevel = 2;
+constexpr Key kPostgresqlStripes = 16;
+
+Key stripes_of(const Database& database) {
+    return database.dialect() == Dialect::postgresql ? kPostgresqlStripes : 1;
+}
+
 }  // namespace
 
 RankedSet::RankedSet(Database& database, int tree, int bits, bool distinct)
-    : database_(database), tree_(tree), bits_(bits), top_level_((bits - 1) / kFanBits), distinct_(distinct) {}
+    : database_(database),
+      tree_(tree),
+      bits_(bits),
+      top_level_((bits - 1) / kFanBits),
+      distinct_(distinct),
+      stripes_(stripes_of(database)) {}
 
 size_t RankedSet::size() {
     return static_cast<size_t>(
@@ -26,16 +43,32 @@ size_t RankedSet::size() {
 size_t RankedSet::count_below(Key key) {
     // On each level, the nodes before the key's own under the same parent; on the top level, all before it. Each
     // level is summed apart: PostgreSQL would join the path to every node of the tree.
+    if (stripes_ == 1) {
+        return static_cast<size_t>(
+            database_
+                .integer("WITH RECURSIVE up(level, node) AS ("
+                         " SELECT 0, CAST(?2 AS BIGINT)"
+                         " UNION ALL SELECT level + 1, node / 256 FROM up WHERE level < ?3)"
+                         "SELECT coalesce(sum(counted), 0) FROM (SELECT (SELECT sum(t.n) FROM ranked_nodes t "
+                         "WHERE t.tree = ?1 AND t.level = up.level AND t.node < up.node "
+                         "AND t.node >= CASE WHEN up.level = ?3 THEN 0 ELSE up.node / 256 * 256 END) AS counted "
+                         "FROM up) AS per_level",
+                         tree_, key, top_level_)
+                .value_or(0));
+    }
+    // The same, where a striped node's rows start at its number times the stripes.
     return static_cast<size_t>(
         database_
             .integer("WITH RECURSIVE up(level, node) AS ("
                      " SELECT 0, CAST(?2 AS BIGINT)"
-                     " UNION ALL SELECT level + 1, node / 256 FROM up WHERE level < ?3)"
+                     " UNION ALL SELECT level + 1, node / 256 FROM up WHERE level < ?3),"
+                     "spread(level, node, width) AS (SELECT level, node, "
+                     "CASE WHEN level >= ?4 THEN CAST(?5 AS BIGINT) ELSE 1 END FROM up)"
                      "SELECT coalesce(sum(counted), 0) FROM (SELECT (SELECT sum(t.n) FROM ranked_nodes t "
-                     "WHERE t.tree = ?1 AND t.level = up.level AND t.node < up.node "
-                     "AND t.node >= CASE WHEN up.level = ?3 THEN 0 ELSE up.node / 256 * 256 END) AS counted FROM up) "
-                     "AS per_level",
-                     tree_, key, top_level_)
+                     "WHERE t.tree = ?1 AND t.level = spread.level AND t.node < spread.node * spread.width "
+                     "AND t.node >= CASE WHEN spread.level = ?3 THEN 0 ELSE spread.node / 256 * 256 * spread.width "
+                     "END) AS counted FROM spread) AS per_level",
+                     tree_, key, top_level_, kFirstStripedLevel, stripes_)
             .value_or(0));
 }
 
@@ -44,10 +77,15 @@ Key RankedSet::at(size_t rank) {
     auto rest = static_cast<std::int64_t>(rank);
     Key first = 0, last = (Key{1} << (bits_ - kFanBits * top_level_)) - 1;
     for (int level = top_level_; level >= 0; --level) {
-        Rows rows = database_.query(
-            "SELECT node, n FROM ranked_nodes WHERE tree = ?1 AND level = ?2 AND node >= ?3 AND node <= ?4 "
-            "ORDER BY node",
-            tree_, level, first, last);
+        const Key width = width_of(level);
+        Rows rows = width == 1 ? database_.query(
+                                     "SELECT node, n FROM ranked_nodes WHERE tree = ?1 AND level = ?2 AND node >= ?3 "
+                                     "AND node <= ?4 ORDER BY node",
+                                     tree_, level, first, last)
+                               : database_.query(
+                                     "SELECT node / ?5, sum(n) FROM ranked_nodes WHERE tree = ?1 AND level = ?2 "
+                                     "AND node >= ?3 AND node <= ?4 GROUP BY node / ?5 ORDER BY 1",
+                                     tree_, level, first * width, last * width + width - 1, width);
         bool found = false;
         while (!found && rows.next()) {
             const std::int64_t n = rows.integer(1);
@@ -98,16 +136,19 @@ bool RankedSet::remove(Key key) {
 }
 
 void RankedSet::move(Key from, Key to) {
-    // Where the two paths up the tree meet, the counts stay as they are.
+    // Where the two paths up the tree meet, the counts stay as they are. The rows are changed, and so locked, in the
+    // order of every change to a set, up from level 0 and by node within a level, so that two writes that share
+    // nodes never wait for each other both.
     database_.transaction([&] {
         database_.run(
             "WITH RECURSIVE up(level, node, delta) AS ("
             " SELECT 0, CAST(?2 AS BIGINT), -1 UNION ALL SELECT 0, CAST(?3 AS BIGINT), 1"
             " UNION ALL SELECT level + 1, node / 256, delta FROM up WHERE level < ?4)"
             "INSERT INTO ranked_nodes (tree, level, node, n) "
-            "SELECT CAST(?1 AS INTEGER), level, node, sum(delta) FROM up GROUP BY level, node HAVING sum(delta) != 0 "
-            "ON CONFLICT (tree, level, node) DO UPDATE SET n = ranked_nodes.n + excluded.n",
-            tree_, from, to, top_level_);
+            "SELECT CAST(?1 AS INTEGER), level, CASE WHEN level >= ?5 THEN node * ?6 + ?7 ELSE node END, sum(delta) "
+            "FROM up GROUP BY level, node HAVING sum(delta) != 0 "
+            "ORDER BY level, node ON CONFLICT (tree, level, node) DO UPDATE SET n = ranked_nodes.n + excluded.n",
+            tree_, from, to, top_level_, kFirstStripedLevel, stripes_, stripe());
         database_.run("DELETE FROM ranked_nodes WHERE tree = ?1 AND level = 0 AND node = ?2 AND n = 0", tree_, from);
     });
 }
@@ -141,20 +182,31 @@ void RankedSet::build(const std::vector<Key>& keys) {
         for (int level = 0; level <= top_level_; ++level) {
             for (const auto& [node, n] : levels[static_cast<size_t>(level)]) {
                 database_.run("INSERT INTO ranked_nodes (tree, level, node, n) VALUES (?1, ?2, ?3, ?4)", tree_, level,
-                              node, n);
+                              node * width_of(level), n);
             }
         }
     });
 }
 
+Key RankedSet::width_of(int level) const {
+    return level >= kFirstStripedLevel ? stripes_ : 1;
+}
+
+Key RankedSet::stripe() const {
+    thread_local std::minstd_rand random{std::random_device{}()};
+    return static_cast<Key>(random() % static_cast<std::uint64_t>(stripes_));
+}
+
 void RankedSet::add_count(Key key, int delta) {
+    // In the order of `move`, up from level 0; the top node, which every change shares, is held the shortest.
     database_.run(
         "WITH RECURSIVE up(level, node) AS ("
         " SELECT 0, CAST(?2 AS BIGINT)"
         " UNION ALL SELECT level + 1, node / 256 FROM up WHERE level < ?3)"
-        "INSERT INTO ranked_nodes (tree, level, node, n) SELECT CAST(?1 AS INTEGER), level, node, CAST(?4 AS BIGINT) "
-        "FROM up WHERE true ON CONFLICT (tree, level, node) DO UPDATE SET n = ranked_nodes.n + excluded.n",
-        tree_, key, top_level_, delta);
+        "INSERT INTO ranked_nodes (tree, level, node, n) SELECT CAST(?1 AS INTEGER), level, "
+        "CASE WHEN level >= ?5 THEN node * ?6 + ?7 ELSE node END, CAST(?4 AS BIGINT) FROM up WHERE true "
+        "ORDER BY level ON CONFLICT (tree, level, node) DO UPDATE SET n = ranked_nodes.n + excluded.n",
+        tree_, key, top_level_, delta, kFirstStripedLevel, stripes_, stripe());
 }
 
 }  // namespace kestrane::backend

@@ -1,6 +1,8 @@
 // Whole-number keys in the database that are found by rank, and ranked, in logarithmic time: a tree of counts in
 // one table, in which level 0 counts each key and a node of level i + 1 counts the 256 nodes of level i below it.
-// Lists and leaderboards need both at any depth, where SQL would count its way there.
+// Lists and leaderboards need both at any depth, where SQL would count its way there. Changes lock the rows that
+// they change, which in PostgreSQL a writer holds to its end; the upper nodes are kept in stripes, so that writers
+// of one set seldom wait for each other.
 #pragma once
 
 #include <vector>
@@ -37,10 +39,15 @@ public:
 
 private:
     void add_count(Key key, int delta);
+    /// How many rows a node of the level has, one for each stripe, from its number times this.
+    Key width_of(int level) const;
+    /// The stripe of the upper nodes to which one change adds.
+    Key stripe() const;
 
     Database& database_;
     int tree_, bits_, top_level_;
     bool distinct_;
+    Key stripes_;
 };
 
 }  // namespace kestrane::backend

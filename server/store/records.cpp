@@ -99,18 +99,24 @@ size_t Records::size(const Board& board) {
 void Records::submit(const Board& board, Order order, Id player, double value,
                      const std::function<void()>& along_with) {
     database_.transaction([&] {
-        const auto old_entry = stored_entry(board, player);
+        // Locked until the end: another server's result of the same player waits for this one, and then weighs
+        // itself against it. Two first results of one player cross on the board's unique key, and the later runs
+        // again.
+        const auto old_entry = stored_entry(board, player, /*locked=*/true);
         if (old_entry && !is_better(value, old_entry->value, order)) return;
         database_.run("INSERT INTO boards (name) VALUES (?1) ON CONFLICT DO NOTHING", board.name);
         RankedSet set = results(database_, board_id(board).value());
-        if (old_entry) {
-            set.remove(key_of(old_entry->value));
-            database_.run("DELETE FROM records WHERE board = ?1 AND player = ?2", board.name, player);
-        }
+        if (old_entry) database_.run("DELETE FROM records WHERE board = ?1 AND player = ?2", board.name, player);
         // A new row, with a new id: an improvement ranks after an equal result that was there before it.
         database_.run("INSERT INTO records (board, player, value) VALUES (?1, ?2, ?3)", board.name, player, value);
-        set.add(key_of(value));
         if (along_with) along_with();
+        // Last, and in one statement: the upper nodes of the tree are every result's on the board, and each is
+        // locked from its change to the end of the transaction.
+        if (old_entry) {
+            set.move(key_of(old_entry->value), key_of(value));
+        } else {
+            set.add(key_of(value));
+        }
     });
 }
 
@@ -143,8 +149,12 @@ std::optional<Id> Records::board_id(const Board& board) {
     return database_.integer("SELECT id FROM boards WHERE name = ?1", board.name);
 }
 
-std::optional<Records::Entry> Records::stored_entry(const Board& board, Id player) {
-    Rows rows = database_.query("SELECT value, id FROM records WHERE board = ?1 AND player = ?2", board.name, player);
+std::optional<Records::Entry> Records::stored_entry(const Board& board, Id player, bool locked) {
+    Rows rows =
+        locked && database_.dialect() == Dialect::postgresql
+            ? database_.query("SELECT value, id FROM records WHERE board = ?1 AND player = ?2 FOR UPDATE", board.name,
+                              player)
+            : database_.query("SELECT value, id FROM records WHERE board = ?1 AND player = ?2", board.name, player);
     if (!rows.next()) return std::nullopt;
     return Entry{rows.real(0), rows.integer(1)};
 }

@@ -49,7 +49,8 @@ private:
     };
 
     std::optional<Id> board_id(const Board& board);
-    std::optional<Entry> stored_entry(const Board& board, Id player);
+    /// Locked, in PostgreSQL, until the end of the transaction.
+    std::optional<Entry> stored_entry(const Board& board, Id player, bool locked = false);
 
     Database& database_;
 };

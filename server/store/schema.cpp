@@ -157,6 +157,14 @@ CREATE TABLE name_parts (part TEXT, level BIGINT, PRIMARY KEY (part, level));
 CREATE TABLE name_part_counts (part TEXT PRIMARY KEY, n BIGINT NOT NULL);
 )";
 
+/// Version 4: in PostgreSQL the upper nodes of the ranked sets are kept in stripes (see `RankedSet`), which the
+/// rebuilding after an upgrade lays out.
+constexpr Sql kSqliteFourthTables = R"(
+INSERT INTO schema_version VALUES (4);
+PRAGMA user_version = 4;
+)";
+constexpr Sql kPostgresqlFourthTables = "INSERT INTO schema_version VALUES (4)";
+
 int stored_version(Database& database) {
     if (database.dialect() == Dialect::sqlite) {
         return static_cast<int>(database.integer("PRAGMA user_version").value_or(0));
@@ -168,9 +176,9 @@ int stored_version(Database& database) {
 }  // namespace
 
 void prepare_schema(Database& database, std::string_view name, UnixTime now) {
-    // Servers that start together on one database take turns here (writers take one lock), and only the first
-    // creates the tables.
+    // Servers that start together on one database take turns here, and only the first creates the tables.
     database.transaction([&] {
+        database.take_turn();
         const int version = stored_version(database);
         if (version > kSchemaVersion) {
             throw std::runtime_error(
@@ -179,11 +187,13 @@ void prepare_schema(Database& database, std::string_view name, UnixTime now) {
         if (version == kSchemaVersion) return;
         if (database.dialect() == Dialect::postgresql) {
             if (version == 0) database.run_script(kPostgresqlTables);
-            database.run_script(kPostgresqlThirdTables);
+            if (version <= 2) database.run_script(kPostgresqlThirdTables);
+            database.run_script(kPostgresqlFourthTables);
         } else {
             if (version == 0) database.run_script(kSqliteFirstTables);
             if (version <= 1) database.run_script(kSqliteSecondTables);
-            database.run_script(kSqliteThirdTables);
+            if (version <= 2) database.run_script(kSqliteThirdTables);
+            database.run_script(kSqliteFourthTables);
         }
         LevelLists(database).rebuild(now);
         Records(database).rebuild();

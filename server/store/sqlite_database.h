@@ -47,6 +47,7 @@ public:
 
     Dialect dialect() const override { return Dialect::sqlite; }
     void transaction(const std::function<void()>& work) override;
+    void take_turn() override {}  // writers take turns already
     void snapshot(const std::function<void()>& work) override;
     void run_script(Sql script) override;
     /// Copies what the log holds into the file, as far as the readers allow, without waiting for the writers.

@@ -8,6 +8,8 @@ namespace kestrane::career {
 class Credits : public Scene {
 public:
     explicit Credits(Game& game);
+    /// Its content stands in the middle; built anew, the roll would start again.
+    Reshaping reshaping() const override { return Reshaping::in_place; }
 };
 
 }  // namespace kestrane::career

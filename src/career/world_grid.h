@@ -14,6 +14,8 @@ namespace kestrane::career {
 class WorldGrid : public Scene {
 public:
     explicit WorldGrid(Game& game);
+    /// Built anew for another shape of the window, the strip stays where it was scrolled.
+    ~WorldGrid() override;
 
 private:
     void bring_up_to_date();

@@ -4,6 +4,7 @@
 
 #include "garage/coloring.h"
 #include "garage/lock_notes.h"
+#include "platform/runtime/platform.h"
 #include "shell/hud.h"
 #include "shell/tutorial/tutorial.h"
 #include "shell/ui/dialog.h"
@@ -41,7 +42,13 @@ GarageScene::GarageScene(Game& game, const GarageRules* rules, Entrance entrance
     if (!unseen()) outfit_.save(game.folders);
 
     const bool first_visit = game.setting.h_customize_1 != Help::seen;
+    const int cursor = gWS.sel_customize_card;
     open_tab(first_visit ? tabs_of(GarageMode::rider).front() : tab(), !unseen());
+    // Built anew for another shape of the window, the garage keeps its focus on the card.
+    if (game.platform.scenes.carried() && strip_.entry(cursor)) {
+        gWS.sel_customize_card = cursor;
+        if (gWS.gamepad) strip_.focus(cursor);
+    }
     // The lesson waits for a garage that the player sees.
     if (first_visit && !unseen()) offer_lesson();
 }

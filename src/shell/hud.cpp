@@ -1,5 +1,7 @@
 #include "shell/hud.h"
 
+#include <fmt/format.h>
+
 #include <limits>
 
 #include "platform/files/number_text.h"
@@ -16,6 +18,8 @@ namespace {
 constexpr double kExperiencePerSquaredLevel = 100;
 /// Keeps the level of an absurd total within an int.
 constexpr double kHighestLevel = 1e6;
+/// The threshold of the highest level: fifteen digits, which still read whole.
+constexpr double kMostShownExperience = (kHighestLevel + 1) * (kHighestLevel + 1) * kExperiencePerSquaredLevel;
 
 constexpr double kStripY = 26;
 constexpr double kTop = kStripY - 12.5, kBottom = kStripY + 12.5;
@@ -50,6 +54,10 @@ const HudForm kHudForm{.bar = {kNickBox.left, kBottom - 8, kNickBox.right, kBott
 ExperienceLevel experience_level(double total) {
     const double level = std::min(kHighestLevel, std::nearbyint(std::sqrt(total / kExperiencePerSquaredLevel)));
     return {static_cast<int>(level), (level + 1) * (level + 1) * kExperiencePerSquaredLevel};
+}
+
+std::string experience_reading(double total) {
+    return fmt::format("{:.0f}/{:.0f}", std::min(total, kMostShownExperience), experience_level(total).next_threshold);
 }
 
 Hud::Hud(Game& game) : game_(game) {
@@ -117,7 +125,7 @@ void Hud::player_get_score_offline(double total) {
     player_level_ = level;
     player_nick_->text = game_.gWS.nick;
     level_text_->text = std::to_string(level);
-    player_score_->text = format_number(total) + "/" + format_number(next_threshold);
+    player_score_->text = experience_reading(total);
     player_menuP_->size.x = form_->bar.width() * std::max(0.0, 1 - total / next_threshold);
 }
 
@@ -136,6 +144,7 @@ void Hud::build_experience() {
     player_nick_ = add_text(readings, "", {kNickBox.left + kMargin, kTop + 8.5}, form.nick_size, kWhite, Align::left);
     player_score_ =
         add_text(readings, "", {kNickBox.right - kMargin, kBottom - 4}, form.score_size, kWhite, Align::right);
+    player_score_->fit_width = kNickBox.width() - 2 * kMargin;
     level_text_ = form.level_right
                       ? add_text(readings, "", {*form.level_right, kStripY}, 18, kExperienceBlue, Align::right)
                       : add_text(readings, "", kLevelBox.centre(), 18, kExperienceBlue);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/core/color.h"
@@ -19,6 +20,9 @@ struct ExperienceLevel {
 };
 
 ExperienceLevel experience_level(double total);
+
+/// The bar's reading, "total/threshold", in whole numbers; a total past the highest level's threshold reads as that.
+std::string experience_reading(double total);
 
 /// What the strip shows before the first experience total arrives.
 struct HudPlaceholder {

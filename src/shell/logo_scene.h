@@ -13,6 +13,8 @@ public:
     explicit LogoScene(Game& game);
     /// A logo that is left before its second frame has still readied the files.
     ~LogoScene() override;
+    /// It reads the files and signs in as it is built; its pictures stand in the middle.
+    Reshaping reshaping() const override { return Reshaping::in_place; }
     /// Starts decoding the pictures of the first frame, which would otherwise wait for them once the window is open.
     static void decode_ahead(PictureLibrary& pictures);
 

@@ -1,12 +1,17 @@
 #include "shell/scene.h"
 
 #include "platform/runtime/platform.h"
+#include "shell/ui/dialog.h"
 
 namespace kestrane {
 
 Scene::Scene(Game& game, Entrance entrance)
     : SceneBase(game.platform.scenes), game_(game), gWS(game.gWS), entrance_(entrance) {
     view()->visible = entrance == Entrance::shown;
+}
+
+Reshaping Scene::reshaping() const {
+    return game_.dialog.is_open() || gWS.tutorial_show ? Reshaping::later : Reshaping::rebuild;
 }
 
 void Scene::change_scene(std::string_view name, SceneEffect effect) const {

@@ -20,6 +20,9 @@ public:
 
     Game& game() const { return game_; }
     bool unseen() const { return entrance_ == Entrance::unseen; }
+    /// Built anew for a new shape of the window, once no dialog and no tutorial step, whose callbacks it may hold,
+    /// is open.
+    Reshaping reshaping() const override;
 
     /// Ends this scene's scope at once; the scene itself stays usable until the running handler returns.
     void change_scene(std::string_view name, SceneEffect effect = SceneEffect::crossfade) const;

@@ -1,9 +1,17 @@
-// A game server that trickles its replies or sends more than any reply can hold: each request ends as a failure,
-// the screen that asked shows its network message, and the game runs on.
+// A game server that trickles its replies, sends more than any reply can hold, or stalls and sends huge pictures:
+// a failed list ends as the network message, a failed picture leaves its own tile blank, and the game runs on.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <thread>
 
 #include "community/scenes.h"
 #include "platform/net/transport.h"
+#include "platform/runtime/lean_memory.h"
 #include "platform/runtime/platform.h"
 #include "tests/support/hostile_server.h"
 #include "tests/support/player/player.h"
@@ -11,16 +19,45 @@
 namespace kestrane::test {
 namespace {
 
-/// Short, so that the screen's own retries all fail within the test.
-constexpr HttpLimits kLimits{.deadline = 0.3};
+using Reply = HostileServer::Reply;
+using Clock = std::chrono::steady_clock;
 
-class HostileServerTest : public testing::TestWithParam<HostileServer::Reply> {};
+constexpr std::string_view kStandIn = "Game/noimage.jpg";
+
+/// With the deadline short, so that the screen's own retries all fail within the test.
+constexpr HttpLimits kShortDeadline{.deadline = 0.3};
+/// With the deadline as in the game, and a stall a tenth as long.
+constexpr HttpLimits kShortStall{.slow_seconds = 1};
+
+PlayerOptions playing(const HostileServer& server, HttpLimits limits) {
+    return {.server = server.address(), .driver = {.prepare = [limits](Platform& platform) {
+                                            platform.network.use_transport(make_http_transport("", limits));
+                                        }}};
+}
+
+/// A list of levels named "Level1" and on.
+std::string level_list(int count) {
+    std::string rows = std::to_string(count);
+    for (int level = 1; level <= count; ++level) rows += fmt::format(R"(, ["Level{}", "ann", 1, 0])", level);
+    return "[" + rows + R"(, "0"])";
+}
+
+std::string jpeg_of_side(int side) {
+    Bitmap bitmap{side, side, std::vector<std::uint8_t>(std::size_t(side) * side * 4, 0x90)};
+    return encode_jpeg(bitmap);
+}
+
+std::size_t resident_bytes() {
+    std::size_t pages = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
+class HostileServerTest : public testing::TestWithParam<Reply> {};
 
 TEST_P(HostileServerTest, TheBrowserGivesUpWithTheNetworkMessageAndTheGameRunsOn) {
     const HostileServer server(GetParam());
-    Player player({.server = server.address(), .driver = {.prepare = [](Platform& platform) {
-                                                   platform.network.use_transport(make_http_transport("", kLimits));
-                                               }}});
+    Player player(playing(server, kShortDeadline));
     player.start()->scene(community::kHubScene);
     player->frames(10);
     const int before = server.requests();
@@ -36,9 +73,91 @@ TEST_P(HostileServerTest, TheBrowserGivesUpWithTheNetworkMessageAndTheGameRunsOn
     EXPECT_NE(player->where(), community::kHubScene) << "The hub still answers its keys.";
 }
 
-INSTANTIATE_TEST_SUITE_P(Replies, HostileServerTest,
-                         testing::Values(HostileServer::Reply::trickle, HostileServer::Reply::endless,
-                                         HostileServer::Reply::declared));
+INSTANTIATE_TEST_SUITE_P(Replies, HostileServerTest, testing::Values(Reply::trickle, Reply::endless, Reply::declared));
+
+TEST(HostileServer, ATricklingListGivesUpWithinAMinuteResendsAndAll) {
+    const HostileServer server({{.fragment = "get_lev_data", .reply = Reply::trickle}});
+    Player player(playing(server, kShortStall));
+    player.start()->scene(community::kHubScene);
+    player->frames(10);
+
+    const auto started = Clock::now();
+    player->scene(community::kBrowserScene);
+    player->wait(1500);
+    EXPECT_EQ(player->where(), community::kHubScene);
+    EXPECT_TRUE(player.sees("network"));
+    EXPECT_GT(server.paths("get_lev_data").size(), 1U) << "The list is asked for again.";
+    // A minute in the game, whose stall is ten times as long.
+    EXPECT_LT(Clock::now() - started, std::chrono::seconds(6));
+}
+
+TEST(HostileServer, AStalledOrOversizedPictureLeavesOnlyItsOwnTileBlank) {
+    for (const Reply bad : {Reply::silent, Reply::endless}) {
+        SCOPED_TRACE(static_cast<int>(bad));
+        const HostileServer server({{.fragment = "get_lev_data", .reply = Reply::page, .body = level_list(3)},
+                                    {.fragment = "lev_im/Level2.jpg", .reply = bad},
+                                    {.fragment = "lev_im/", .reply = Reply::page, .body = jpeg_of_side(64)}});
+        Player player(playing(server, kShortStall));
+        player.start()->scene(community::kBrowserScene);
+        player->wait(1000);
+        EXPECT_EQ(player->where(), community::kBrowserScene);
+        EXPECT_TRUE(player.sees("Level3"));
+        EXPECT_EQ(server.paths("lev_im/").size(), 3U);
+        EXPECT_EQ(player.pictures(kStandIn).size(), 1U);
+    }
+}
+
+/// How the list fared with pictures of one size.
+struct Opening {
+    Clock::duration longest_frame{};
+    std::size_t memory_gained = 0;
+};
+
+/// Opens the list as the window does, a frame at a time without waiting for the network, until every picture shows
+/// and the renderer has drawn them.
+Opening open_list_of_pictures(int side) {
+    constexpr int kLevels = 12;
+    constexpr auto kFramePace = std::chrono::milliseconds(5);
+    constexpr auto kLongestWait = std::chrono::seconds(20);
+    const HostileServer server({{.fragment = "get_lev_data", .reply = Reply::page, .body = level_list(kLevels)},
+                                {.fragment = "lev_im/", .reply = Reply::page, .body = jpeg_of_side(side)}});
+    Player player({.server = server.address()});
+    player.start()->scene(community::kHubScene);
+    player->frames(10);
+    player->picture();
+    const std::size_t before = resident_bytes();
+
+    Opening opening;
+    Platform& platform = player->platform();
+    // The first frame builds the screen, whatever its pictures; they come at later ones.
+    player->scene(community::kBrowserScene);
+    platform.run_frame();
+    for (const auto until = Clock::now() + kLongestWait; Clock::now() < until;) {
+        const auto started = Clock::now();
+        platform.run_frame();
+        opening.longest_frame = std::max(opening.longest_frame, Clock::now() - started);
+        if (server.paths("lev_im/").size() == kLevels && player.pictures(kStandIn).empty()) break;
+        std::this_thread::sleep_for(kFramePace);
+    }
+    EXPECT_EQ(player->where(), community::kBrowserScene);
+    EXPECT_TRUE(player.pictures(kStandIn).empty()) << side;
+    // The pictures of the next page, which is not shown, are decoded too.
+    platform.decoder.wait_until_idle();
+    platform.run_frame();
+    player->picture();
+    opening.memory_gained = resident_bytes() - std::min(before, resident_bytes());
+    return opening;
+}
+
+TEST(HostileServer, HugePicturesHoldNoFrameUpAndTakeNoMoreMemoryThanSmallOnes) {
+    hand_back_large_blocks();  // as the game does
+    constexpr std::size_t kMegabyte = 1 << 20;
+    const Opening small = open_list_of_pictures(64);
+    const Opening huge = open_list_of_pictures(4096);
+    EXPECT_LT(huge.longest_frame, std::chrono::milliseconds(50));
+    EXPECT_LT(huge.memory_gained, small.memory_gained + 30 * kMegabyte)
+        << small.memory_gained / kMegabyte << " MB for small ones, " << huge.memory_gained / kMegabyte << " MB";
+}
 
 }  // namespace
 }  // namespace kestrane::test

@@ -1,6 +1,7 @@
 #include "platform/files/files.h"
 #include "shell/store/account_file.h"
 #include "tests/menus/stubbed_player.h"
+#include "tests/support/hostile_server.h"
 #include "tests/support/server/test_server.h"
 
 namespace kestrane::menus {
@@ -113,15 +114,18 @@ TEST(Account, IsSavedOnlyOnceTheServerHasIt) {
         const char* failing;
         int status;
         const char* message;
-    } cases[] = {{"find_nick.php", 502, "No connection"},
-                 {"nick_r.php", 502, "No connection"},
-                 {"nick_r.php", 409, "nickname is taken"}};
-    for (const auto& [failing, status, message] : cases) {
-        SCOPED_TRACE(testing::Message() << failing << " " << status);
+        const char* reply;
+    } cases[] = {{"find_nick.php", 502, "No connection", "Sorry"},
+                 {"find_nick.php", 500, "No connection", "false"},
+                 {"find_nick.php", 200, "No connection", "<html><body>Sign in to the Wi-Fi"},
+                 {"nick_r.php", 502, "No connection", "Sorry"},
+                 {"nick_r.php", 409, "nickname is taken", "Sorry"}};
+    for (const auto& [failing, status, message, reply] : cases) {
+        SCOPED_TRACE(testing::Message() << failing << " " << status << " " << reply);
         test::StubbedPlayer player;
         player.start();
         player.server->answer("find_nick.php", "false");
-        player.server->answer(failing, "Sorry", status);
+        player.server->answer(failing, reply, status);
         fill_pop_up(player);
         player.run("key space\n wait 900");
         EXPECT_TRUE(player.sees(message));
@@ -163,6 +167,25 @@ TEST(AutomaticSignIn, KeepsTheAccountThroughAServerFaultAndTriesOnceMore) {
     EXPECT_EQ(player.server->requests("find_nick_pass").size(), 2u);
     EXPECT_EQ(saved_account(player), kAnnSaved);
     EXPECT_FALSE(player.sees("connect to server"));
+}
+
+TEST(AutomaticSignIn, KeepsTheAccountWhenTheReplyIsNeitherYesNorNo) {
+    using Reply = test::HostileServer::Reply;
+    for (const char* reply :
+         {"<html><form action=/portal>Sign in to the Wi-Fi</form></html>", "{\"ok\": tru", "1", "\"true\"", "true\n"}) {
+        SCOPED_TRACE(reply);
+        const test::HostileServer server({{.fragment = "get_ver", .reply = Reply::page, .body = "[1800000000,1]"},
+                                          {.fragment = "find_nick_pass", .reply = Reply::page, .body = reply}});
+        test::Player player({.server = server.address()});
+        AccountFile{"Ann", "secret"}.save(player.folders());
+        // Signs in at start-up, and again as the menu opens.
+        player.start()->wait(1200);
+        EXPECT_EQ(server.paths("find_nick_pass").size(), 2U);
+        EXPECT_EQ(saved_account(player), kAnnSaved);
+        EXPECT_EQ(player->gWS().nick, "Ann");
+        EXPECT_FALSE(player->gWS().login);
+        EXPECT_TRUE(player.sees("No connection"));
+    }
 }
 
 TEST(AutomaticSignIn, ForgetsAnAccountThatIsRefusedOrUnusable) {

@@ -3,8 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
+#include <map>
 #include <thread>
 
 #include "level_file/level_file.h"
@@ -94,6 +96,109 @@ TEST_F(TwoServers, OneDiesUnderLoadAndTheOtherLosesNothing) {
     TestClient visitor(second.address());
     for (int writer = 0; writer < kWriters; ++writer) {
         EXPECT_GE(std::stoi(visitor.post("scr/get_global_score.php?n=" + nick(writer)).body), acknowledged[writer]);
+    }
+}
+
+TEST_F(TwoServers, HoldTheSignUpLimitAsOne) {
+    constexpr int kSignUps = 40;  // all at once from one address, half on each server
+    constexpr int kLimit = 10;    // an hour, by default
+    std::atomic<int> accepted = 0, refused = 0, failed = 0;
+    {
+        std::vector<std::jthread> threads;
+        for (int i = 0; i < kSignUps; ++i) {
+            threads.emplace_back([&, i] {
+                TestClient client((i % 2 == 0 ? first : second).address());
+                const HttpReply reply = client.post(fmt::format("/scr/nick_r.php?n=new{}&p=secret", i));
+                ++(reply.ok() ? accepted : reply.status == 429 ? refused : failed);
+            });
+        }
+    }
+    EXPECT_EQ(accepted, kLimit);
+    EXPECT_EQ(refused, kSignUps - kLimit);
+    EXPECT_EQ(failed, 0);
+    TestClient visitor(first.address());
+    int accounts = 0;
+    for (int i = 0; i < kSignUps; ++i)
+        accounts += visitor.post(fmt::format("scr/find_nick.php?n=new{}", i)).body == "true";
+    EXPECT_EQ(accounts, kLimit);
+}
+
+TEST_F(TwoServers, HoldTheFailedSignInLimitAsOne) {
+    constexpr int kGuesses = 40;   // all at once from one address, half on each server, each of another nick
+    constexpr int kFailures = 30;  // a minute, for an address
+    std::atomic<int> wrong = 0, refused = 0, other = 0;
+    {
+        std::vector<std::jthread> threads;
+        for (int i = 0; i < kGuesses; ++i) {
+            threads.emplace_back([&, i] {
+                TestClient client((i % 2 == 0 ? first : second).address());
+                const HttpReply reply = client.post(fmt::format("scr/find_nick_pass.php?n=guess{}&p=secret", i));
+                ++(reply.ok() && reply.body == "false" ? wrong : reply.status == 503 ? refused : other);
+            });
+        }
+    }
+    EXPECT_EQ(wrong, kFailures);
+    EXPECT_EQ(refused, kGuesses - kFailures);
+    EXPECT_EQ(other, 0);
+}
+
+/// Riders on both servers send times to one leaderboard, improving on some and not on others, and like levels,
+/// all at once; then every rank and the list by likes are checked against a count of what was sent.
+TEST_F(TwoServers, KeepEveryRankExactUnderWritesFromBoth) {
+    constexpr int kRiders = 8, kRounds = 60;
+    const std::vector<std::string> liked = {"Likeda", "Likedb", "Likedc"};
+    TestClient author(first.address());
+    author.sign_up("ann");
+    for (const std::string& name : liked) author.publish(name);
+
+    const auto nick = [](int rider) { return fmt::format("rider{}", rider); };
+    // Distinct between riders, so that every rank is known; a rider's own repeat now and then.
+    const auto time_of = [](int rider, int round) { return 10 + (rider * 37 + round * 11) % 97 * 0.5 + rider * 0.001; };
+    // Level k is liked by the riders whose number k + 1 divides: 8, 4 and 3 likes.
+    const auto likes = [](int rider, size_t level) { return rider % static_cast<int>(level + 1) == 0; };
+    std::vector<TestClient> riders;
+    for (int rider = 0; rider < kRiders; ++rider) {
+        riders.emplace_back(rider % 2 == 0 ? first.address() : second.address()).sign_up(nick(rider));
+    }
+    std::atomic<int> failed = 0;
+    {
+        std::vector<std::jthread> threads;
+        for (int rider = 0; rider < kRiders; ++rider) {
+            threads.emplace_back([&, rider] {
+                for (int round = 0; round < kRounds; ++round) {
+                    const std::string path = fmt::format("/scr/add_time.php?l=Off-Road&n={}&t={}&b=game_rec",
+                                                         nick(rider), time_of(rider, round));
+                    failed += !riders[rider].post(path).ok();
+                    const auto level = static_cast<size_t>(round);
+                    if (level < liked.size() && likes(rider, level)) {
+                        failed += !riders[rider].post("scr/add_likes.php?n=" + liked[level]).ok();
+                    }
+                }
+            });
+        }
+    }
+    ASSERT_EQ(failed, 0);
+
+    std::vector<std::pair<double, std::string>> best;
+    for (int rider = 0; rider < kRiders; ++rider) {
+        double time = time_of(rider, 0);
+        for (int round = 1; round < kRounds; ++round) time = std::min(time, time_of(rider, round));
+        best.emplace_back(time, nick(rider));
+    }
+    std::sort(best.begin(), best.end());
+    std::string expected_best = "[";
+    for (const auto& [time, rider] : best)
+        expected_best += fmt::format(R"({}["{}",{},"0"])", expected_best.size() > 1 ? "," : "", rider, time);
+    for (const ServerProcess* server : {&first, &second}) {
+        TestClient visitor(server->address());
+        EXPECT_EQ(visitor.post("/scr/get_highscores.php?l=Off-Road&b=game_rec&s=ASC").body, expected_best + "]");
+        for (size_t rank = 1; rank <= best.size(); ++rank) {
+            const auto& [time, rider] = best[rank - 1];
+            EXPECT_THAT(visitor.post("/scr/get_table.php?l=Off-Road&n=" + rider + "&b=game_rec&s=ASC").body,
+                        testing::HasSubstr(fmt::format(R"(["{}",{},{},{},"0"])", rider, time, rank, kRiders)));
+        }
+        EXPECT_THAT(visitor.post("scr/get_lev_data_anytime.php?t=levels&c=likes&n=DESC&s=0&l=3").body,
+                    testing::HasSubstr(R"(["Likeda","ann",1,8],["Likedb","ann",1,4],["Likedc","ann",1,3])"));
     }
 }
 

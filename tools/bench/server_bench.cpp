@@ -247,6 +247,20 @@ void server_sign_in(benchmark::State& state) {
     rider.report();
 }
 
+/// Of the writes, those that the servers on one PostgreSQL database make in parallel: a time on the one
+/// leaderboard that every rider shares, a like of any level, and an award of experience.
+constexpr size_t kParallelWrites[] = {0, 3, 2};
+
+/// The first argument picks the write, the second the number of servers on one database.
+void server_write_postgresql(benchmark::State& state) {
+    const RequestKind& kind = kWrites[kParallelWrites[static_cast<size_t>(state.range(0))]];
+    const auto& servers = shared_servers(static_cast<size_t>(state.range(1)));
+    state.SetLabel(fmt::format("{} on {} servers", kind.name, servers.size()));
+    Rider rider(state, *servers[static_cast<size_t>(state.thread_index()) % servers.size()]);
+    for (auto _ : state) rider.send(kind);
+    rider.report();
+}
+
 void server_mixed(benchmark::State& state) {
     Rider rider(state, kPopulations[0]);
     for (auto _ : state) rider.send_any();
@@ -265,6 +279,13 @@ BENCHMARK(server_list)->DenseRange(0, std::size(kLists) - 1)->Iterations(kSample
 BENCHMARK(server_read)->DenseRange(0, std::size(kOtherReads) - 1)->Iterations(kSamples)->UseRealTime();
 BENCHMARK(server_write)->DenseRange(0, std::size(kWrites) - 1)->Iterations(kSamples)->UseRealTime();
 BENCHMARK(server_sign_in)->Threads(1)->Threads(16)->Iterations(kSignIns)->UseRealTime();
+BENCHMARK(server_write_postgresql)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, std::size(kParallelWrites) - 1, 1), {1, 2}})
+    ->Threads(1)
+    ->Threads(16)
+    ->Threads(64)
+    ->Iterations(kSamples)
+    ->UseRealTime();
 BENCHMARK(server_mixed)->Threads(1)->Threads(16)->Threads(64)->Iterations(kMixedRequests)->UseRealTime();
 BENCHMARK(server_mixed_postgresql)->Arg(1)->Arg(2)->Threads(16)->Threads(64)->Iterations(kMixedRequests)->UseRealTime();
 

@@ -61,6 +61,7 @@ Driver::~Driver() {
 void Driver::frames(int count) {
     for (int i = 0; i < count && !has_quit(); ++i) {
         platform_.network.wait_until_idle();
+        platform_.decoder.wait_until_idle();
         if (wait_for_probes_) game_->server.wait_until_idle();
         platform_.run_frame();
     }

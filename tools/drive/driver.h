@@ -43,7 +43,8 @@ public:
     Game& game() { return *game_; }
     GameState& gWS() { return game_->gWS; }
 
-    /// Requests in flight are answered before each frame. Nothing runs once the game has quit.
+    /// Requests in flight are answered, and pictures asked for decoded, before each frame. Nothing runs once the game
+    /// has quit.
     void frames(int count);
     void wait(double ms);
     bool has_quit() const { return platform_.system.quit_requested; }

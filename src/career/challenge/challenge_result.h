@@ -9,6 +9,8 @@ namespace kestrane::career {
 class ChallengeResult : public Scene {
 public:
     explicit ChallengeResult(Game& game);
+    /// It pays the run out as it is built; its content stands in the middle.
+    Reshaping reshaping() const override { return Reshaping::in_place; }
 
 private:
     Group add_result(const ChallengeOutcome& outcome);

@@ -41,6 +41,10 @@ public:
         });
         game.Kn.start_button_init(scope(), {.back = [this] { frame_.back().press(); }});
     }
+    /// Built anew for another shape of the window, the shelf stays where it was scrolled.
+    ~Shop() override {
+        if (game_.platform.scenes.carried()) gWS.selectStoreSlideX = shelf_.content_x();
+    }
 
 private:
     void add_chest(const ChestTile& tile) {

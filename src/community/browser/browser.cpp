@@ -154,7 +154,7 @@ void Browser::become_ready(std::string_view text_if_empty) {
 
 void Browser::add_level_tile(int number, const LevelRow& level) {
     const LevelTile& tile = pages_.add_tile(number, level.name);
-    show_published_level(game_, scope(), tile, level, [this] { leave_without_network(); });
+    show_published_level(game_, scope(), tile, level);
     if (level.vehicle > kLastKnownVehicle) {
         tile.group->add_rect({}, tile.picture->size, kTileGrey.with_alpha(0.9));
         add_text(tile.group, game_.language.get_text("not available"), {}, 16);

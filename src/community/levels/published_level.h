@@ -14,10 +14,9 @@ namespace kestrane::community {
 
 inline constexpr int kLastKnownVehicle = 9;
 
-/// Adds author, likes and vehicle, and downloads the picture. Without a picture the tile keeps its stand-in;
-/// `on_no_network` is called when that is for a transport error.
-void show_published_level(Game& game, Lifetime owner, const LevelTile& tile, const LevelRow& level,
-                          std::function<void()> on_no_network);
+/// Adds author, likes and vehicle, and downloads the picture. Without a picture, for whatever reason, the tile keeps
+/// its stand-in.
+void show_published_level(Game& game, Lifetime owner, const LevelTile& tile, const LevelRow& level);
 
 /// Also notes its likes for the ride, and makes its record. The level must have a key.
 void fetch_level_text(Game& game, Lifetime owner, const LevelRow& level, AnswerHandler<std::string> on_answer);

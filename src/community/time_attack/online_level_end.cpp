@@ -132,7 +132,7 @@ void OnlineLevelEnd::show_level(const LevelRow& level) {
     title_->position.y = 110;
     title_->fit_width = kContentSize.x;
     const LevelTile tile(view_, {400, 200}, "");
-    show_published_level(game_, scope_, tile, level, [this] { game_.toast.say("check_network"); });
+    show_published_level(game_, scope_, tile, level);
     download_race_level(game_, scope_, level);
 }
 

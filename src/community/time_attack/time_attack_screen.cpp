@@ -62,10 +62,7 @@ void TimeAttackScreen::show_level(const RaceLevel& round) {
     if (tile_) tile_->group->remove();
     level_ = round.level;
     const LevelTile& tile = tile_.emplace(frame_.content(), kTilePlace, round.level.name);
-    show_published_level(game_, scope(), tile, round.level, [this] {
-        log_failure(ServerError::transport);
-        game_.toast.say("check_network");
-    });
+    show_published_level(game_, scope(), tile, round.level);
     tile.make_pressable([this] { join(); });
     ready_ = add_text(tile.group, "", {}, 32);
     loading_->visible = false;

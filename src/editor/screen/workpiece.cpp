@@ -3,10 +3,20 @@
 #include "editor/shelf/names.h"
 #include "level_file/level_file.h"
 #include "platform/files/files.h"
+#include "platform/runtime/platform.h"
 #include "shell/game.h"
 #include "shell/ui/toast.h"
 
 namespace kestrane::editor {
+namespace {
+
+constexpr std::string_view kCarriedKey = "workpiece";
+struct Carried {
+    std::string name;
+    Document document;
+};
+
+}  // namespace
 
 Workpiece::Workpiece(Game& game, const EditorWords& words, const LevelStyle& style)
     : game_(game),
@@ -14,7 +24,24 @@ Workpiece::Workpiece(Game& game, const EditorWords& words, const LevelStyle& sty
       shelf_(game.folders, game.gWS.perexod_obj ? LevelForm::object : LevelForm::level, style),
       name_(game.gWS.nLevel),
       document_(read(), shelf_.form()) {
-    game.gWS.level_sav = true;
+    if (!take_over_carried()) game.gWS.level_sav = true;
+}
+
+Workpiece::~Workpiece() {
+    if (auto* carried = game_.platform.scenes.carried()) {
+        (*carried)[std::string(kCarriedKey)] = std::make_shared<Carried>(Carried{name_, std::move(document_)});
+    }
+}
+
+bool Workpiece::take_over_carried() {
+    auto* carried = game_.platform.scenes.carried();
+    if (!carried) return false;
+    const auto found = carried->find(kCarriedKey);
+    const auto* before = found == carried->end() ? nullptr : std::any_cast<std::shared_ptr<Carried>>(&found->second);
+    if (!before || !*before) return false;
+    name_ = std::move((*before)->name);
+    document_ = std::move((*before)->document);
+    return true;
 }
 
 Level Workpiece::read() {

@@ -18,7 +18,11 @@ class Workpiece {
 public:
     /// Opens what `gWS` hands over. A file that cannot be read gives a new, unnamed piece, and so is never replaced.
     /// Saves are written in `style`; what is missing is told in `words`, which the editor's other parts use too.
+    /// Built anew for another shape of the window, it takes over the piece as it was, saved or not.
     Workpiece(Game& game, const EditorWords& words, const LevelStyle& style = {});
+    ~Workpiece();
+    Workpiece(const Workpiece&) = delete;
+    Workpiece& operator=(const Workpiece&) = delete;
 
     Document& document() { return document_; }
     const Shelf& shelf() const { return shelf_; }
@@ -38,6 +42,7 @@ public:
 
 private:
     Level read();
+    bool take_over_carried();
 
     Game& game_;
     const EditorWords& words_;

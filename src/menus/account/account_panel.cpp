@@ -106,6 +106,7 @@ void AccountPanel::registerbF(const AccountFile& account) {
 void AccountPanel::sign_inbF(const AccountFile& account) {
     send_sign_in(account, [this](Verdict verdict) {
         if (verdict == Verdict::refused) game_.toast.say("unrecognized_username");
+        if (verdict == Verdict::unreadable) game_.toast.say("error_network");
     });
 }
 
@@ -118,8 +119,10 @@ void AccountPanel::sign_inbFlogin() {
     const std::optional<AccountFile> account = usable_account(AccountFile::load(game_.folders));
     if (!account) return forget_account("reg3error");
 
+    // Only the server's "no" says that the account is wrong; any other failure keeps it for the next try.
     send_sign_in(*account, [this, forget_account](Verdict verdict) {
-        if (verdict == Verdict::unreachable) game_.gWS.serv_timout = true;
+        if (verdict == Verdict::unreachable || verdict == Verdict::unreadable) game_.gWS.serv_timout = true;
+        if (verdict == Verdict::unreadable) game_.toast.say("error_network");
         if (verdict == Verdict::refused) forget_account("unrecognized_username");
     });
 }

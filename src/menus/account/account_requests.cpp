@@ -23,16 +23,25 @@ Request sign_in_check(const AccountFile& account) {
     return sign_in_request(account.nick, account.password);
 }
 
-/// Without a `yes`, any good answer is one. A server that turns a request down, as it does a nick registered a moment
-/// before, refuses it.
-void ask(Game& game, const Request& request, const std::optional<std::string>& yes, const VerdictHandler& on_verdict) {
-    game.server.send(game.platform.scope, request, [yes, on_verdict](const HttpReply& reply) {
-        if (reply.transport_error() || reply.not_found() || reply.status >= kFirstServerFault) {
-            return on_verdict(Verdict::unreachable);
-        }
-        const bool good = reply.status >= kFirstGoodStatus && reply.status <= kLastGoodStatus;
-        on_verdict(good && (!yes || reply.body == *yes) ? Verdict::accepted : Verdict::refused);
-    });
+/// The two texts of a question that the server answers with yes or no.
+struct Answers {
+    std::string yes, no;
+};
+
+Verdict verdict_of(const HttpReply& reply, const std::optional<Answers>& answers) {
+    if (reply.transport_error() || reply.not_found() || reply.status >= kFirstServerFault) return Verdict::unreachable;
+    const bool good = reply.status >= kFirstGoodStatus && reply.status <= kLastGoodStatus;
+    if (!answers) return good ? Verdict::accepted : Verdict::refused;
+    if (good && reply.body == answers->yes) return Verdict::accepted;
+    if (good && reply.body == answers->no) return Verdict::refused;
+    return Verdict::unreadable;
+}
+
+/// Without `answers`, any good status accepts. A server that turns a request down, as it does a nick registered a
+/// moment before, refuses it.
+void ask(Game& game, const Request& request, const std::optional<Answers>& answers, const VerdictHandler& on_verdict) {
+    game.server.send(game.platform.scope, request,
+                     [answers, on_verdict](const HttpReply& reply) { on_verdict(verdict_of(reply, answers)); });
 }
 
 }  // namespace
@@ -51,7 +60,7 @@ void register_account(Game& game, const AccountScripts& scripts, const AccountFi
         if (verdict == Verdict::accepted) account.save(game.folders);
         if (screen.alive()) on_verdict(verdict);
     };
-    ask(game, scripts.name_check(account), "false", [&game, scripts, account, conclude](Verdict nick) {
+    ask(game, scripts.name_check(account), Answers{"false", "true"}, [&game, scripts, account, conclude](Verdict nick) {
         if (nick != Verdict::accepted) return conclude(nick);
         ask(game, scripts.registration(account), std::nullopt, conclude);
     });
@@ -59,14 +68,15 @@ void register_account(Game& game, const AccountScripts& scripts, const AccountFi
 
 void sign_in(Game& game, const AccountScripts& scripts, const AccountFile& account, const Lifetime& screen,
              const VerdictHandler& on_verdict) {
-    ask(game, scripts.sign_in(account), "true", [&game, account, screen, on_verdict](Verdict verdict) {
-        if (verdict == Verdict::accepted) {
-            account.save(game.folders);
-            game.gWS.nick = account.nick;
-            game.gWS.login = true;
-        }
-        if (screen.alive()) on_verdict(verdict);
-    });
+    ask(game, scripts.sign_in(account), Answers{"true", "false"},
+        [&game, account, screen, on_verdict](Verdict verdict) {
+            if (verdict == Verdict::accepted) {
+                account.save(game.folders);
+                game.gWS.nick = account.nick;
+                game.gWS.login = true;
+            }
+            if (screen.alive()) on_verdict(verdict);
+        });
 }
 
 void sign_out(Game& game) {

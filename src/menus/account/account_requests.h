@@ -18,15 +18,16 @@ namespace kestrane::menus {
 struct AccountScripts {
     using Script = Request (*)(const AccountFile& account);
 
-    Script name_check;    ///< "false" when the nick is free.
+    Script name_check;    ///< "false" when the nick is free, "true" when it is taken.
     Script registration;  ///< Its text is not read.
-    Script sign_in;       ///< "true" when the password is right.
+    Script sign_in;       ///< "true" when the password is right, "false" when it is not.
 };
 
 extern const AccountScripts kAccountScripts;
 
-/// `unreachable` is also a server's error page, which says nothing about the account.
-enum class Verdict { accepted, refused, unreachable };
+/// `unreachable` is also a server's error page, and `unreadable` a good status with a text that is neither answer,
+/// such as the page of a network that wants its own sign-in first: neither says anything about the account.
+enum class Verdict { accepted, refused, unreachable, unreadable };
 using VerdictHandler = std::function<void(Verdict)>;
 
 /// Both values as the name filter leaves them; nothing when either is then too short.

@@ -31,6 +31,9 @@ std::optional<PixelSize> picture_size(std::string_view bytes);
 void ready_decoders();
 /// Decodes PNG or JPEG, judging by content. Nothing for other bytes, or for more than 4096 pixels a side.
 std::optional<Bitmap> decode_picture(std::string_view bytes);
+/// Shrunk, while it is decoded, to at most `most` pixels on each side, each the mean of those it stands for: so only
+/// the decoder's own copy of a large picture is ever held whole.
+std::optional<Bitmap> decode_picture(std::string_view bytes, PixelSize most);
 
 /// The bytes of the file; empty when the bitmap is.
 std::string encode_png(const Bitmap& bitmap);

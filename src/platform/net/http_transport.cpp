@@ -11,7 +11,6 @@ namespace kestrane {
 namespace {
 
 constexpr long kConnectTimeout = 15;  // Seconds.
-constexpr long kStallTimeout = 30;    // Seconds without a byte.
 constexpr long kMaxRedirects = 5;
 constexpr int kWaitSliceMs = 100;
 
@@ -136,8 +135,11 @@ private:
         curl_easy_setopt(handle, CURLOPT_COOKIEFILE, "");  // Turns cookies on, in memory only.
         curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, kConnectTimeout);
-        curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
-        curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, kStallTimeout);
+        curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, limits_.slowest_rate);
+        curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, limits_.slow_seconds);
+        // libcurl sends a request again at once when a connection that it reused turns out to be closed: harmless
+        // for a GET, but a second copy of a POST may count a time or a like twice.
+        curl_easy_setopt(handle, CURLOPT_FRESH_CONNECT, request.method == HttpMethod::post ? 1L : 0L);
         curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(limits_.deadline * 1000)));
         // A reply that says in advance that it is too large is not waited for.
         curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits_.largest_reply));

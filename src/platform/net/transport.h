@@ -37,10 +37,16 @@ struct HttpLimits {
     double deadline = 90;
     /// Beyond any reply the game can use: a level text has at most 2 MiB, a picture at most 1 MiB.
     std::size_t largest_reply = 4 << 20;
+    /// A transfer slower than this many bytes a second for `slow_seconds` on end has stalled: so a screen that
+    /// sends three times more after a failure has its answer within a minute even from a trickling server.
+    long slowest_rate = 100;
+    long slow_seconds = 10;
 };
 
 /// Real HTTP and HTTPS. Certificates are checked against `ca_file`, or the system's when that is empty. A request
-/// that runs past the deadline, or whose reply grows past the largest, ends as a transport error.
+/// that runs past the deadline, stalls, or whose reply grows past the largest, ends as a transport error. A POST may
+/// change the server, so it is never sent again by the transport: it goes on a connection of its own, never on one
+/// that the server may have closed meanwhile.
 std::unique_ptr<Transport> make_http_transport(std::string ca_file, HttpLimits limits = {});
 
 }  // namespace kestrane

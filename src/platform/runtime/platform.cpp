@@ -11,11 +11,15 @@ Platform::Platform(Folders game_folders, std::uint64_t seed, Audio::Output outpu
       input(stage.root()),
       network(settings),
       audio(folders.resources, output),
-      scenes(stage.root(), clock) {}
+      scenes(stage.root(), clock) {
+    stage.reshaped.connect(scope, [this] { scenes.relayout(); });
+}
 
 void Platform::run_frame() {
     scenes.settle();
     clock.begin_frame();
+    // First, so that a picture asked for in this frame comes at the next one at the soonest.
+    decoder.poll();
     // After each event, so that no later one reaches the listeners of a scene that has been left.
     while (input.deliver_next(clock.now_ms())) scenes.settle();
     network.poll();

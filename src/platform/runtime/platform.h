@@ -5,6 +5,7 @@
 
 #include "platform/audio/audio.h"
 #include "platform/core/random.h"
+#include "platform/display/picture_decoder.h"
 #include "platform/display/stage.h"
 #include "platform/files/settings.h"
 #include "platform/files/system.h"
@@ -20,7 +21,8 @@ public:
     /// Reads the settings, and takes the device profile from them.
     Platform(Folders folders, std::uint64_t seed, Audio::Output output);
 
-    /// 1/60 s of game time: input, network replies, timers, transitions, frame listeners, physics, sound.
+    /// 1/60 s of game time: decoded pictures, input, network replies, timers, transitions, frame listeners, physics,
+    /// sound.
     void run_frame();
 
     Folders folders;
@@ -33,6 +35,8 @@ public:
     Stage stage;
     Input input;
     Network network;
+    /// For pictures from a server, which may be of any size.
+    PictureDecoder decoder;
     Audio audio;
     /// The window has come back from the background.
     Signal<> resumed;

@@ -91,6 +91,7 @@ EndMenus::EndMenus(ride::Ride& ride, MenuActions actions)
     on_menu(Menu::none);
     Scope& scope = ride.scene.scope();
     ride.menu_opened.connect(scope, [this](Menu menu) { on_menu(menu); });
+    ride.game.platform.stage.reshaped.connect(scope, [this] { follow_shape(); });
     ride.game.platform.input.key.connect(scope, [this](const KeyEvent& key) { on_key(key); });
 }
 
@@ -262,6 +263,26 @@ void EndMenus::on_menu(Menu menu) {
         highlight_first();
     }
     if (menu == Menu::pause || menu == Menu::finished || menu == Menu::ended) show_buttons();
+}
+
+/// The ride goes on when the window changes shape, and its menus stand where they would on a ride entered at it.
+void EndMenus::follow_shape() {
+    const Vec2 button_size = Layout(ride_.game).button_size();
+    for (const Entry& entry : entries_) {
+        if (const Image image = entry.node.as<ImageNode>()) image->size = button_size;
+    }
+    const double icon_size = icon_look(ride_.game).size;
+    for (const Image& icon : icons_) {
+        icon->size = {icon_size, icon_size};
+        icon->position.y = icon_place(ride_.game, kIconRowLeft).y;
+    }
+    if (like_) like_count_->position.y = like_->position.y;
+    pause_hints_->clear();
+    add_key_hints();
+    const Menu menu = ride_.menu();
+    place_column(menu);
+    place_icons();
+    if (menu == Menu::finished || menu == Menu::ended || menu == Menu::race_over) show_end_hints();
 }
 
 void EndMenus::show_buttons() {

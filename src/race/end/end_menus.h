@@ -63,6 +63,7 @@ private:
     void place_icons();
 
     void on_menu(ride::Menu menu);
+    void follow_shape();
     void show_buttons();
     void paint_focus() const;
     void on_key(const KeyEvent& key);

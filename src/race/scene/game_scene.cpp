@@ -16,6 +16,8 @@ public:
         tutorial::introduce_ride(game, gWS.level_title());
         for (const auto& overlay : hooks.overlays) overlay(ride_);
     }
+    /// The run goes on: the camera and the head-up display follow the view.
+    Reshaping reshaping() const override { return Reshaping::in_place; }
 
 private:
     ride::Ride ride_;

@@ -12,6 +12,19 @@ constexpr std::string_view kNickLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijk
 constexpr int kScrambledNickLength = 7;
 /// Until there are values to measure, the nicks stand this many text sizes to the right of them.
 constexpr double kWaitingNickOffset = 5.6;
+/// Of a letter of the pixel font, in text sizes.
+constexpr double kLetterWidth = 0.5;
+
+/// As many of the nick's first letters as the column holds, so that a server's nick of any length is laid out at that.
+std::string cut_to_column(std::string_view nick, const ScoreTableStyle& style) {
+    const auto most = static_cast<std::size_t>(style.nick_width / (style.text_size * kLetterWidth));
+    std::size_t letters = 0;
+    for (std::size_t at = 0; at < nick.size(); ++at) {
+        const bool starts_letter = (static_cast<unsigned char>(nick[at]) & 0xc0) != 0x80;
+        if (starts_letter && letters++ == most) return std::string(nick.substr(0, at));
+    }
+    return std::string(nick);
+}
 
 }  // namespace
 
@@ -27,6 +40,8 @@ ScoreTable::ScoreTable(Game& game, const Group& parent, Vec2 at, const ScoreTabl
         };
         rows_.push_back({cell(0, style.place, Align::right), cell(0, style.value, Align::left),
                          cell(kWaitingNickOffset * style.text_size, style.nick, Align::left)});
+        // Glyphs wider than the pixel font's shrink the cut nick into its column.
+        rows_.back().nick->fit_width = style.nick_width;
     }
     show_dashes();
     scope_.every(style.scramble_ms, [this] { scramble(); });
@@ -64,7 +79,7 @@ void ScoreTable::show(const ScoreRows& scores) {
         const ScoreRow& score = scores[i];
         row.place->text = fmt::format("{}: ", score.rank);
         row.value->text = score.value_text;
-        row.nick->text = score.nick;
+        row.nick->text = cut_to_column(score.nick, style_);
         if (score.nick == game_.gWS.nick) row.place->color = row.value->color = row.nick->color = kGold;
         if (score.badge)
             badges_->add_image("pluslogo.png", {right_edge(row.nick) + 2, row.nick->position.y - 4}, Vec2{8, 8});

@@ -21,6 +21,9 @@ struct ScoreTableStyle {
     Color place = kPink, value = kBlack, nick = Color::grey(0.5);
     /// From the end of the widest value to the nicks.
     double nick_gap = 34;
+    /// The nicks' column, in points: wide enough for any nick that the name filter lets through. A longer one from
+    /// a server is cut to it.
+    double nick_width = 110;
     double scramble_ms = 10;
     /// Scrambles four-digit totals in place of times.
     bool whole_values = false;

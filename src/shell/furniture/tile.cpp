@@ -1,5 +1,7 @@
 #include "shell/furniture/tile.h"
 
+#include <cmath>
+
 #include "platform/files/number_text.h"
 
 namespace kestrane {
@@ -42,6 +44,16 @@ LevelTile::LevelTile(const Group& parent, Vec2 at, std::string_view name) {
 
 void LevelTile::load_picture(const std::filesystem::path& file) const {
     if (Picture loaded = open_picture(file)) picture->picture = std::move(loaded);
+}
+
+void LevelTile::load_picture_later(PictureDecoder& decoder, const Stage& stage, Lifetime owner,
+                                   std::string encoded) const {
+    const double pixels_per_point = 1 / stage.points_per_pixel();
+    const PixelSize drawn{static_cast<int>(std::ceil(kPictureSize.x * pixels_per_point)),
+                          static_cast<int>(std::ceil(kPictureSize.y * pixels_per_point))};
+    decoder.open(std::move(owner), std::move(encoded), drawn, [image = picture](Picture loaded) {
+        if (loaded && image) image->picture = std::move(loaded);
+    });
 }
 
 Image LevelTile::add_vehicle_badge(int vehicle) const {

@@ -5,6 +5,8 @@
 #include <functional>
 #include <string_view>
 
+#include "platform/display/picture_decoder.h"
+#include "platform/display/stage.h"
 #include "shell/ui/look.h"
 
 namespace kestrane {
@@ -31,6 +33,9 @@ struct LevelTile : Tile {
 
     /// Keeps the picture that it has when the file is missing or no picture.
     void load_picture(const std::filesystem::path& file) const;
+    /// The same for the bytes of a picture from a server, decoded off the frames at the size at which the tile
+    /// draws it.
+    void load_picture_later(PictureDecoder& decoder, const Stage& stage, Lifetime owner, std::string encoded) const;
     /// In the picture's top right corner.
     Image add_vehicle_badge(int vehicle) const;
     /// At the strip's right end; 0 stands for no best and shows nothing.

@@ -1,5 +1,6 @@
 #include "shell/furniture/tile_pages.h"
 
+#include "platform/runtime/platform.h"
 #include "shell/game.h"
 #include "shell/scene.h"
 
@@ -41,6 +42,10 @@ TilePages::TilePages(Scene& scene, const Group& parent, Options options)
         on_touch(touch);
         return false;
     });
+}
+
+TilePages::~TilePages() {
+    if (scene_.game().platform.scenes.carried()) scene_.game().gWS.selectSlideX = offset_of(page_);
 }
 
 void TilePages::set_tile_count(int count) {

@@ -31,6 +31,8 @@ public:
 
     /// Opens where `remember_place` left the last list, and uses that memory up.
     TilePages(Scene& scene, const Group& parent, Options options);
+    /// Built anew for another shape of the window, the list opens on the same page.
+    ~TilePages();
     TilePages(const TilePages&) = delete;
     TilePages& operator=(const TilePages&) = delete;
 

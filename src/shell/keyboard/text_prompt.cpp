@@ -16,6 +16,12 @@ constexpr double kBoxContentScale = 0.7;
 /// which shows through the dimmer along the top edge.
 constexpr Vec2 kPhoneTitle{400, 46}, kPhoneField{400, 100};
 
+constexpr std::string_view kCarriedKey = "text prompt";
+struct Carried {
+    bool open;
+    std::string title, text;
+};
+
 }  // namespace
 
 TextPrompt::TextPrompt(Game& game, const Group& parent, std::function<void()> on_ok, std::function<void()> on_cancel,
@@ -36,6 +42,28 @@ TextPrompt::TextPrompt(Game& game, const Group& parent, std::function<void()> on
         title_ = add_text(view_, "", kPhoneTitle, 28);
         field_ = add_text(view_, "", kPhoneField, 48);
         keyboard_.setListener([this](const KeyboardEvent& event) { on_keyboard(event); });
+    }
+    take_over_carried();
+}
+
+TextPrompt::~TextPrompt() {
+    if (auto* carried = game_.platform.scenes.carried()) {
+        (*carried)[std::string(kCarriedKey)] = Carried{open_, title_->text, field_->text};
+    }
+}
+
+void TextPrompt::take_over_carried() {
+    auto* carried = game_.platform.scenes.carried();
+    if (!carried) return;
+    const auto found = carried->find(kCarriedKey);
+    const auto* before = found == carried->end() ? nullptr : std::any_cast<Carried>(&found->second);
+    if (!before) return;
+    if (before->open) {
+        open(before->title, before->text);
+        scope_.cancel_tweens(view_);
+        view_->alpha = 1;
+    } else {
+        field_->text = keyboard_.text = before->text;
     }
 }
 

@@ -23,6 +23,8 @@ public:
     /// Starts closed. Neither OK nor cancel closes it by itself.
     TextPrompt(Game& game, const Group& parent, std::function<void()> on_ok, std::function<void()> on_cancel,
                TextPromptStyle style = {});
+    /// Built anew for another shape of the window, it shows what was typed, open if it was.
+    ~TextPrompt();
     TextPrompt(const TextPrompt&) = delete;
     TextPrompt& operator=(const TextPrompt&) = delete;
 
@@ -36,6 +38,7 @@ public:
     const std::string& text() const { return field_->text; }
 
 private:
+    void take_over_carried();
     void build_box();
     void add_box_button(const Group& box, double x, std::string_view label, const std::function<void()>& action);
     void on_keyboard(const KeyboardEvent& event);

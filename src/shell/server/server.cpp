@@ -131,6 +131,12 @@ RequestHandle Server::download_level(Lifetime owner, std::string_view key, Fresh
     return download(std::move(owner), request, std::move(file), std::move(on_answer));
 }
 
+RequestHandle Server::level_picture(Lifetime owner, std::string_view name, Freshness freshness,
+                                    AnswerHandler<std::string> on_bytes) {
+    const Request request = file_request(kPictureFolder, std::string(name) + ".jpg", freshness);
+    return ask(std::move(owner), request, decode_text, std::move(on_bytes));
+}
+
 RequestHandle Server::download_level_picture(Lifetime owner, std::string_view name, Freshness freshness, Path file,
                                              AnswerHandler<Path> on_answer) {
     const Request request = file_request(kPictureFolder, std::string(name) + ".jpg", freshness);

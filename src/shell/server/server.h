@@ -89,6 +89,8 @@ public:
     RequestHandle download_level(Lifetime owner, std::string_view key, Freshness freshness, Path file,
                                  AnswerHandler<Path> on_answer = {});
     /// Pictures go by the level's name, not its key.
+    RequestHandle level_picture(Lifetime owner, std::string_view name, Freshness freshness,
+                                AnswerHandler<std::string> on_bytes);
     RequestHandle download_level_picture(Lifetime owner, std::string_view name, Freshness freshness, Path file,
                                          AnswerHandler<Path> on_answer = {});
 

@@ -78,9 +78,8 @@ Overlay::~Overlay() {
 }
 
 Text Overlay::add_panel() {
-    const Box& screen = game_.platform.stage.view();
-    const double y = page_.at_bottom ? screen.bottom - kBottomInset : screen.top + kTopInset;
-    const Group panel = layer_->add_group({kScreenCentre.x, y});
+    const Group panel = layer_->add_group({kScreenCentre.x, panel_y()});
+    game_.platform.stage.reshaped.connect(scope_, [this, panel] { panel->position.y = panel_y(); });
     panel->add_rect({}, kPanelSize)->set_stroke(4, kBlack);
 
     const Portrait portrait = portrait_of(page_.who);
@@ -92,6 +91,11 @@ Text Overlay::add_panel() {
     text->anchor.y = 0;
     text->wrap_width = kLessonWidth;
     return text;
+}
+
+double Overlay::panel_y() const {
+    const Box& screen = game_.platform.stage.view();
+    return page_.at_bottom ? screen.bottom - kBottomInset : screen.top + kTopInset;
 }
 
 void Overlay::type_lesson(const Text& text) {

@@ -35,6 +35,8 @@ public:
 
 private:
     Text add_panel();
+    /// Against the top or the bottom edge of the view, also after the window changes shape.
+    double panel_y() const;
     void type_lesson(const Text& text);
     void on_key(const KeyEvent& key);
     void end_soon();

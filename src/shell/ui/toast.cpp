@@ -1,5 +1,7 @@
 #include "shell/ui/toast.h"
 
+#include <utility>
+
 #include "platform/runtime/platform.h"
 #include "shell/game.h"
 #include "shell/ui/layout.h"
@@ -22,7 +24,9 @@ constexpr double kTextWidth = 180, kTextHeight = 90;
 
 }  // namespace
 
-Toast::Toast(Game& game) : game_(game), scope_(game.platform.clock) {}
+Toast::Toast(Game& game) : game_(game), scope_(game.platform.clock) {
+    game.platform.scenes.rebuilt.connect(game.platform.scope, [this] { follow_rebuilt_scene(); });
+}
 
 void Toast::show(std::string_view message, Side from) {
     close();
@@ -30,10 +34,9 @@ void Toast::show(std::string_view message, Side from) {
     layer_ = game_.lGroup->add_group();
     layer_->to_back();
 
-    const Layout layout(game_);
-    const bool right = from == Side::right;
-    const double facing = right ? 1 : -1;
-    const Vec2 place = right ? layout.bottom_right({720, 410}) : layout.bottom_left({80, 410});
+    side_ = from;
+    const double facing = from == Side::right ? 1 : -1;
+    const Vec2 place = drawn_place_ = this->place();
     add_guide(place + Vec2{200 * facing, 370}, place, facing);
     add_bubble(message, place + Vec2{-95 * facing, -120}, facing);
 
@@ -78,6 +81,18 @@ void Toast::follow_scene() {
     const SceneManager& scenes = game_.platform.scenes;
     if (screen_ && !*screen_) return close();
     if (!screen_ && !scenes.is_changing() && scenes.current()) screen_ = scenes.current()->view();
+}
+
+Vec2 Toast::place() const {
+    const Layout layout(game_);
+    return side_ == Side::right ? layout.bottom_right({720, 410}) : layout.bottom_left({80, 410});
+}
+
+void Toast::follow_rebuilt_scene() {
+    if (!screen_) return;
+    screen_ = game_.platform.scenes.current()->view();
+    const Vec2 place = this->place();
+    layer_->position += place - std::exchange(drawn_place_, place);
 }
 
 void Toast::close() {

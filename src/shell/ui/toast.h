@@ -17,7 +17,8 @@ public:
 
     explicit Toast(Game& game);
 
-    /// Replaces the one on screen. Shown while the scene is changing, it belongs to the next scene.
+    /// Replaces the one on screen. Shown while the scene is changing, it belongs to the next scene; it stays with its
+    /// scene when that is built anew for another shape of the window, and keeps to its corner.
     void show(std::string_view message, Side from = Side::right);
     /// The same for a text key.
     void say(std::string_view key);
@@ -28,12 +29,17 @@ private:
     void add_guide(Vec2 hideout, Vec2 place, double facing);
     void add_bubble(std::string_view message, Vec2 at, double facing);
     void follow_scene();
+    void follow_rebuilt_scene();
+    Vec2 place() const;
     void close();
 
     Game& game_;
     Scope scope_;
     Group layer_;
     std::optional<Group> screen_;
+    Side side_ = Side::right;
+    /// Where the guide stands, as the layer was drawn.
+    Vec2 drawn_place_;
     std::string message_;
 };
 

@@ -11,6 +11,8 @@ namespace kestrane::variants::early {
 class EarlyGameScene : public Scene {
 public:
     explicit EarlyGameScene(Game& game);
+    /// Its run goes on.
+    Reshaping reshaping() const override { return Reshaping::in_place; }
 
     const Run& run() const { return run_; }
 

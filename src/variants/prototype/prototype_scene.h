@@ -10,6 +10,8 @@ namespace kestrane::variants {
 class PrototypeScene : public Scene {
 public:
     explicit PrototypeScene(Game& game);
+    /// Its run goes on.
+    Reshaping reshaping() const override { return Reshaping::in_place; }
 
     const Motobike& bike() const { return bike_; }
 

@@ -8,6 +8,8 @@ namespace kestrane::variants {
 class RiderHarness : public Scene {
 public:
     explicit RiderHarness(Game& game);
+    /// Its run goes on.
+    Reshaping reshaping() const override { return Reshaping::in_place; }
 };
 
 }  // namespace kestrane::variants

@@ -21,6 +21,8 @@ private:
 class RestartBounce : public Scene {
 public:
     explicit RestartBounce(Game& game);
+    /// A cover and a timer, which must not start again.
+    Reshaping reshaping() const override { return Reshaping::in_place; }
 };
 
 }  // namespace kestrane::variants

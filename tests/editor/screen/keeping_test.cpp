@@ -105,6 +105,27 @@ TEST_P(Keeping, LeavingStoresAPhotoThatIsStillOnShow) {
     EXPECT_EQ(list_folder(levels.file("hill").parent_path()), (std::vector<std::string>{"hill", "hill.jpg"}));
 }
 
+TEST_P(Keeping, AChangeOfTheWindowsShapeKeepsTheUnsavedDrawingItsViewAndItsUndo) {
+    author.open_level("hill");
+    author->drag({200, 200}, {300, 200});
+    author->drag({200, 300}, {300, 300});
+    const Level drawn = author.drawing();
+    ASSERT_EQ(drawn.track.size(), 2u);
+    author->resize({1024, 768});
+    author->wait(500);
+    EXPECT_EQ(author->where(), "editor");
+    EXPECT_EQ(author.drawing().track.size(), 2u);
+    EXPECT_NEAR(author.drawing().view->origin.x, drawn.view->origin.x, 1e-6);
+    EXPECT_FALSE(author->gWS().level_sav) << "still unsaved";
+    author->resize({800, 480});
+    author->wait(500);
+    author.undo();
+    EXPECT_EQ(author.drawing().track.size(), 1u);
+    author.pause_and("exit");
+    author.answer("save_changes_b3");
+    EXPECT_EQ(levels.load("hill")->track.size(), 1u);
+}
+
 TEST_P(Keeping, TheCaptureStaysHalfASecondBesideTheStoredPicture) {
     author.open_level("hill");
     remove_file(levels.picture("hill"));

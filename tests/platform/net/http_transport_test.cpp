@@ -80,11 +80,16 @@ private:
 
 class HttpTransportTest : public testing::Test {
 protected:
+    static constexpr int kMostFrames = 10;
+
     HttpReply exchange(const HttpRequest& request) {
         HttpReply heard{.status = -1};
         network.send(owner, request, [&](const HttpReply& reply) { heard = reply; });
-        network.wait_until_idle();
-        network.poll();
+        // A resend goes out at a frame's poll, and is heard at a later one.
+        for (int frame = 0; frame < kMostFrames && heard.status < 0; ++frame) {
+            network.wait_until_idle();
+            network.poll();
+        }
         return heard;
     }
 
@@ -158,27 +163,49 @@ TEST(NetworkLibraryTest, IsLoadedByTheFirstTransferRatherThanByMakingTheNetwork)
         testing::ExitedWithCode(0), "");
 }
 
-TEST_F(HttpTransportTest, AReplyThatTricklesOrGrowsPastAnyTheGameCanUseFails) {
+TEST_F(HttpTransportTest, AReplyThatTricklesStallsOrGrowsPastAnyTheGameCanUseFails) {
     using Reply = test::HostileServer::Reply;
+    constexpr HttpLimits kShortDeadline{.deadline = 0.5};
+    // The deadline far off, so that only the stall ends these.
+    constexpr HttpLimits kShortStall{.slow_seconds = 1};
     struct Case {
         Reply reply;
+        HttpLimits limits;
         std::string_view error;
     };
     const Case cases[] = {
-        {Reply::trickle, "Timeout"},
-        {Reply::endless, "larger than any"},
-        {Reply::declared, "larger than any"},
+        {Reply::trickle, kShortDeadline, "Timeout"},
+        {Reply::endless, kShortDeadline, "larger than any"},
+        {Reply::declared, kShortDeadline, "larger than any"},
+        {Reply::trickle, kShortStall, "Timeout"},
+        {Reply::silent, kShortStall, "Timeout"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.reply) << " " << c.limits.deadline);
         const test::HostileServer server(c.reply);
-        network.use_transport(make_http_transport("", {.deadline = 0.5}));
+        network.use_transport(make_http_transport("", c.limits));
         const auto started = std::chrono::steady_clock::now();
         const HttpReply reply = exchange({.url = server.address() + "lev/a"});
-        EXPECT_TRUE(reply.transport_error()) << c.error;
+        EXPECT_TRUE(reply.transport_error());
         EXPECT_THAT(reply.error, HasSubstr(c.error));
-        EXPECT_TRUE(reply.body.empty()) << c.error;
-        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5)) << c.error;
+        EXPECT_TRUE(reply.body.empty());
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
     }
+}
+
+TEST_F(HttpTransportTest, AWriteGoesOncePerAttemptWhenTheServerHangsUp) {
+    using Reply = test::HostileServer::Reply;
+    const test::HostileServer server({{.fragment = "get_table", .reply = Reply::page, .body = "[]"},
+                                      {.fragment = "add_time", .reply = Reply::hang_up}});
+    network.use_transport(make_http_transport(""));
+    // Leaves a connection open, which the write would otherwise reuse.
+    EXPECT_TRUE(exchange({.method = HttpMethod::post, .url = server.address() + "get_table.php?"}).ok());
+
+    const HttpReply reply =
+        exchange({.method = HttpMethod::post, .url = server.address() + "add_time.php?", .resends = 2});
+    EXPECT_TRUE(reply.transport_error());
+    EXPECT_EQ(server.paths("add_time").size(), 3U);
+    EXPECT_EQ(server.paths("get_table").size(), 1U);
 }
 
 }  // namespace

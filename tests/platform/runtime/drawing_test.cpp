@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "platform/display/picture_decoder.h"
 #include "platform/files/files.h"
 #include "platform/window/gl_window.h"
 #include "tests/platform/runtime/running.h"
@@ -147,6 +148,10 @@ TEST_F(Drawing, TextWrapsAtBlanksCutsLongWordsAndShrinksToFit) {
     EXPECT_EQ(text->local_bounds().size(), (Vec2{50, 20}));
 }
 
+Bitmap white_bitmap(int width, int height) {
+    return {width, height, std::vector<std::uint8_t>(std::size_t(width) * height * 4, 255)};
+}
+
 TEST_F(Drawing, APictureFileIsJudgedByContentAndReadAnewEachTime) {
     const Path file = folders.documents / "photo.jpg2";
     const std::string jpeg = encode_jpeg(spot_picture()->pixels());
@@ -168,6 +173,41 @@ TEST_F(Drawing, ADecodedPictureKeepsItsColoursAndAlphaAsTheyStand) {
     const auto photo = decode_picture(encode_jpeg(plain_picture(0, 0, 255)->pixels()));
     ASSERT_TRUE(photo);
     for (std::size_t alpha = 3; alpha < photo->rgba.size(); alpha += 4) EXPECT_EQ(photo->rgba[alpha], 255);
+}
+
+TEST_F(Drawing, APictureShrunkAsItIsDecodedGivesEachPixelTheMeanOfThoseItStandsFor) {
+    // Red on the left, blue on the right, and a bottom row half grey.
+    Bitmap halves{4, 2, std::vector<std::uint8_t>(32, 255)};
+    for (int x = 0; x < 4; ++x) {
+        std::uint8_t* pixel = &halves.rgba[x * 4];
+        pixel[0] = x < 2 ? 255 : 0, pixel[1] = 0, pixel[2] = x < 2 ? 0 : 255;
+        std::fill_n(pixel + 16, 3, 0x80);
+    }
+    const std::string png = encode_png(halves);
+    const auto shrunk = decode_picture(png, {2, 1});
+    ASSERT_TRUE(shrunk);
+    EXPECT_EQ(shrunk->rgba, (std::vector<std::uint8_t>{192, 64, 64, 255, 64, 64, 192, 255}));
+    EXPECT_EQ(decode_picture(png, {100, 100})->rgba, halves.rgba) << "Never grown.";
+    EXPECT_EQ(decode_picture(png, {0, 1})->width, 1);
+}
+
+TEST_F(Drawing, TheDecoderHandsPicturesOverAtALaterPollInOrderAndOnlyToTheLiving) {
+    PictureDecoder decoder;
+    LifetimeOwner screen, gone;
+    std::vector<Vec2> heard;
+    const auto note = [&](Picture picture) { heard.push_back(picture ? picture->size() : Vec2{-1, -1}); };
+    std::string too_wide = encode_png(spot_picture()->pixels());
+    too_wide[18] = 0x20;  // 8195 pixels, as the header says: refused before decoding.
+    decoder.open(screen, encode_png(white_bitmap(8, 4)), {2, 2}, note);
+    decoder.open(gone, encode_png(spot_picture()->pixels()), {2, 2}, note);
+    decoder.open(screen, "<html>", {2, 2}, note);
+    decoder.open(screen, too_wide, {2, 2}, note);
+    decoder.open(screen, encode_jpeg(spot_picture()->pixels()), {8, 8}, note);
+    gone.end();
+    decoder.wait_until_idle();
+    EXPECT_THAT(heard, testing::IsEmpty());
+    decoder.poll();
+    EXPECT_THAT(heard, testing::ElementsAre(Vec2{2, 2}, Vec2{-1, -1}, Vec2{-1, -1}, Vec2{3, 3}));
 }
 
 TEST_F(Drawing, AnOpenedPictureGivesItsPixelsAtEveryAskWhateverBecomesOfItsFile) {

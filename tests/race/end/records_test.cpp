@@ -67,6 +67,21 @@ TEST_F(StubbedRecords, NonsenseGrantsNothingAndFourLostUploadsLeaveDashes) {
     EXPECT_EQ(ride_of(player).menu(), Menu::finished);
 }
 
+TEST_F(StubbedRecords, AHugeNickIsCutToItsColumn) {
+    const std::string huge(201'000, 'W');
+    stub->answer("get_table", fmt::format(R"([["{}", 3.1, 1, 2, "0"], ["ann", "3.287", 2, 2, "1"]])", huge));
+    enter_career(player);
+    ride_to_finish(player);
+    player->wait(9000);
+    ASSERT_TRUE(player.sees("#2 of 2"));
+    const auto texts = player->texts();
+    const auto nick =
+        std::find_if(texts.begin(), texts.end(), [](const VisibleText& text) { return text.text.starts_with("WWW"); });
+    ASSERT_NE(nick, texts.end());
+    EXPECT_LT(nick->text.size(), 20U);
+    EXPECT_LE(nick->size.x, 110);
+}
+
 TEST(Records, TheRankSummaryIsInThePlayersLanguage) {
     test::Player player({.driver = {.locale = "ru-RU"}});
     player.start();

@@ -21,6 +21,15 @@ TEST_F(HudTest, LevelsRoundHalvesToEvenAndBadTotalsChangeNothing) {
     EXPECT_EQ(experience_level(99).next_threshold, 400);
 }
 
+TEST(ExperienceReading, ShowsWholeNumbersUpToTheHighestLevel) {
+    for (const auto& [total, reading] : {std::pair{0.0, "0/100"},
+                                         {250.4, "250/900"},
+                                         {12345678901.6, "12345678902/12347654400"},
+                                         {1e308, "100000200000100/100000200000100"}}) {
+        EXPECT_EQ(experience_reading(total), reading);
+    }
+}
+
 TEST_F(HudTest, CoinsAreSavedWithoutAFileAndARecountReplacesAddedMedalPoints) {
     gWS.died = 7;
     gWS.money = 30;

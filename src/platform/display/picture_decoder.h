@@ -1,0 +1,56 @@
+// Pictures read and decoded on a thread of their own, so that a large one holds no frame up.
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/core/lifetime.h"
+#include "platform/display/picture.h"
+
+namespace kestrane {
+
+using PictureHandler = std::function<void(Picture)>;
+
+class PictureDecoder {
+public:
+    PictureDecoder();
+    ~PictureDecoder();
+    PictureDecoder(const PictureDecoder&) = delete;
+    PictureDecoder& operator=(const PictureDecoder&) = delete;
+
+    /// Decodes the bytes of a PNG or JPEG file, shrunk to at most `most` pixels a side, which is as large as it is
+    /// drawn. The handler hears of it at a later frame's `poll`, with null for bytes that are no picture, or one
+    /// larger than any picture may be; not at all once `owner` has ended.
+    void open(Lifetime owner, std::string encoded, PixelSize most, PictureHandler on_picture);
+
+    /// Once a frame: hands over the pictures decoded so far, in the order they were asked for.
+    void poll();
+    /// Blocks until the next `poll` has every picture asked for so far.
+    void wait_until_idle();
+
+private:
+    struct Job {
+        Lifetime owner;
+        std::string encoded;
+        PixelSize most;
+        PictureHandler on_picture;
+        Picture picture;
+    };
+
+    void work();
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<Job> waiting_;
+    std::vector<Job> done_;
+    bool busy_ = false;
+    bool stopping_ = false;
+    std::thread worker_;
+};
+
+}  // namespace kestrane
