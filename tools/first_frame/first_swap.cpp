@@ -26,6 +26,7 @@ extern "C" void SDL_GL_SwapWindow(void* window) {
                          (launched ? std::strtod(launched, nullptr) : 0);
     rusage use{};
     getrusage(RUSAGE_SELF, &use);
-    std::fprintf(stderr, "first frame %.4f s, processor %.4f s\n", since, seconds(use.ru_utime) + seconds(use.ru_stime));
+    std::fprintf(stderr, "first frame %.4f s, processor %.4f s\n", since,
+                 seconds(use.ru_utime) + seconds(use.ru_stime));
     _exit(EXIT_SUCCESS);
 }
