@@ -18,12 +18,16 @@ SharedLibrary& curl_library() {
     return library;
 }
 
-/// The library's own set-up comes before any other call into it.
-template <typename Function>
-Function* real(const char* name) {
+/// The library's own set-up comes once, before any other call into it.
+void* find(const char* name) {
     [[maybe_unused]] static const CURLcode initialised =
         curl_library().find<CURLcode(long)>("curl_global_init")(CURL_GLOBAL_DEFAULT);
-    return curl_library().find<Function>(name);
+    return curl_library().find(name);
+}
+
+template <typename Function>
+Function* real(const char* name) {
+    return reinterpret_cast<Function*>(find(name));
 }
 
 }  // namespace
