@@ -62,9 +62,14 @@ void apply_settings(const fs::path& file, Config& config) {
     if (!settings) throw std::runtime_error(fmt::format("{} is malformed", file.string()));
     config.removal_password = settings->removal_password.value_or(config.removal_password);
     config.minimum_build = settings->minimum_build.value_or(config.minimum_build);
-    config.listen.connections_per_address =
-        settings->connections_per_address.value_or(static_cast<int>(config.listen.connections_per_address));
-    config.listen.request_seconds = settings->request_seconds.value_or(static_cast<int>(config.listen.request_seconds));
+    const std::pair<const std::optional<int>&, unsigned&> listen_settings[] = {
+        {settings->connections_per_address, config.listen.connections_per_address},
+        {settings->request_seconds, config.listen.request_seconds},
+        {settings->header_seconds, config.listen.header_seconds},
+        {settings->lowest_body_rate, config.listen.lowest_body_rate},
+        {settings->body_mib_in_flight, config.listen.body_mib_in_flight},
+        {settings->body_mib_per_account, config.listen.body_mib_per_account}};
+    for (const auto& [setting, value] : listen_settings) value = setting.value_or(static_cast<int>(value));
     config.sign_ups_per_hour = settings->sign_ups_per_hour.value_or(config.sign_ups_per_hour);
     config.sign_ins_per_minute = settings->sign_ins_per_minute.value_or(config.sign_ins_per_minute);
     config.sign_ins_per_nick_per_minute =

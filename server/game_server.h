@@ -13,6 +13,7 @@ public:
     explicit GameServer(const Config& config);
 
     int port() const { return http_.port(); }
+    const HttpServer& http() const { return http_; }
     /// What the game's `server` setting should be.
     std::string base_address() const;
 

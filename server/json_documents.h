@@ -10,7 +10,8 @@ namespace kestrane::backend {
 struct SettingsFile {
     std::optional<std::string> removal_password;
     std::optional<int> minimum_build;
-    std::optional<int> connections_per_address, request_seconds, sign_ups_per_hour;
+    std::optional<int> connections_per_address, request_seconds, sign_ups_per_hour, header_seconds, lowest_body_rate,
+        body_mib_in_flight, body_mib_per_account;
     std::optional<int> sign_ins_per_minute, sign_ins_per_nick_per_minute;
 };
 

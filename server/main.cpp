@@ -18,6 +18,11 @@ void serve(const kestrane::backend::Config& config) {
 
     const kestrane::backend::GameServer server(config);
     fmt::print("Serving {}\n", server.base_address());
+    const kestrane::backend::HttpServer& http = server.http();
+    const std::string raised =
+        http.open_files() > http.open_files_before() ? fmt::format(", raised from {}", http.open_files_before()) : "";
+    fmt::print("Holding up to {} connections; open files limited to {}{}\n", http.connection_limit(), http.open_files(),
+               raised);
     std::fflush(stdout);
 
     int received = 0;

@@ -98,15 +98,14 @@ Response route(Service& service, const Request& request) {
     }
 }
 
-std::optional<Response> screen(Service& service, const Request& head) {
+Screening screen(Service& service, const Request& head) {
     std::string_view path;
     const Route* route = find_route(head, path);
-    if (route == nullptr || route->access == Access::anyone) return std::nullopt;
+    if (route == nullptr || route->access == Access::anyone) return {};
     try {
-        Call(service, head, path).sender();
-        return std::nullopt;
+        return {.account = Call(service, head, path).sender().nick};
     } catch (const Refusal& refusal) {
-        return Response{refusal.what(), refusal.status};
+        return {.refusal = Response{refusal.what(), refusal.status}};
     }
 }
 

@@ -3,101 +3,105 @@
 #include <fmt/format.h>
 #include <microhttpd.h>
 #include <netdb.h>
+#include <strings.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <condition_variable>
 #include <cstdlib>
 #include <cstring>
-#include <map>
 #include <mutex>
-#include <thread>
 #include <vector>
+
+#include "server/http/arrival_watch.h"
+#include "server/http/body_budget.h"
+#include "server/http/open_files.h"
+#include "server/http/worker_pool.h"
 
 namespace kestrane::backend {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 constexpr size_t kLargestBody = 3 << 20;
-constexpr unsigned kMostConnections = 900;  // leaves room under the usual limit of 1024 open files
+constexpr size_t kMebibyte = 1 << 20;
+/// Each waiting connection costs a socket and its buffers, and no thread.
+constexpr unsigned kMostConnections = 10'000;
+/// Files kept open besides the connections: the database's, the listening sockets, the event loops' own.
+constexpr size_t kOtherFiles = 256;
+/// For a connection on which nothing moves, also while its answer is sent to a client that does not read it.
 constexpr unsigned kIdleSeconds = 15;
-constexpr auto kDeadlineChecks = std::chrono::milliseconds(250);
+/// Threads that wait on sockets; each takes its share of the connections.
+constexpr unsigned kEventLoops = 4;
+/// Threads that answer. More than the database's connections (40 for PostgreSQL), so that requests that wait for a
+/// store or a password's hash leave workers for the rest.
+constexpr unsigned kWorkers = 64;
 
-/// A request while its body arrives.
+/// A request from its head to its answer. While a worker has it, its connection is suspended and the worker alone
+/// touches it.
 struct Incoming {
-    std::string body;
+    enum class Stage { screening, screened, arriving, answering, answered };
+
+    Request request;
+    size_t announced = 0;  ///< what its body may hold, set aside before the body is read
+    Stage stage = Stage::screening;
+    Screening screening;
     bool too_large = false;
+    bool reserved = false;
+    Response response;
 };
 
 }  // namespace
 
-/// What the callbacks share: the handlers, and the connections whose request is still arriving.
+/// What the callbacks share: the handlers, the workers, and the watch on arriving requests.
 struct HttpServer::Context {
-    struct Arriving {
-        int socket;
-        Clock::time_point since;
-        bool answering = false;  ///< the request has arrived, and its time is the handler's
-    };
+    using Stage = ArrivalWatch::Stage;
 
-    Context(Handler handler, Screen screen, unsigned request_seconds)
-        : handler(std::move(handler)), screen(std::move(screen)), request_time(std::chrono::seconds(request_seconds)) {
-        watcher = std::thread([this] { watch(); });
-    }
+    Context(Handler handler, Screen screen, const ListenOptions& options)
+        : handler(std::move(handler)),
+          screen(std::move(screen)),
+          budget(options.body_mib_in_flight * kMebibyte, options.body_mib_per_account * kMebibyte),
+          watch(options) {}
 
-    ~Context() {
+    /// Suspends the connection and runs the job on a worker, which resumes it; false once the server is stopping.
+    bool hand_over(MHD_Connection* connection, std::function<void()> job) {
         {
             const std::lock_guard lock(mutex);
-            stopping = true;
+            if (closing) return false;
+            ++handed_over;
         }
-        woken.notify_all();
-        watcher.join();
+        watch.enter(connection, Stage::answering);
+        MHD_suspend_connection(connection);
+        workers.give([this, connection, job = std::move(job)] {
+            job();
+            MHD_resume_connection(connection);
+            const std::lock_guard lock(mutex);
+            if (--handed_over == 0) all_back.notify_all();
+        });
+        return true;
     }
 
-    void started(MHD_Connection* connection, int socket) {
-        const std::lock_guard lock(mutex);
-        arriving[connection] = {socket, Clock::now()};
-    }
-
-    void mark(MHD_Connection* connection, bool answering) {
-        const std::lock_guard lock(mutex);
-        if (const auto found = arriving.find(connection); found != arriving.end()) {
-            found->second.answering = answering;
-            if (!answering) found->second.since = Clock::now();
-        }
-    }
-
-    void closed(MHD_Connection* connection) {
-        const std::lock_guard lock(mutex);
-        arriving.erase(connection);
-    }
-
-    /// Shuts the sockets of requests that take too long to arrive, which ends their connection's thread.
-    void watch() {
+    /// Every suspended connection must be resumed before the event loops stop.
+    void take_all_back() {
         std::unique_lock lock(mutex);
-        while (!woken.wait_for(lock, kDeadlineChecks, [this] { return stopping; })) {
-            const Clock::time_point now = Clock::now();
-            for (auto& [connection, request] : arriving) {
-                if (request.answering || now - request.since < request_time) continue;
-                shutdown(request.socket, SHUT_RDWR);
-                request.answering = true;  // once is enough
-            }
-        }
+        closing = true;
+        all_back.wait(lock, [this] { return handed_over == 0; });
     }
 
     Handler handler;
     Screen screen;
-    Clock::duration request_time;
+    BodyBudget budget;
+    ArrivalWatch watch;
     std::mutex mutex;
-    std::condition_variable woken;
-    bool stopping = false;
-    std::map<MHD_Connection*, Arriving> arriving;
-    std::thread watcher;
+    std::condition_variable all_back;
+    bool closing = false;
+    size_t handed_over = 0;
+    WorkerPool workers{kWorkers};
 };
 
 namespace {
+
+using Context = HttpServer::Context;
 
 std::string collapse_slashes(std::string_view path) {
     std::string collapsed;
@@ -130,14 +134,36 @@ Method to_method(std::string_view name) {
     return name == "POST" ? Method::post : Method::other;
 }
 
-bool announces_too_much(MHD_Connection* connection) {
-    const char* length = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_CONTENT_LENGTH);
-    return length != nullptr && std::strtoull(length, nullptr, 10) > kLargestBody;
+/// A body's end must be known one way only: two lengths, or a length beside an encoding, may be read otherwise by a
+/// proxy in front, which would then take the rest of a body for a request of its own.
+bool has_clear_framing(MHD_Connection* connection) {
+    struct Count {
+        int lengths = 0, encodings = 0;
+    } count;
+    const auto add = [](void* into, MHD_ValueKind, const char* key, const char* value) {
+        auto& found = *static_cast<Count*>(into);
+        if (strcasecmp(key, MHD_HTTP_HEADER_CONTENT_LENGTH) == 0) {
+            found.lengths += 1 + static_cast<int>(value != nullptr && std::strchr(value, ',') != nullptr);
+        }
+        if (strcasecmp(key, MHD_HTTP_HEADER_TRANSFER_ENCODING) == 0) ++found.encodings;
+        return MHD_YES;
+    };
+    MHD_get_connection_values(connection, MHD_HEADER_KIND, add, &count);
+    return count.lengths <= 1 && count.lengths + count.encodings <= 1;
 }
 
-MHD_Result send(MHD_Connection* connection, Response response) {
-    MHD_Response* reply =
-        MHD_create_response_from_buffer(response.body.size(), response.body.data(), MHD_RESPMEM_MUST_COPY);
+/// The most that a body may bring, known from the head alone.
+size_t announced_body(MHD_Connection* connection) {
+    if (MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_TRANSFER_ENCODING)) {
+        return kLargestBody;
+    }
+    const char* length = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_CONTENT_LENGTH);
+    return length == nullptr ? 0 : std::strtoull(length, nullptr, 10);
+}
+
+MHD_Result send(MHD_Connection* connection, const Response& response) {
+    MHD_Response* reply = MHD_create_response_from_buffer(response.body.size(), const_cast<char*>(response.body.data()),
+                                                          MHD_RESPMEM_MUST_COPY);
     if (reply == nullptr) return MHD_NO;
     MHD_add_response_header(reply, MHD_HTTP_HEADER_CONTENT_TYPE, response.content_type);
     if (!response.cookie.empty()) MHD_add_response_header(reply, MHD_HTTP_HEADER_SET_COOKIE, response.cookie.c_str());
@@ -151,7 +177,7 @@ MHD_Result send_too_large(MHD_Connection* connection) {
 }
 
 template <class Call>
-auto answer(Call call) -> decltype(call()) {
+Response answer(Call call) {
     try {
         return call();
     } catch (const Refusal& refusal) {
@@ -163,6 +189,17 @@ auto answer(Call call) -> decltype(call()) {
     }
 }
 
+Screening screen(const Context& context, const Request& head) {
+    if (!context.screen) return {};
+    Screening screening;
+    const Response refusal = answer([&] {
+        screening = context.screen(head);
+        return Response{};
+    });
+    if (refusal.status != Status::ok) screening.refusal = refusal;
+    return screening;
+}
+
 Request request_of(MHD_Connection* connection, const char* path, const char* method) {
     return {.method = to_method(method),
             .path = collapse_slashes(path),
@@ -171,51 +208,94 @@ Request request_of(MHD_Connection* connection, const char* path, const char* met
             .client = client_address(connection)};
 }
 
-/// Called once for the headers, once for each piece of the body and once more at the end.
+MHD_Result send_unavailable(MHD_Connection* connection) {
+    return send(connection, {"the server is stopping", Status::unavailable});
+}
+
+/// A request with a body is screened before the body is read; one without is screened and answered in one go.
+MHD_Result on_head(Context& context, MHD_Connection* connection, const char* path, const char* method, void** state) {
+    if (!has_clear_framing(connection)) return send(connection, {"unclear body length", Status::bad_request});
+    const size_t announced = announced_body(connection);
+    if (announced > kLargestBody) return send_too_large(connection);
+
+    auto* incoming = new Incoming{.request = request_of(connection, path, method), .announced = announced};
+    *state = incoming;
+    if (announced == 0) {
+        // Screened with its answer, after its end: an answer given before the end of a request ends its connection.
+        incoming->stage = Incoming::Stage::arriving;
+        return MHD_YES;
+    }
+    const bool handed = context.hand_over(connection, [&context, incoming] {
+        incoming->screening = screen(context, incoming->request);
+        incoming->stage = Incoming::Stage::screened;
+    });
+    return handed ? MHD_YES : send_unavailable(connection);
+}
+
+MHD_Result on_screened(Context& context, MHD_Connection* connection, Incoming& incoming) {
+    if (incoming.screening.refusal) return send(connection, *incoming.screening.refusal);
+    if (const auto refused = context.budget.reserve(incoming.screening.account, incoming.announced)) {
+        return send(connection, {"too many bodies at once", *refused});
+    }
+    incoming.reserved = true;
+    incoming.stage = Incoming::Stage::arriving;
+    context.watch.enter(connection, Context::Stage::body);
+    return MHD_YES;
+}
+
+MHD_Result on_body_end(Context& context, MHD_Connection* connection, Incoming& incoming) {
+    if (incoming.too_large) return send_too_large(connection);
+    incoming.stage = Incoming::Stage::answering;
+    const bool handed = context.hand_over(connection, [&context, &incoming] {
+        if (incoming.announced == 0) incoming.screening = screen(context, incoming.request);
+        const auto& refusal = incoming.screening.refusal;
+        incoming.response = refusal ? *refusal : answer([&] { return context.handler(incoming.request); });
+        incoming.stage = Incoming::Stage::answered;
+    });
+    return handed ? MHD_YES : send_unavailable(connection);
+}
+
+/// Called once for the headers, once for each piece of the body and once more at the end; and again each time a
+/// worker resumes the connection.
 MHD_Result on_request(void* shared, MHD_Connection* connection, const char* path, const char* method,
                       const char* /*version*/, const char* data, size_t* data_size, void** state) {
-    auto& context = *static_cast<HttpServer::Context*>(shared);
-    if (*state == nullptr) {
-        if (announces_too_much(connection)) return send_too_large(connection);
-        if (context.screen) {
-            const std::optional<Response> refusal =
-                answer([&] { return context.screen(request_of(connection, path, method)); });
-            if (refusal) {
-                context.mark(connection, true);
-                return send(connection, *refusal);
-            }
-        }
-        *state = new Incoming;
-        return MHD_YES;
-    }
+    auto& context = *static_cast<Context*>(shared);
+    if (*state == nullptr) return on_head(context, connection, path, method, state);
 
     Incoming& incoming = *static_cast<Incoming*>(*state);
-    if (*data_size > 0) {
-        incoming.too_large |= incoming.body.size() + *data_size > kLargestBody;
-        if (!incoming.too_large) incoming.body.append(data, *data_size);
-        *data_size = 0;
-        return MHD_YES;
+    switch (incoming.stage) {
+        case Incoming::Stage::screened: return on_screened(context, connection, incoming);
+        case Incoming::Stage::answered: return send(connection, incoming.response);
+        case Incoming::Stage::arriving: break;
+        default: return MHD_NO;  // a worker has it, and the connection is suspended
     }
-    context.mark(connection, true);
-    if (incoming.too_large) return send_too_large(connection);
-
-    Request request = request_of(connection, path, method);
-    request.body = std::move(incoming.body);
-    return send(connection, answer([&] { return context.handler(request); }));
+    if (*data_size == 0) return on_body_end(context, connection, incoming);
+    std::string& body = incoming.request.body;
+    incoming.too_large |= body.size() + *data_size > kLargestBody;
+    if (!incoming.too_large) body.append(data, *data_size);
+    context.watch.received(connection, *data_size);
+    *data_size = 0;
+    return MHD_YES;
 }
 
 void on_request_over(void* shared, MHD_Connection* connection, void** state, MHD_RequestTerminationCode) {
-    delete static_cast<Incoming*>(*state);
+    auto& context = *static_cast<Context*>(shared);
+    const auto* incoming = static_cast<Incoming*>(*state);
+    if (incoming != nullptr && incoming->reserved) {
+        context.budget.release(incoming->screening.account, incoming->announced);
+    }
+    delete incoming;
     *state = nullptr;
-    static_cast<HttpServer::Context*>(shared)->mark(connection, false);  // the next request's time begins
+    context.watch.enter(connection, Context::Stage::head);  // the next request's time begins
 }
 
 void on_connection(void* shared, MHD_Connection* connection, void**, MHD_ConnectionNotificationCode code) {
-    auto& context = *static_cast<HttpServer::Context*>(shared);
+    auto& context = *static_cast<Context*>(shared);
     if (code == MHD_CONNECTION_NOTIFY_STARTED) {
-        context.started(connection, MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd);
+        context.watch.started(connection,
+                              MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd);
     } else {
-        context.closed(connection);
+        context.watch.closed(connection);
     }
 }
 
@@ -232,14 +312,21 @@ std::unique_ptr<addrinfo, decltype(&freeaddrinfo)> resolve(const ListenOptions& 
 
 HttpServer::HttpServer(ListenOptions options, Handler handler, Screen screen)
     : options_(std::move(options)),
-      context_(std::make_unique<Context>(std::move(handler), std::move(screen), options_.request_seconds)) {
+      context_(std::make_unique<Context>(std::move(handler), std::move(screen), options_)) {
+    const OpenFiles files = raise_open_files_limit();
+    open_files_before_ = files.before;
+    open_files_ = files.limit;
+    connection_limit_ = static_cast<unsigned>(
+        std::clamp<size_t>(files.limit - std::min(files.limit, kOtherFiles), kEventLoops, kMostConnections));
+
     const auto address = resolve(options_);
-    unsigned flags = MHD_USE_POLL_INTERNAL_THREAD | MHD_USE_THREAD_PER_CONNECTION | MHD_USE_ITC;
+    unsigned flags = MHD_USE_EPOLL_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME;
     if (address->ai_family == AF_INET6) flags |= MHD_USE_DUAL_STACK;
 
     std::vector<MHD_OptionItem> items = {
         {MHD_OPTION_SOCK_ADDR, 0, address->ai_addr},
-        {MHD_OPTION_CONNECTION_LIMIT, kMostConnections},
+        {MHD_OPTION_THREAD_POOL_SIZE, kEventLoops},
+        {MHD_OPTION_CONNECTION_LIMIT, connection_limit_},
         {MHD_OPTION_PER_IP_CONNECTION_LIMIT, options_.connections_per_address},
         {MHD_OPTION_CONNECTION_TIMEOUT, kIdleSeconds},
         {MHD_OPTION_NOTIFY_COMPLETED, reinterpret_cast<intptr_t>(&on_request_over), context_.get()},
@@ -262,6 +349,7 @@ HttpServer::HttpServer(ListenOptions options, Handler handler, Screen screen)
 }
 
 HttpServer::~HttpServer() {
+    context_->take_all_back();
     MHD_stop_daemon(daemon_);
 }
 

@@ -20,19 +20,32 @@ struct ListenOptions {
     unsigned connections_per_address = 32;
     /// For the header and body of one request to arrive; the connection is closed after that.
     unsigned request_seconds = 60;
+    /// For the header of a request to arrive after the connection opens or the last answer; also the time that a
+    /// body may take before its rate counts.
+    unsigned header_seconds = 10;
+    /// The lowest rate in bytes a second at which a body must arrive, on average since the end of its header.
+    unsigned lowest_body_rate = 8 << 10;
+    /// Of request bodies held at once, in all and for one account; one without an account counts as one account.
+    unsigned body_mib_in_flight = 128;
+    unsigned body_mib_per_account = 8;
 
     bool uses_tls() const { return !certificate.empty(); }
 };
 
+/// What a look at a request's head decides.
+struct Screening {
+    std::optional<Response> refusal;  ///< then the body is never read
+    std::string account;              ///< who sends the body, or empty
+};
+
 class HttpServer {
 public:
-    /// Called from a thread per connection. May throw a `Refusal`.
+    /// Called from a pool of workers. May throw a `Refusal`.
     using Handler = std::function<Response(const Request&)>;
-    /// Sees a request before its body arrives, which it then lacks: an answer refuses it, and the body is never
-    /// read.
-    using Screen = std::function<std::optional<Response>(const Request&)>;
+    /// Sees a request before its body arrives, which it then lacks. Called from the workers too.
+    using Screen = std::function<Screening(const Request&)>;
 
-    /// Serves until destroyed. Throws when it cannot listen.
+    /// Serves until destroyed. Raises the process's open-files limit. Throws when it cannot listen.
     HttpServer(ListenOptions options, Handler handler, Screen screen = {});
     /// Lets the handlers that are running finish.
     ~HttpServer();
@@ -40,6 +53,10 @@ public:
     HttpServer& operator=(const HttpServer&) = delete;
 
     int port() const;
+    /// Open at once, whatever their addresses; bounded by the open-files limit.
+    unsigned connection_limit() const { return connection_limit_; }
+    size_t open_files_before() const { return open_files_before_; }
+    size_t open_files() const { return open_files_; }
 
     struct Context;
 
@@ -47,6 +64,8 @@ private:
     ListenOptions options_;
     std::unique_ptr<Context> context_;
     MHD_Daemon* daemon_ = nullptr;
+    unsigned connection_limit_ = 0;
+    size_t open_files_before_ = 0, open_files_ = 0;
 };
 
 }  // namespace kestrane::backend

@@ -1,65 +1,16 @@
-#include <arpa/inet.h>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <thread>
 
+#include "tests/support/server/raw_client.h"
 #include "tests/support/server/test_server.h"
 
 namespace kestrane::test {
 namespace {
 
 constexpr std::int64_t kNow = TestServer::kStartTime;
-
-/// A raw connection from a loopback address of its choice, for what the game's HTTP layer would never send.
-class RawClient {
-public:
-    RawClient(const char* from, int port) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
-        sockaddr_in address{.sin_family = AF_INET};
-        inet_pton(AF_INET, from, &address.sin_addr);
-        bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        address.sin_port = htons(static_cast<std::uint16_t>(port));
-        inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-        connected_ = connect(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-    }
-    ~RawClient() { close(socket_); }
-    RawClient(const RawClient&) = delete;
-    RawClient& operator=(const RawClient&) = delete;
-
-    bool send(std::string_view text) {
-        return connected_ &&
-               ::send(socket_, text.data(), text.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(text.size());
-    }
-
-    /// What arrives within the time, up to the end of the connection.
-    std::string receive(std::chrono::milliseconds within) {
-        std::string text;
-        const auto end = std::chrono::steady_clock::now() + within;
-        for (auto left = within; left.count() > 0;
-             left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now())) {
-            pollfd ready{.fd = socket_, .events = POLLIN};
-            if (poll(&ready, 1, static_cast<int>(left.count())) <= 0) break;
-            char buffer[4096];
-            const ssize_t size = recv(socket_, buffer, sizeof buffer, 0);
-            if (size <= 0) {
-                closed_ = true;
-                break;
-            }
-            text.append(buffer, static_cast<size_t>(size));
-        }
-        return text;
-    }
-
-    bool closed() const { return closed_; }
-
-private:
-    int socket_;
-    bool connected_ = false, closed_ = false;
-};
 
 TEST(ServerLimits, ASlowClientShutsOutNobodyElse) {
     TestServer server({.connections_per_address = 8, .request_seconds = 1});

@@ -23,6 +23,10 @@ struct TestServerOptions {
     int sign_ups_per_hour = 10;
     unsigned connections_per_address = 32;
     unsigned request_seconds = 60;
+    unsigned header_seconds = 10;
+    unsigned lowest_body_rate = 8 << 10;
+    unsigned body_mib_in_flight = 128;
+    unsigned body_mib_per_account = 8;
 };
 
 class TestServer {

@@ -1,0 +1,31 @@
+// A raw connection from a loopback address of its choice, for what the game's HTTP layer would never send.
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <string_view>
+
+namespace kestrane::test {
+
+class RawClient {
+public:
+    RawClient(const char* from, int port);
+    ~RawClient();
+    RawClient(const RawClient&) = delete;
+    RawClient& operator=(const RawClient&) = delete;
+
+    bool send(std::string_view text);
+    /// What arrives within the time, up to the end of the connection.
+    std::string receive(std::chrono::milliseconds within);
+    /// Whether the server has ended the connection, looking without waiting.
+    bool closed();
+
+private:
+    int socket_;
+    bool connected_ = false, closed_ = false;
+};
+
+/// The value of the response's Set-Cookie header, up to its first ';', or empty.
+std::string cookie_of(std::string_view response);
+
+}  // namespace kestrane::test
