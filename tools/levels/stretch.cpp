@@ -28,7 +28,7 @@ constexpr std::array kRiderAboveMiddle{0.0, 0.08, 0.16};
 /// What each thing in view adds to a window's score.
 constexpr double kHazardWeight = 1, kObjectWeight = 0.5, kFlagWeight = 0.5, kShapeWeight = 1, kSceneryWeight = 1,
                  kBendWeight = 0.25, kAirWeight = 2, kLineWeight = 0.5, kOffCentreWeight = 0.5, kCurlWeight = 4,
-                 kFramedWeight = 4, kDropWeight = 2;
+                 kFramedWeight = 2, kDropWeight = 1;
 /// A drop is as far down, or a wall as far up, as this share of the window's height, within this share of its width.
 constexpr double kDropDepth = 0.5, kDropReach = 0.25;
 /// A track that turns one way through more than a half turn within the view curls over, as a loop does; by a further
