@@ -65,7 +65,7 @@ struct Turn {
     bool joined = true;
 };
 
-/// How far the rider goes up or down from a place of his path to a later one, near it, and which place that is.
+/// How far the ground under the rider drops or climbs from a place of his path to a later one near it, and which.
 struct Step {
     std::size_t to = 0;
     double height = 0;
