@@ -39,6 +39,15 @@ TEST(WorldGrid, AWorldOpensAtExactlyItsMedalPoints) {
     EXPECT_TRUE(player.sees("#7"));
 }
 
+TEST(WorldGrid, TiersAreNamedInThePlayersLanguage) {
+    test::Player player({.driver = {.locale = "ru-RU"}});
+    player.start()->scene("selectlevelWorld");
+    player->wait(200);
+    EXPECT_TRUE(player.sees("НОВИЧОК"));
+    EXPECT_TRUE(player.sees("ЛЮБИТЕЛЬ"));
+    EXPECT_FALSE(player.sees("BEGINNER"));
+}
+
 TEST(WorldGrid, KeysReachTheLastWorldAndFindItAgainAfterEveryDetour) {
     test::Player player;
     // Every world but the last at gold, which opens the last.

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
 #include "level_file/level_file.h"
 #include "levels/builder.h"
 #include "levels/clear_start.h"
@@ -171,6 +175,61 @@ TEST(TellingWindow, ShowsTheHazardsOnTheWayTheRiderTakesAndNoPitThatHeFliesOver)
     for (Vec2& place : path) place.y = -60;
     const Box flat = telling_window(level, view, path);
     EXPECT_TRUE(flat.contains(*level.start) || flat.contains(*level.finish));
+}
+
+TEST(TellingWindow, FramesTheShapeThatTheLevelIsAboutWhole) {
+    const Vec2 view{570, 340};
+    // The rider's torso rides 60 above the ground; round a ring, 60 inside it.
+    const auto ride_over = [](const std::vector<LevelLine>& track) {
+        std::vector<Vec2> path;
+        for (const LevelLine& line : track) {
+            const Vec2 along = line.end - line.start;
+            const double length = distance(line.start, line.end);
+            const Vec2 inward = Vec2{along.y, -along.x} * (60 / length);
+            for (double t = 0; t < 1; t += 25 / length) path.push_back(lerp(line.start, line.end, t) + inward);
+        }
+        return path;
+    };
+    const auto ring = [](Vec2 bottom, double radius) {
+        std::vector<LevelLine> pieces;
+        Vec2 previous = bottom;
+        for (int i = 1; i <= 36; ++i) {
+            const double a = std::numbers::pi / 2 - 2 * std::numbers::pi * i / 36;
+            const Vec2 next = bottom + Vec2{std::cos(a), std::sin(a) - 1} * radius;
+            pieces.push_back({previous, next});
+            previous = next;
+        }
+        return pieces;
+    };
+    struct Case {
+        const char* what;
+        std::vector<LevelLine> track;
+        std::vector<Vec2> within;  ///< what the window must show, clear of its top and bottom edges
+    };
+    std::vector<LevelLine> loop{{{0, 0}, {2000, 0}}};
+    std::ranges::copy(ring({2000, 0}, 140), std::back_inserter(loop));
+    loop.push_back({{2000, 0}, {5000, 0}});
+    const std::vector<Case> cases{
+        {"a loop, round and over, rather than the plain road",
+         loop,
+         {{2000, -5}, {1860, -140}, {2000, -280}, {2140, -140}}},
+        {"a long descent from its brink to its foot, rather than cut off by the bottom edge",
+         {{{0, 0}, {1500, 0}}, {{1500, 0}, {1950, 200}}, {{1950, 200}, {5000, 200}}},
+         {{1500, 0}, {1950, 200}}},
+        {"a drop from its brink to the ground below it",
+         {{{0, 0}, {1500, 0}}, {{1500, 160}, {5000, 160}}},
+         {{1500, 0}, {1500, 160}}},
+    };
+    for (const Case& c : cases) {
+        Level level;
+        level.start = Vec2{0, -60};
+        level.finish = Vec2{4900, c.track.back().end.y - 60};
+        level.track = c.track;
+        const Box shown = telling_window(level, view, ride_over(c.track));
+        const Box window{shown.left, shown.top + 10, shown.right, shown.bottom - 10};
+        for (const Vec2 place : c.within)
+            EXPECT_TRUE(window.contains(place)) << c.what << ": " << place.x << ", " << place.y;
+    }
 }
 
 TEST(ClearStart, AllowsTheGroundUnderTheWheelsAndNothingElse) {

@@ -12,9 +12,10 @@ namespace kestrane::levels {
 inline constexpr double kRiderAcross = 0.25;
 
 /// The window of `size` level points that has track across enough of its width and, among those, the most hazards
-/// and other objects, the most climbing, falling, flying and bending, the most whole scenery, and the start and the
-/// finish. The windows tried follow `path`, the places of a rider who rides the level, each at the height of the
-/// ground that he rides there, so that none looks into a pit that nobody rides down; without a path, they are every
+/// and other objects, loops, the rider's line framed whole with the ground under it, the most climbing, falling,
+/// flying and bending, the steepest drop, the most whole scenery, and the start and the finish. The windows tried
+/// follow `path`, the places of a rider who rides the level, each at the height of the ground that he rides there or
+/// midway up his line across it, so that none looks into a pit that nobody rides down; without a path, they are every
 /// place along the track. A level with no window of enough track gets the one with the most.
 Box telling_window(const Level& level, Vec2 size, std::span<const Vec2> path = {});
 
