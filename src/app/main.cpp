@@ -15,12 +15,16 @@ int fail(const std::string& reason) {
     return EXIT_FAILURE;
 }
 
+constexpr std::string_view kIcon = "icon.png";
+
 int play(const Folders& folders) {
     Platform platform(folders, real_unix_time(), Audio::Output::device);
     prepare_launch(platform);
+    // Decoded while the window opens, as the logo is.
+    platform.stage.pictures().decode_ahead(kIcon);
     auto gl = GlWindow::open(platform.stage, GlWindow::Mode::on_screen, "Kestrane");
     if (!gl) return fail(gl.error().message);
-    Window window(platform, std::move(*gl), "icon.png");
+    Window window(platform, std::move(*gl), kIcon);
     Game game(platform);
     launch(game);
     window.run();

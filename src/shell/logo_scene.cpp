@@ -24,6 +24,7 @@ namespace {
 /// The first frame is drawn before the player's files are read: on a first start, making them takes longer than
 /// opening the window.
 constexpr int kFilesFrame = 2;
+constexpr int kCharacterFrame = 2;
 constexpr int kRatingFileFrame = 120;
 constexpr int kHandOverFrame = 181;
 
@@ -103,8 +104,13 @@ void LogoScene::show_pictures() {
     const int lot = game_.platform.random.between(1, kCharacterLots);
     for (const Character& character : kCharacters) {
         if (character.number != lot) continue;
-        const Image picture = pictures->add_image(fmt::format("customize/har_{}.png", lot), character.offset);
-        picture->scale = {character.mirrored ? -kCharacterScale : kCharacterScale, kCharacterScale};
+        character_ = pictures->add_image(fmt::format("customize/har_{}.png", lot), character.offset);
+        character_->scale = {character.mirrored ? -kCharacterScale : kCharacterScale, kCharacterScale};
+        // Decoding it took as long as the rest of the first frame, which the scene's fade from black still covers:
+        // it is decoded beside that frame and shows from the next.
+        if (!character_->picture) continue;
+        character_->visible = false;
+        character_->picture->decode_ahead();
     }
 }
 
@@ -116,6 +122,7 @@ void LogoScene::go_online() {
 
 void LogoScene::on_frame() {
     ++frames_;
+    if (frames_ == kCharacterFrame && character_) character_->visible = true;
     if (frames_ == kFilesFrame) ready_files();
     // The start-up's probe runs beside the logo, whose frames outlast its time-out. The sign-in reads the files.
     if (!went_online_ && files_ready_ && gWS.inet_est) go_online();

@@ -32,6 +32,7 @@ private:
     void playgame();
 
     std::future<void> documents_;
+    Image character_;  ///< Hidden on the first frame, while its picture is decoded.
     int frames_ = 0;
     bool files_ready_ = false;
     bool went_online_ = false;  ///< Once the probe has answered, and the saved player has been signed in.

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
 #include <stdexcept>
 
 #include "platform/audio/channel.h"
@@ -28,7 +29,7 @@ std::size_t index_of(int channel) {
 }  // namespace
 
 Audio::Audio(std::filesystem::path resources, Output output) : resources_(std::move(resources)), channels_(kChannels) {
-    if (output == Output::device) speaker_ = audio::Speaker::open();
+    if (output == Output::device) opening_ = std::async(std::launch::async, audio::Speaker::open);
 }
 
 Audio::~Audio() = default;
@@ -116,6 +117,9 @@ double Audio::pitch(int channel) const {
 
 void Audio::update() {
     for (audio::Channel& channel : channels_) channel.advance_levels();
+    if (opening_.valid() && opening_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        speaker_ = opening_.get();
+    }
     // Before the voices move on, so that a sound shorter than a frame is still heard.
     if (speaker_) speaker_->follow(channels_);
     for (audio::Channel& channel : channels_) channel.advance_voice();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -88,6 +89,9 @@ private:
     std::filesystem::path resources_;
     std::vector<std::unique_ptr<audio::Clip>> clips_;
     std::vector<audio::Channel> channels_;
+    /// Opening the sound device waits for the system's sound server, which the first frame need not: it opens on a
+    /// thread of its own and plays from the first frame after.
+    std::future<std::unique_ptr<audio::Speaker>> opening_;
     std::unique_ptr<audio::Speaker> speaker_;
 };
 

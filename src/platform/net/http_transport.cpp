@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 #include "platform/net/transport.h"
 
@@ -38,9 +39,7 @@ HeaderList header_list(const std::vector<HttpHeader>& headers) {
 
 class HttpTransport final : public Transport {
 public:
-    HttpTransport(std::string ca_file, HttpLimits limits) : ca_file_(std::move(ca_file)), limits_(limits) {
-        curl_share_setopt(cookies_.get(), CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE);
-    }
+    HttpTransport(std::string ca_file, HttpLimits limits) : ca_file_(std::move(ca_file)), limits_(limits) {}
 
     ~HttpTransport() override {
         while (!transfers_.empty()) abort(transfers_.begin()->first);
@@ -60,24 +59,24 @@ public:
             curl_easy_setopt(handle, CURLOPT_COPYPOSTFIELDS, request.body.c_str());
         }
         set_route(handle, request);
-        curl_multi_add_handle(multi_.get(), handle);
+        curl_multi_add_handle(multi(), handle);
         advance();
     }
 
     void abort(TransferId id) override {
-        if (auto entry = transfers_.extract(id)) curl_multi_remove_handle(multi_.get(), entry.mapped().handle.get());
+        if (auto entry = transfers_.extract(id)) curl_multi_remove_handle(multi(), entry.mapped().handle.get());
     }
 
     void advance() override {
-        curl_multi_perform(multi_.get(), &running_);
+        curl_multi_perform(multi(), &running_);
         int queued = 0;
-        while (const CURLMsg* message = curl_multi_info_read(multi_.get(), &queued)) {
+        while (const CURLMsg* message = curl_multi_info_read(multi(), &queued)) {
             if (message->msg == CURLMSG_DONE) conclude(message->easy_handle, message->data.result);
         }
     }
 
     void finish_all() override {
-        for (advance(); running_ > 0; advance()) curl_multi_poll(multi_.get(), nullptr, 0, kWaitSliceMs, nullptr);
+        for (advance(); running_ > 0; advance()) curl_multi_poll(multi(), nullptr, 0, kWaitSliceMs, nullptr);
     }
 
     std::optional<HttpReply> take_reply(TransferId id) override {
@@ -121,7 +120,7 @@ private:
     }
 
     /// Where the request goes, how long it may take and whom it trusts on the way.
-    void set_route(CURL* handle, const HttpRequest& request) const {
+    void set_route(CURL* handle, const HttpRequest& request) {
         curl_easy_setopt(handle, CURLOPT_URL, request.url.c_str());
         curl_easy_setopt(handle, CURLOPT_PATH_AS_IS, 1L);
         curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -132,7 +131,7 @@ private:
         if (const auto endpoint = endpoint_of(request.url); endpoint && endpoint->is_loopback()) {
             curl_easy_setopt(handle, CURLOPT_NOPROXY, "*");
         }
-        curl_easy_setopt(handle, CURLOPT_SHARE, cookies_.get());
+        curl_easy_setopt(handle, CURLOPT_SHARE, handles().cookies.get());
         curl_easy_setopt(handle, CURLOPT_COOKIEFILE, "");  // Turns cookies on, in memory only.
         curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, kConnectTimeout);
@@ -165,8 +164,21 @@ private:
 
     std::string ca_file_;
     HttpLimits limits_;
-    std::unique_ptr<CURLSH, Cleanup<curl_share_cleanup>> cookies_{curl_share_init()};
-    std::unique_ptr<CURLM, Cleanup<curl_multi_cleanup>> multi_{curl_multi_init()};
+    /// Made with the first request, so that a transport that has sent none has not loaded the network library.
+    struct Handles {
+        Handles() { curl_share_setopt(cookies.get(), CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE); }
+        std::unique_ptr<CURLSH, Cleanup<curl_share_cleanup>> cookies{curl_share_init()};
+        std::unique_ptr<CURLM, Cleanup<curl_multi_cleanup>> multi{curl_multi_init()};
+    };
+
+    Handles& handles() {
+        if (!handles_) handles_.emplace();
+        return *handles_;
+    }
+
+    CURLM* multi() { return handles().multi.get(); }
+
+    std::optional<Handles> handles_;
     std::map<TransferId, Transfer> transfers_;
     int running_ = 0;
 };
@@ -174,7 +186,6 @@ private:
 }  // namespace
 
 std::unique_ptr<Transport> make_http_transport(std::string ca_file, HttpLimits limits) {
-    [[maybe_unused]] static const CURLcode kInitialised = curl_global_init(CURL_GLOBAL_DEFAULT);
     return std::make_unique<HttpTransport>(std::move(ca_file), limits);
 }
 

@@ -13,11 +13,16 @@ constexpr int kAxisLetsGo = 12000;
 
 EventPump::EventPump(Platform& platform, SDL_Window* window) : platform_(platform), window_(window) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 EventPump::~EventPump() {
-    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    if (gamepads_open_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+void EventPump::open_gamepads() {
+    if (gamepads_open_) return;
+    gamepads_open_ = true;
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 void EventPump::pump() {

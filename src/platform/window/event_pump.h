@@ -19,6 +19,10 @@ public:
     /// Queues all that has happened since the last call, and keeps the stage at the window's size.
     void pump();
 
+    /// Looking for gamepads loads libraries and waits for any that another thread is loading, so the window does it
+    /// after its first frame; the gamepads plugged in already then announce themselves.
+    void open_gamepads();
+
 private:
     void handle(const SDL_Event& event);
     void handle_mouse(const SDL_Event& event);
@@ -34,6 +38,7 @@ private:
     MouseEvent mouse_;
     /// The key that each gamepad control is holding down.
     std::map<std::pair<SDL_JoystickID, int>, std::string_view> held_;
+    bool gamepads_open_ = false;
 };
 
 }  // namespace kestrane

@@ -77,6 +77,7 @@ void Window::run() {
         const bool minimised = SDL_GetWindowFlags(gl_->handle()) & SDL_WINDOW_MINIMIZED;
         if (frames > 0 && !minimised) {
             gl_->present();
+            events.open_gamepads();
         } else {
             SDL_Delay(minimised ? 10 : 1);
         }
