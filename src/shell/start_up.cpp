@@ -12,9 +12,6 @@ namespace {
 constexpr double kOnlineCountersMs = 180'000;
 constexpr double kSecondMs = 1000;
 constexpr int kLeastOnlinePadding = 100, kMostOnlinePadding = 145;
-/// The probe loads the network library, which slows the first frame even from a thread of its own: it starts on the
-/// second frame, after the first has shown the logo, whose frames its answer waits for anyway.
-constexpr double kProbeDelayMs = 2 * kFrameMs;
 
 }  // namespace
 
@@ -25,7 +22,10 @@ void start_up(Game& game) {
     game.setting = HelpFlags::load_or_create(game.folders);
     start_online_counters(game);
     start_chest_clock(game);
-    game.platform.scope.after(kProbeDelayMs, [&game] { probe_online(game); });
+    game.server.is_online(game.platform.scope, [&game](bool online) {
+        game.gWS.inet_est = online;
+        if (online) check_clock_and_build(game);
+    });
     game.gWS.random_online = game.platform.random.between(kLeastOnlinePadding, kMostOnlinePadding);
     show_logo(game);
 }
@@ -46,13 +46,6 @@ void load_key_bindings(Game& game) {
 
 void load_language_choice(Game& game) {
     game.gWS.language = SettingFile::load(game.folders).language_set.value_or(game.gWS.language);
-}
-
-void probe_online(Game& game) {
-    game.server.is_online(game.platform.scope, [&game](bool online) {
-        game.gWS.inet_est = online;
-        if (online) check_clock_and_build(game);
-    });
 }
 
 void start_online_counters(Game& game) {

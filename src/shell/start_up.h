@@ -14,8 +14,6 @@ void track_mouse(Game& game);
 void load_key_bindings(Game& game);
 /// The player's choice, if there is one, over the system's language.
 void load_language_choice(Game& game);
-/// Asks whether the server can be reached; the answer sets `inet_est` and, when online, checks the clock.
-void probe_online(Game& game);
 /// Refreshes the online counts every three minutes.
 void start_online_counters(Game& game);
 /// Counts the seconds since the free chest was opened.

@@ -1,6 +1,5 @@
 // What really goes over the wire.
 #include <arpa/inet.h>
-#include <dlfcn.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <unistd.h>
@@ -142,25 +141,6 @@ TEST_F(HttpTransportTest, AClosedPortFailsProbesAndRequests) {
     EXPECT_FALSE(network.probe("not an address"));
     EXPECT_TRUE(exchange({.url = url}).transport_error());
     EXPECT_TRUE(exchange({.url = "file:///etc/hostname"}).transport_error());
-}
-
-bool network_library_loaded() {
-    return dlopen("libcurl.so.4", RTLD_NOW | RTLD_NOLOAD) != nullptr;
-}
-
-// Loading the library before the first frame held it up; the start-up's probe loads it on a thread of its own.
-TEST(NetworkLibraryTest, IsLoadedByTheFirstTransferRatherThanByMakingTheNetwork) {
-    // In a process of its own, which no other test has loaded the library into.
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
-        {
-            Network network{Settings()};
-            const bool loaded_early = network_library_loaded();
-            WireTap tap("HTTP/1.1 200 OK");
-            const bool probed = network.probe(tap.host());
-            std::exit(!loaded_early && probed && network_library_loaded() ? 0 : 1);
-        },
-        testing::ExitedWithCode(0), "");
 }
 
 TEST_F(HttpTransportTest, AReplyThatTricklesStallsOrGrowsPastAnyTheGameCanUseFails) {
