@@ -67,6 +67,7 @@ TEST_F(NavigationTest, RulesRestOutsideKeyboardModeAndDuringATutorialButAndroids
 class TilePagesTest : public test::BlankScreen {
 protected:
     void open_list(int tiles, std::function<void(int)> on_turn = {}) {
+        pages.reset();  // as a screen's own pages go before it does
         change_scene();
         add_cover(scene().view(), kWhite);
         pages.emplace(scene(), scene().view(),
