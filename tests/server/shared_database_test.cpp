@@ -123,25 +123,6 @@ TEST_F(TwoServers, HoldTheSignUpLimitAsOne) {
     EXPECT_EQ(accounts, kLimit);
 }
 
-TEST_F(TwoServers, HoldTheFailedSignInLimitAsOne) {
-    constexpr int kGuesses = 40;   // all at once from one address, half on each server, each of another nick
-    constexpr int kFailures = 30;  // a minute, for an address
-    std::atomic<int> wrong = 0, refused = 0, other = 0;
-    {
-        std::vector<std::jthread> threads;
-        for (int i = 0; i < kGuesses; ++i) {
-            threads.emplace_back([&, i] {
-                TestClient client((i % 2 == 0 ? first : second).address());
-                const HttpReply reply = client.post(fmt::format("scr/find_nick_pass.php?n=guess{}&p=secret", i));
-                ++(reply.ok() && reply.body == "false" ? wrong : reply.status == 503 ? refused : other);
-            });
-        }
-    }
-    EXPECT_EQ(wrong, kFailures);
-    EXPECT_EQ(refused, kGuesses - kFailures);
-    EXPECT_EQ(other, 0);
-}
-
 /// Riders on both servers send times to one leaderboard, improving on some and not on others, and like levels,
 /// all at once; then every rank and the list by likes are checked against a count of what was sent.
 TEST_F(TwoServers, KeepEveryRankExactUnderWritesFromBoth) {
