@@ -34,7 +34,9 @@ std::vector<std::string> captions(Player& player, const PagedList& list) {
 std::vector<std::string> page_of(const PagedList& list, int page) {
     std::vector<std::string> captions;
     const int first = list.first_level + 6 * (page - 1);
-    for (int level = first; level < first + 6; ++level) captions.push_back(fmt::format(fmt::runtime(list.caption), level));
+    for (int level = first; level < first + 6; ++level) {
+        captions.push_back(fmt::format(fmt::runtime(list.caption), level));
+    }
     return captions;
 }
 
@@ -54,7 +56,8 @@ TEST_P(Pages, OnlyThePageShowingIsInView) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, Pages, testing::Values(PixelSize{800, 480}, PixelSize{1024, 768}, PixelSize{1920, 1080}),
+INSTANTIATE_TEST_SUITE_P(Shapes, Pages,
+                         testing::Values(PixelSize{800, 480}, PixelSize{1024, 768}, PixelSize{1920, 1080}),
                          [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
 
 }  // namespace
