@@ -1,6 +1,6 @@
 // A list in pages shows the page that it is on, and nothing of the pages beside it, on every shape of screen.
 #include <fmt/format.h>
-#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include "tests/support/player/player.h"
 #include "tests/support/server/test_server.h"
@@ -15,8 +15,11 @@ struct PagedList {
     int first_level;
 };
 
+/// "Hardcore", a world of four pages, whose first level is the career's 223rd.
+constexpr int kWorld = 22;
+
 constexpr PagedList kLists[] = {
-    {"selectlevelGame", "#{}", 223},  // the world "Hardcore", with four pages
+    {"selectlevelGame", "#{}", 223},
     {"selectlevelInet", "Start{:02}", 1},
 };
 
@@ -46,8 +49,8 @@ TEST_P(Pages, OnlyThePageShowingIsInView) {
     TestServer server({.starter_levels = 20});
     Player player({.server = server.address(), .driver = {.size = GetParam()}});
     player.start();
+    player->gWS().NomerWorld = kWorld;
     for (const PagedList& list : kLists) {
-        player->gWS().NomerWorld = 22;
         player->scene(list.scene);
         player->wait(1500);
         EXPECT_EQ(captions(player, list), page_of(list, 1)) << list.scene;
