@@ -8,6 +8,9 @@ namespace kestrane {
 namespace {
 
 constexpr double kFirstColumnX = 180, kLastColumnX = 620;
+/// One page's width about the middle of the screen: the columns of the pages beside it stand a page further on, and
+/// would otherwise peek in at the edges. As tall as three screens, since a list may move down.
+constexpr Box kPageWindow = Box::around(kScreenCentre, {TilePages::kPageWidth, 3 * kContentSize.y});
 constexpr Vec2 kTileStep{220, 145};
 /// A focused tile that leaves this band of the screen is scrolled into view.
 constexpr double kViewLeft = 150, kViewRight = 650;
@@ -25,13 +28,19 @@ double offset_of(int page) {
     return -TilePages::kPageWidth * (page - 1);
 }
 
+Group page_window(const Group& parent) {
+    const Group window = parent->add_group();
+    window->clip = kPageWindow;
+    return window;
+}
+
 }  // namespace
 
 TilePages::TilePages(Scene& scene, const Group& parent, Options options)
     : scene_(scene),
       options_(std::move(options)),
       group_(parent->add_group()),
-      strip_(group_->add_group()),
+      strip_(page_window(group_)->add_group()),
       page_bar_(scene.scope(), group_) {
     const double offset = std::min(0.0, std::exchange(scene.game().gWS.selectSlideX, 0));
     strip_->position.x = offset;

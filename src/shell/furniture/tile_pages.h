@@ -1,4 +1,4 @@
-// Level tiles in pages of three by two, turned by swipes and walked by the arrow keys.
+// Level tiles in pages of three by two, one page in view at a time, turned by swipes and walked by the arrow keys.
 #pragma once
 
 #include <functional>

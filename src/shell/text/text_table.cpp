@@ -272,7 +272,7 @@ constexpr TextEntry kTexts[] = {
     {"Next level: ", "Next level: ", "Следующий уровень: "},
 
     // Cards and chests.
-    {"tap to continue", "tap to continue", "нажми, чтобы продолжить"},
+    {"tap to continue", "tap to continue", "нажми на экран"},
     {"continue", "continue", "дальше"},
     {"free chest", "free chest", "подарок"},
     {"rare chest", "rare chest", "редкий сундук"},
