@@ -119,4 +119,4 @@ start_silent_host
 cat >"$work/data/Brenvik/Kestrane/kestrane.json" <<JSON
 {"server": "http://127.0.0.1:$(cat "$work/silent_port")/game/", "probe": "127.0.0.1:1", "probe_timeout": 10}
 JSON
-leave_by clicks_while_probing 1.5
+leave_by clicks_while_probing 3
