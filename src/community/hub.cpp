@@ -2,6 +2,7 @@
 
 #include "community/scenes.h"
 #include "platform/files/number_text.h"
+#include "platform/runtime/platform.h"
 #include "shell/server/server.h"
 #include "shell/sounds.h"
 #include "shell/tutorial/tutorial.h"
@@ -16,6 +17,7 @@ constexpr double kTileY = 236;
 constexpr int kCursorPlaces = 3;
 constexpr int kCountRetries = 3;
 constexpr double kRetryMs = 300;
+constexpr std::string_view kCarriedKey = "level count";
 
 std::optional<std::string> decode_level_count(const std::string& reply) {
     return Json::parse(reply)[0][1].as_text();
@@ -27,13 +29,22 @@ Hub::Hub(Game& game) : Scene(game), frame_(*this, game.language.get_text("ONLINE
     const double players = std::floor(parse_number(gWS.online).value_or(0)) + gWS.random_online;
     add_tile({"Challenge", "button/challenge_ic.png", kChallengeScene, 270}, "online:")->text += format_number(players);
     level_count_ = add_tile({"Community", "button/comm_ic.png", kBrowserScene, 520}, "levels:");
-    ask_level_count(kCountRetries);
+    if (const auto* count = game.platform.scenes.carried_as<std::string>(kCarriedKey)) {
+        show_level_count(*count);
+    } else {
+        ask_level_count(kCountRetries);
+    }
 
     frame_.add_back([this] { change_scene("menu"); });
     frame_.add_shortcuts(Perexod::selectCommunity, [this](std::string_view) { gWS.selectSlideX = 0; });
     frame_.add_list_hints();
     frame_.start_keys({.key_down = [this](auto key) { on_key(key); }, .paint_focus = [this] { paint_focus(); }});
     tutorial::introduce(game, "online");
+}
+
+Hub::~Hub() {
+    auto* carried = game_.platform.scenes.carried();
+    if (carried && levels_) (*carried)[std::string(kCarriedKey)] = *levels_;
 }
 
 Text Hub::add_tile(const Mode& mode, std::string_view caption) {
@@ -64,11 +75,16 @@ void Hub::ask_level_count(int retries_left) {
     const Request request = Request::post("scr/get_mode_select.php").without_headers();
     game_.server.ask(scope(), request, decode_level_count, [this, retries_left](Answer<std::string> count) {
         if (count) {
-            level_count_->text += *count;
+            show_level_count(*count);
         } else if (count.error() == ServerError::transport && retries_left > 0) {
             scope().after(kRetryMs, [this, retries_left] { ask_level_count(retries_left - 1); });
         }
     });
+}
+
+void Hub::show_level_count(std::string count) {
+    level_count_->text += count;
+    levels_ = std::move(count);
 }
 
 void Hub::on_key(std::string_view key) {

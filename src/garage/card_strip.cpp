@@ -111,15 +111,16 @@ void CardStrip::mark(int position) {
     paint_marks();
 }
 
-void CardStrip::focus(int position) {
+void CardStrip::focus(int position, bool at_once) {
     focused_ = position;
     paint_marks();
     if (entry(position) == nullptr) return;
 
     const double x = x_of(position);
     const double shown_x = x + scroll_->content_x();
-    if (shown_x > kBandRight) scroll_->scroll_to(kBandRightRest - x, kFocusScrollMs);
-    if (shown_x < kBandLeft) scroll_->scroll_to(kBandLeft - x, kFocusScrollMs);
+    const double time_ms = at_once ? 0 : kFocusScrollMs;
+    if (shown_x > kBandRight) scroll_->scroll_to(kBandRightRest - x, time_ms);
+    if (shown_x < kBandLeft) scroll_->scroll_to(kBandLeft - x, time_ms);
 }
 
 int CardStrip::position_of_worn(const collection::Outfit& outfit) const {

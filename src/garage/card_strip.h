@@ -42,8 +42,8 @@ public:
     void repaint_first(const collection::Outfit& outfit) const;
 
     void mark(int position);
-    /// Enlarges the card and scrolls it into view.
-    void focus(int position);
+    /// Enlarges the card and scrolls it into view, smoothly unless `at_once`.
+    void focus(int position, bool at_once = false);
 
     /// The cards built so far.
     int size() const { return static_cast<int>(cards_.size()); }

@@ -43,17 +43,17 @@ GarageScene::GarageScene(Game& game, const GarageRules* rules, Entrance entrance
 
     const bool first_visit = game.setting.h_customize_1 != Help::seen;
     const int cursor = gWS.sel_customize_card;
-    open_tab(first_visit ? tabs_of(GarageMode::rider).front() : tab(), !unseen());
+    open_tab(first_visit ? tabs_of(GarageMode::rider).front() : tab(), !unseen(), !rebuilt());
     // Built anew for another shape of the window, the garage keeps its focus on the card.
-    if (game.platform.scenes.carried() && strip_.entry(cursor)) {
+    if (rebuilt() && strip_.entry(cursor)) {
         gWS.sel_customize_card = cursor;
-        if (gWS.gamepad) strip_.focus(cursor);
+        if (gWS.gamepad) strip_.focus(cursor, true);
     }
     // The lesson waits for a garage that the player sees.
     if (first_visit && !unseen()) offer_lesson();
 }
 
-void GarageScene::open_tab(const Tab& tab, bool saves) {
+void GarageScene::open_tab(const Tab& tab, bool saves, bool staged) {
     swatch_.close_picker();
     tried_on_.reset();
     frame_.select(tab);
@@ -64,7 +64,7 @@ void GarageScene::open_tab(const Tab& tab, bool saves) {
         outfit_.vehicle.skin = VehicleLook().skin;
         if (saves) outfit_.save(game_.folders);
     }
-    strip_.show(entries, outfit_, tab.category == Category::skin ? rules_.skin_row : Staging{});
+    strip_.show(entries, outfit_, staged && tab.category == Category::skin ? rules_.skin_row : Staging{});
     gWS.sel_customize_card = 1;
     if (gWS.gamepad) strip_.focus(gWS.sel_customize_card);
 

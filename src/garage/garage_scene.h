@@ -40,8 +40,9 @@ public:
     explicit GarageScene(Game& game, const GarageRules* rules = &kUsualGarage, Entrance entrance = Entrance::shown);
 
 private:
-    /// With `saves` off, the player's files stay as they are.
-    void open_tab(const Tab& tab, bool saves = true);
+    /// With `saves` off, the player's files stay as they are; with `staged` off, a row that comes in card by card
+    /// stands whole at once.
+    void open_tab(const Tab& tab, bool saves = true, bool staged = true);
     /// What it shows unlocked becomes the player's when `records` is on.
     std::vector<Entry> collect_entries(bool records);
     void switch_mode();

@@ -1,12 +1,10 @@
 #include "shell/hud.h"
 
-#include <fmt/format.h>
-
 #include <limits>
 
-#include "platform/files/number_text.h"
 #include "platform/runtime/platform.h"
 #include "shell/game.h"
+#include "shell/state/counts.h"
 #include "shell/store/counter_files.h"
 #include "shell/store/medal_file.h"
 #include "shell/ui/layout.h"
@@ -18,15 +16,16 @@ namespace {
 constexpr double kExperiencePerSquaredLevel = 100;
 /// Keeps the level of an absurd total within an int.
 constexpr double kHighestLevel = 1e6;
-/// The threshold of the highest level: fifteen digits, which still read whole.
-constexpr double kMostShownExperience = (kHighestLevel + 1) * (kHighestLevel + 1) * kExperiencePerSquaredLevel;
+static_assert((kHighestLevel + 1) * (kHighestLevel + 1) * kExperiencePerSquaredLevel == kLargestCount,
+              "The highest level's threshold is the largest count that reads whole.");
 
 constexpr double kStripY = 26;
 constexpr double kTop = kStripY - 12.5, kBottom = kStripY + 12.5;
 constexpr Box kLevelBox{336, kTop, 371, kBottom};
 constexpr Box kNickBox = kHudNickBox;
 static_assert(kNickBox.top == kTop && kNickBox.bottom == kBottom);
-constexpr Box kCoinBox{578, kTop, 690, kBottom};
+static_assert(kHudCoinBox.top == kTop && kHudCoinBox.bottom == kBottom);
+constexpr Box kCoinBox = kHudCoinBox;
 constexpr Box kMedalBox{695, kTop, 790, kBottom};
 constexpr double kMargin = 4;
 
@@ -57,7 +56,7 @@ ExperienceLevel experience_level(double total) {
 }
 
 std::string experience_reading(double total) {
-    return fmt::format("{:.0f}/{:.0f}", std::min(total, kMostShownExperience), experience_level(total).next_threshold);
+    return count_text(total) + "/" + count_text(experience_level(total).next_threshold);
 }
 
 Hud::Hud(Game& game) : game_(game) {
@@ -113,7 +112,8 @@ void Hud::add_medal_points(int points) {
 }
 
 void Hud::add_money(double amount) {
-    game_.gWS.money += amount;
+    // Beyond the bound its file could not keep it, and the next start would read it as damaged.
+    game_.gWS.money = std::clamp(game_.gWS.money + amount, -kLargestCount, kLargestCount);
     DiedFile{game_.gWS.died, game_.gWS.money}.save(game_.folders);
     follow_game_state();
 }
@@ -174,7 +174,7 @@ void Hud::follow_game_state() {
     const GameState& gWS = game_.gWS;
     experience_->position = counters_->position = Layout(game_).top_right({});
     experience_readings_->visible = !gWS.off;
-    if (std::exchange(shown_money_, gWS.money) != gWS.money) t_money_all_->text = format_number(gWS.money);
+    if (std::exchange(shown_money_, gWS.money) != gWS.money) t_money_all_->text = count_text(gWS.money);
 }
 
 }  // namespace kestrane

@@ -21,7 +21,8 @@ struct ExperienceLevel {
 
 ExperienceLevel experience_level(double total);
 
-/// The bar's reading, "total/threshold", in whole numbers; a total past the highest level's threshold reads as that.
+/// The bar's reading, "total/threshold", in whole numbers; a total past the highest level's threshold reads as that
+/// (`count_text`).
 std::string experience_reading(double total);
 
 /// What the strip shows before the first experience total arrives.
@@ -33,6 +34,8 @@ struct HudPlaceholder {
 
 /// The plate of the nick, in the strip's points, which run as on an 800 by 480 screen and follow its right edge.
 inline constexpr Box kHudNickBox{373, 13.5, 573, 38.5};
+/// The plate of the coins, likewise.
+inline constexpr Box kHudCoinBox{578, 13.5, 690, 38.5};
 
 /// How the strip draws the experience and the medal sign, in the strip's points.
 struct HudForm {

@@ -6,7 +6,11 @@
 namespace kestrane {
 
 Scene::Scene(Game& game, Entrance entrance)
-    : SceneBase(game.platform.scenes), game_(game), gWS(game.gWS), entrance_(entrance) {
+    : SceneBase(game.platform.scenes),
+      game_(game),
+      gWS(game.gWS),
+      entrance_(entrance),
+      rebuilt_(game.platform.scenes.carried() != nullptr) {
     view()->visible = entrance == Entrance::shown;
 }
 

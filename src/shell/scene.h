@@ -20,6 +20,9 @@ public:
 
     Game& game() const { return game_; }
     bool unseen() const { return entrance_ == Entrance::unseen; }
+    /// Built anew in place for a new shape of the window: it stands at once as it stood, and plays no entrance
+    /// (a slide, a row of cards coming in one by one) again.
+    bool rebuilt() const { return rebuilt_; }
     /// Built anew for a new shape of the window, once no dialog and no tutorial step, whose callbacks it may hold,
     /// is open.
     Reshaping reshaping() const override;
@@ -33,6 +36,7 @@ protected:
 
 private:
     Entrance entrance_;
+    bool rebuilt_;
 };
 
 void add_scene(Game& game, std::string name, SceneManager::Factory factory);

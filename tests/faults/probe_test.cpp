@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <optional>
 
 #include "shell/store/documents.h"
 #include "shell/store/setting_file.h"
@@ -78,6 +79,41 @@ TEST(SilentHost, TheProbesHoldUpNoFrameAndTheGameGoesOnOffline) {
     EXPECT_LT(press.longest, kLongestGap);
     EXPECT_TRUE(player.sees("No connection"));
     EXPECT_EQ(player->where(), "menu");
+}
+
+/// How long after the player quits the game has ended: its window would be gone and its process over.
+Clock::duration time_to_end(std::optional<Player>& player) {
+    const auto quit = Clock::now();
+    player.reset();
+    return Clock::now() - quit;
+}
+
+TEST(SilentHost, TheGameEndsAtOnceWhileAProbeWaits) {
+    constexpr milliseconds kPromptly{300};
+    const SilentHost host;
+    const PlayerOptions options{.server = host.server(), .driver = {.wait_for_probes = false}};
+    std::optional<Player> on_the_logo(options), in_the_menu(options);
+    for (Player& player : {std::ref(*on_the_logo), std::ref(*in_the_menu)}) {
+        prepare_documents(player.folders(), SettingFile().control);
+        player.launch();
+    }
+
+    (*on_the_logo)->frames(10);
+    EXPECT_EQ((*on_the_logo)->where(), "logo") << "The start-up's probe is still on its way.";
+    EXPECT_LT(time_to_end(on_the_logo), kPromptly);
+
+    Player& player = *in_the_menu;
+    FrameWatch{player}.frames_until([&] { return player->where() == "menu"; });
+    player->wait(3000);
+    player.tap_text("online");
+    player->wait(200);
+    player.tap_text("quit");
+    player->wait(1000);
+    player.tap_text("sure");
+    player->wait(100);
+    ASSERT_TRUE(player->has_quit());
+    EXPECT_FALSE(player.sees("No connection")) << "The probe on \"online\" is still on its way.";
+    EXPECT_LT(time_to_end(in_the_menu), kPromptly);
 }
 
 }  // namespace

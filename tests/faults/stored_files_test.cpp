@@ -10,6 +10,7 @@
 #include "level_file/level_file.h"
 #include "platform/files/files.h"
 #include "platform/runtime/platform.h"
+#include "shell/hud.h"
 #include "tests/support/full_disk.h"
 #include "tests/support/http_stub.h"
 #include "tests/support/player/player.h"
@@ -125,6 +126,40 @@ TEST(StoredFiles, EachFileMissingEmptyGarbledOrAFolderLeavesTheOthersAlone) {
                     << other << ", after " << name << " was " << damage.name;
             }
         }
+    }
+}
+
+/// The first visible text in `box`, or after the text `label`.
+std::string text_in(Player& player, const Box& box) {
+    for (const VisibleText& shown : player->texts()) {
+        if (box.contains(shown.centre)) return shown.text;
+    }
+    return "(none)";
+}
+
+std::string text_after(Player& player, std::string_view label) {
+    const std::vector<VisibleText> texts = player->texts();
+    const auto found = std::ranges::find(texts, label, &VisibleText::text);
+    return found != texts.end() && found + 1 != texts.end() ? found[1].text : "(none)";
+}
+
+TEST(StoredFiles, ACountPastTheBoundIsDamagedAndTheOtherCountStays) {
+    struct Case {
+        const char* died;
+        const char* coins_shown;
+        const char* deaths_shown;
+    };
+    for (const auto& [died, coins, deaths] : {Case{"12\n1e308\n", "0", "12"},
+                                              {"1e300\n340\n", "340", "0"},
+                                              {"7\n-20\n", "-20", "7"},
+                                              {"3\n100000000000001\n", "100000000000001", "3"}}) {
+        Player player;
+        lay_out(player.folders().documents, {{"died", died}});
+        player.start();
+        player.run("scene selectAccount\nwait 1500");
+        EXPECT_EQ(text_in(player, kHudCoinBox), coins) << died;
+        EXPECT_EQ(text_after(player, "You died:"), deaths) << died;
+        EXPECT_EQ(read_file(player.folders().documents / "died"), died) << "Nothing is written before the player acts.";
     }
 }
 

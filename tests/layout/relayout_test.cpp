@@ -11,6 +11,7 @@
 #include "shell/tutorial/tutorial.h"
 #include "shell/ui/toast.h"
 #include "tests/race/end/end_fixture.h"
+#include "tests/support/http_stub.h"
 #include "tests/support/server/test_server.h"
 
 namespace kestrane::test {
@@ -157,6 +158,92 @@ TEST(RelayoutKeeps, TheFocusThePageAndTheTypedText) {
     player->wait(1000);
     EXPECT_EQ(player->where(), community::kBrowserScene);
     EXPECT_TRUE(player.sees("hills")) << "The search stays open with what was typed.";
+}
+
+/// Resizes the window, and runs the game to the end of the first frame after the screen showing was built anew.
+void resize_until_rebuilt(Player& player, PixelSize size) {
+    const LifetimeOwner listening;
+    bool rebuilt = false;
+    player->platform().scenes.rebuilt.connect(listening, [&rebuilt] { rebuilt = true; });
+    player->resize(size);
+    for (int frame = 0; frame < 60 && !rebuilt; ++frame) player->frames(1);
+    ASSERT_TRUE(rebuilt) << player->where();
+}
+
+// No entrance plays again, and nothing that the screen had fetched is waited for again.
+TEST_P(Relayout, AScreenBuiltAnewStandsAtOnceAsItWill) {
+    TestServer server;
+    Player player({.device = GetParam(), .server = server.address(), .driver = {.size = kWide}});
+    player.start();
+    for (const std::string_view scene : kScenes) {
+        // The time-attack race asks for its round anew, which sets its clock by the server's; the older list of
+        // own levels, which no menu leads to, asks for them anew.
+        if (scene == community::kTimeAttackScene || scene == "selectlevelMy") continue;
+        player->scene(scene);
+        player->wait(kSettleMs);
+        resize_until_rebuilt(player, kSquarish);
+        const std::vector<std::string> at_once = layout_of(player);
+        player->wait(kSettleMs);
+        EXPECT_TRUE(same_layout(at_once, layout_of(player))) << scene;
+        player->resize(kWide);
+        player->wait(kSettleMs);
+    }
+}
+
+void collect_picture_widths(const Node& node, std::vector<double>& widths) {
+    if (const Group group = node.as<GroupNode>()) {
+        for (const Node& child : group->children()) collect_picture_widths(child, widths);
+    } else if (const Image image = node.as<ImageNode>(); image && image->size == Vec2{150, 90} && image->picture) {
+        widths.push_back(image->picture->size().x);
+    }
+}
+
+/// The widths in pixels of the pictures that the level tiles show, whose frames are 150 points wide.
+std::vector<double> tile_picture_widths(Player& player) {
+    std::vector<double> widths;
+    collect_picture_widths(player->platform().stage.root(), widths);
+    return widths;
+}
+
+// On a phone, whose swipe moves no focus.
+TEST(RelayoutKeeps, TheBrowsersRowsAndPicturesWithoutAskingForThemAgain) {
+    Player player({.device = "phone"});
+    player.start();
+    HttpStub& server = HttpStub::install(player->platform().network);
+    // Nine levels: a page and a half.
+    std::string rows;
+    for (int number = 1; number <= 9; ++number) rows += fmt::format(R"(["Hill{}", "ann", 1, 0], )", number);
+    server.answer("get_lev_data", "[9, " + rows + R"("0"])");
+    server.answer("/lev_im/", grey_picture());
+    const auto asked = [&server] { return std::pair{server.paths("get_lev_data"), server.paths("/lev_im/")}; };
+    constexpr std::string_view kStandIn = "Game/noimage.jpg";
+
+    player->scene(community::kBrowserScene);
+    player->wait(kSettleMs);
+    const auto asked_on_opening = asked();
+    ASSERT_EQ(asked_on_opening.first.size(), 1U);
+    ASSERT_TRUE(player.sees("Hill1"));
+    ASSERT_THAT(player.pictures(kStandIn), testing::IsEmpty());
+    const std::vector<std::string> opened = layout_of(player);
+    resize_until_rebuilt(player, kSquarish);
+    EXPECT_TRUE(player.sees("Hill1")) << "The rows stand at once.";
+    EXPECT_THAT(player.pictures(kStandIn), testing::IsEmpty()) << "and so do their pictures.";
+    player->frames(1);
+    EXPECT_THAT(tile_picture_widths(player), testing::ElementsAreArray(std::vector<double>(9, 192)))
+        << "and are decoded anew for the larger window.";
+    resize_until_rebuilt(player, kWide);
+    EXPECT_TRUE(same_layout(layout_of(player), opened));
+    EXPECT_EQ(asked(), asked_on_opening);
+
+    // A turn asks for the rows beyond, as it does, and a new shape on the new page asks for nothing.
+    player.run("drag 600 240 200 240\nwait 1000");
+    ASSERT_TRUE(player.sees("Hill9"));
+    const auto asked_on_turning = asked();
+    const std::vector<std::string> turned = layout_of(player);
+    resize_until_rebuilt(player, kSquarish);
+    resize_until_rebuilt(player, kWide);
+    EXPECT_TRUE(same_layout(layout_of(player), turned));
+    EXPECT_EQ(asked(), asked_on_turning);
 }
 
 // Built once, since building them has effects; they stand in the middle, over a cover.

@@ -46,7 +46,7 @@ private:
     void advance() override {}
     void finish_all() override {}
     std::optional<HttpReply> take_reply(TransferId id) override;
-    bool can_connect(const Endpoint&, double) override {
+    bool can_connect(const Endpoint&, double, std::stop_token) override {
         ++probes;
         return online;
     }

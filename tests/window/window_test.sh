@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Opens the real game in a window on a virtual display and leaves it from the main menu: once by real key presses,
-# once by real mouse clicks. Usage: window_test.sh BIN_FOLDER
+# once by real mouse clicks, and once while it asks a host that never answers whether it is online, which must not
+# hold the end up. Usage: window_test.sh BIN_FOLDER
 set -euo pipefail
 bin=$1
 work=$(mktemp -d)
 xvfb=
+silent=
 cleanup() {
     [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
+    [ -z "$silent" ] || kill "$silent" 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -32,9 +35,10 @@ s = min(w / 800, h / 480)
 print(round((w - 800 * s) / 2 + x * s), round((h - 480 * s) / 2 + y * s))" "$width" "$height" "$1" "$2"
 }
 
-# Starts the game, waits for its main menu, runs the gesture and expects the game to quit by itself.
+# Starts the game, waits for its main menu, runs the gesture and expects the game to quit by itself, within
+# MOST_SECONDS of the gesture's end if that is given.
 leave_by() {
-    local how=$1 game
+    local how=$1 most=${2:-} game ended_at
     "$bin/kestrane" >"$work/game.log" 2>&1 &
     game=$!
     window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Kestrane$' | head -n1) || {
@@ -42,12 +46,20 @@ leave_by() {
     xdotool windowfocus --sync "$window" || true
     sleep 4  # the logo, then the menu
     "$how"
-    for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
+    local gesture_ended
+    gesture_ended=$(date +%s.%N)
+    for _ in $(seq 1000); do kill -0 "$game" 2>/dev/null || break; sleep 0.01; done
+    ended_at=$(date +%s.%N)
     if kill -0 "$game" 2>/dev/null; then
         echo "The game did not quit after $how"; kill "$game"; cat "$work/game.log"; exit 1
     fi
     wait "$game" || { echo "The game failed after $how"; cat "$work/game.log"; exit 1; }
-    echo "left by $how"
+    local took
+    took=$(awk "BEGIN { printf \"%.2f\", $ended_at - $gesture_ended }")
+    if [ -n "$most" ] && awk "BEGIN { exit !($took > $most) }"; then
+        echo "The game took $took s to end after $how, more than $most s"; exit 1
+    fi
+    echo "left by $how in $took s"
 }
 
 keys() {
@@ -64,5 +76,47 @@ clicks() {
     xdotool mousemove --window "$window" --sync "$x" "$y" click 1
 }
 
+# "online" asks the game server whether it can be reached, for ten seconds at most, and the server is silent.
+clicks_while_probing() {
+    read -r x y < <(to_window 659 289)  # online
+    xdotool mousemove --window "$window" --sync "$x" "$y" click 1
+    sleep 0.3
+    clicks
+}
+
+# A loopback port below 32768 that takes no connection: its queue is full, so a new one hears nothing back.
+start_silent_host() {
+    python3 -c '
+import random, socket, time
+host = socket.socket()
+while True:
+    try:
+        host.bind(("127.0.0.1", random.randrange(20000, 32000)))
+        break
+    except OSError:
+        pass
+host.listen(0)
+queued = []
+for _ in range(3):
+    filler = socket.socket()
+    filler.setblocking(False)
+    try:
+        filler.connect(host.getsockname())
+    except BlockingIOError:
+        pass
+    queued.append(filler)
+print(host.getsockname()[1], flush=True)
+time.sleep(120)' >"$work/silent_port" &
+    silent=$!
+    for _ in $(seq 50); do [ -s "$work/silent_port" ] && break; sleep 0.1; done
+    [ -s "$work/silent_port" ] || { echo "The silent host did not start"; exit 1; }
+}
+
 leave_by keys
 leave_by clicks
+start_silent_host
+# The start-up's probe goes to a closed port, and so ends at once: the game opens offline.
+cat >"$work/data/Brenvik/Kestrane/kestrane.json" <<JSON
+{"server": "http://127.0.0.1:$(cat "$work/silent_port")/game/", "probe": "127.0.0.1:1", "probe_timeout": 10}
+JSON
+leave_by clicks_while_probing 3

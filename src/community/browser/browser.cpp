@@ -124,6 +124,7 @@ void Browser::show_rows() {
         const LevelRow* level = list_.row(number);
         if (number < first || number > last) {
             pages_.remove_tile(number);
+            list_.forget_picture(number);
         } else if (level && !pages_.has_tile(number)) {
             add_level_tile(number, *level);
         }
@@ -154,7 +155,8 @@ void Browser::become_ready(std::string_view text_if_empty) {
 
 void Browser::add_level_tile(int number, const LevelRow& level) {
     const LevelTile& tile = pages_.add_tile(number, level.name);
-    show_published_level(game_, scope(), tile, level);
+    const auto keep = [this, number](ShownPicture shown) { list_.keep_picture(number, std::move(shown)); };
+    show_published_level(game_, scope(), tile, level, {.known = list_.picture(number), .on_shown = keep});
     if (level.vehicle > kLastKnownVehicle) {
         tile.group->add_rect({}, tile.picture->size, kTileGrey.with_alpha(0.9));
         add_text(tile.group, game_.language.get_text("not available"), {}, 16);

@@ -13,20 +13,38 @@ std::string stored_name(std::string name) {
     return name;
 }
 
+void show_picture_later(Game& game, Lifetime owner, const LevelTile& tile, const std::string& encoded,
+                        std::function<void(ShownPicture)> on_shown) {
+    PictureHandler on_decoded;
+    if (on_shown) {
+        on_decoded = [encoded, on_shown = std::move(on_shown)](Picture picture) {
+            on_shown({encoded, std::move(picture)});
+        };
+    }
+    tile.load_picture_later(game.platform.decoder, game.platform.stage, std::move(owner), encoded,
+                            std::move(on_decoded));
+}
+
 }  // namespace
 
-void show_published_level(Game& game, Lifetime owner, const LevelTile& tile, const LevelRow& level) {
+void show_published_level(Game& game, Lifetime owner, const LevelTile& tile, const LevelRow& level,
+                          TilePicture picture) {
     tile.add_author_and_likes(level.author, level.likes);
     if (level.vehicle >= 1 && level.vehicle <= kLastKnownVehicle) tile.add_vehicle_badge(*level.vehicle);
     if (!level.key()) return;
+    if (picture.known) {
+        tile.picture->picture = picture.known->picture;
+        return show_picture_later(game, std::move(owner), tile, picture.known->encoded, std::move(picture.on_shown));
+    }
 
     const std::string name = stored_name(level.name);
     // A picture that fails in any way leaves its own tile blank: the list it stands in has come, so the network is
     // there, and one bad picture is no reason to close the others.
     // Kept in memory rather than saved: a screenful of pictures that come in one frame would otherwise wait for
     // the disk there.
-    const auto on_picture = [&platform = game.platform, owner, tile](const Answer<std::string>& bytes) {
-        if (tile.group && bytes) tile.load_picture_later(platform.decoder, platform.stage, owner, *bytes);
+    const auto on_picture = [&game, owner, tile,
+                             on_shown = std::move(picture.on_shown)](const Answer<std::string>& bytes) {
+        if (tile.group && bytes) show_picture_later(game, owner, tile, *bytes, on_shown);
     };
     game.server.level_picture(std::move(owner), name, Freshness::fresh, on_picture);
 }

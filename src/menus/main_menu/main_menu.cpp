@@ -94,6 +94,7 @@ void MainMenu::add_entry(std::string_view label_key, std::string_view icon, Butt
     });
     entries_.push_back({look, button});
 
+    if (rebuilt()) return;
     look.group->position.x = kSlideDistance;
     scope().tween(look.group, {.time = kSlideMs + row * kSlideStepMs, .x = 0, .easing = Easing::out_quint});
 }

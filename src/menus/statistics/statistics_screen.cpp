@@ -6,6 +6,7 @@
 #include "shell/hud.h"
 #include "shell/server/server.h"
 #include "shell/state/career_table.h"
+#include "shell/state/counts.h"
 #include "shell/store/rider_look.h"
 #include "shell/way_back.h"
 
@@ -55,7 +56,7 @@ void StatisticsScreen::add_heading() {
 void StatisticsScreen::add_rows() {
     add_row(0, "Career completed:", career_completed(game_.hud.medal_points()));
     add_row(1, "Collected cards:", collection::all_card(game_.folders));
-    add_row(2, "You died:", format_number(gWS.died));
+    add_row(2, "You died:", count_text(gWS.died));
     const Text worldwide = add_row(3, "Deaths worldwide:", "0");
     if (gWS.off) return;
     game_.server.deaths_worldwide(scope(), [worldwide](Answer<std::string> deaths) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <stop_token>
 
 #include "platform/net/transport.h"
 
@@ -20,6 +21,7 @@ struct Cleanup {
 };
 
 using EasyHandle = std::unique_ptr<CURL, Cleanup<curl_easy_cleanup>>;
+using MultiHandle = std::unique_ptr<CURLM, Cleanup<curl_multi_cleanup>>;
 using HeaderList = std::unique_ptr<curl_slist, Cleanup<curl_slist_free_all>>;
 
 HeaderList header_list(const std::vector<HttpHeader>& headers) {
@@ -35,6 +37,20 @@ HeaderList header_list(const std::vector<HttpHeader>& headers) {
         }
     }
     return HeaderList(list);
+}
+
+/// Runs the one transfer of `multi` to its end; nothing if `stop` is asked for first.
+std::optional<CURLcode> connect_unless_stopped(CURLM* multi, const std::stop_token& stop) {
+    // Wakes the wait at once, from the thread that asks for the stop.
+    const std::stop_callback wake(stop, [multi] { curl_multi_wakeup(multi); });
+    for (int running = 1; running > 0;) {
+        if (stop.stop_requested()) return std::nullopt;
+        curl_multi_perform(multi, &running);
+        if (running > 0) curl_multi_poll(multi, nullptr, 0, kWaitSliceMs, nullptr);
+    }
+    int queued = 0;
+    const CURLMsg* message = curl_multi_info_read(multi, &queued);
+    return message && message->msg == CURLMSG_DONE ? message->data.result : CURLE_COULDNT_CONNECT;
 }
 
 class HttpTransport final : public Transport {
@@ -87,7 +103,7 @@ public:
         return reply;
     }
 
-    bool can_connect(const Endpoint& endpoint, double timeout) override {
+    bool can_connect(const Endpoint& endpoint, double timeout, std::stop_token stop) override {
         const EasyHandle handle(curl_easy_init());
         curl_easy_setopt(handle.get(), CURLOPT_URL, fmt::format("http://{}:{}", endpoint.host, endpoint.port).c_str());
         curl_easy_setopt(handle.get(), CURLOPT_CONNECT_ONLY, 1L);
@@ -95,7 +111,12 @@ public:
         curl_easy_setopt(handle.get(), CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(handle.get(), CURLOPT_QUICK_EXIT, 1L);  // Don't wait for a name look-up that hangs.
         curl_easy_setopt(handle.get(), CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(timeout * 1000)));
-        return curl_easy_perform(handle.get()) == CURLE_OK;
+        // A multi handle of its own, apart from the transfers of the main thread, whose wait a stop can cut short.
+        const MultiHandle multi(curl_multi_init());
+        curl_multi_add_handle(multi.get(), handle.get());
+        const std::optional<CURLcode> result = connect_unless_stopped(multi.get(), stop);
+        curl_multi_remove_handle(multi.get(), handle.get());
+        return result == CURLE_OK;
     }
 
 private:
@@ -168,7 +189,7 @@ private:
     struct Handles {
         Handles() { curl_share_setopt(cookies.get(), CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE); }
         std::unique_ptr<CURLSH, Cleanup<curl_share_cleanup>> cookies{curl_share_init()};
-        std::unique_ptr<CURLM, Cleanup<curl_multi_cleanup>> multi{curl_multi_init()};
+        MultiHandle multi{curl_multi_init()};
     };
 
     Handles& handles() {

@@ -69,9 +69,9 @@ RequestHandle Network::refuse(Lifetime owner, const std::string& reason, ReplyHa
     return handle_of(pending);
 }
 
-bool Network::probe(const std::string& address) {
+bool Network::probe(const std::string& address, std::stop_token stop) {
     const std::optional<Endpoint> endpoint = endpoint_of(address);
-    return endpoint && transport_->can_connect(*endpoint, probe_timeout_);
+    return endpoint && transport_->can_connect(*endpoint, probe_timeout_, std::move(stop));
 }
 
 void Network::poll() {

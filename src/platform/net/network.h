@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -47,8 +48,9 @@ public:
     /// A request that cannot be made: reports a transport error, as late as any other reply.
     RequestHandle refuse(Lifetime owner, const std::string& reason, ReplyHandler on_reply);
 
-    /// Whether a TCP connection can be made to an address or "host:port". Blocks up to the settings' time-out.
-    bool probe(const std::string& address);
+    /// Whether a TCP connection can be made to an address or "host:port". Blocks up to the settings' time-out, or
+    /// until `stop` is asked for, which answers no. Safe to call from another thread.
+    bool probe(const std::string& address, std::stop_token stop = {});
 
     /// Once a frame: calls the handlers of the requests that have ended, in the order of sending.
     void poll();

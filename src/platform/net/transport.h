@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <stop_token>
 #include <string>
 
 #include "platform/net/endpoint.h"
@@ -27,8 +28,9 @@ public:
     /// Hands over the reply of a transfer that has ended, once.
     virtual std::optional<HttpReply> take_reply(TransferId id) = 0;
 
-    /// Blocks for at most `timeout` seconds.
-    virtual bool can_connect(const Endpoint& endpoint, double timeout) = 0;
+    /// Blocks for at most `timeout` seconds, and gives up at once, unconnected, when `stop` is asked for: so a game
+    /// that quits while a host stays silent need not wait out the time-out.
+    virtual bool can_connect(const Endpoint& endpoint, double timeout, std::stop_token stop) = 0;
 };
 
 /// What bounds every request, so that no server can hold the game up or fill its memory.

@@ -83,6 +83,12 @@ public:
     /// While a scene is built anew in place: what the parts of the old one left in their destructors, by key, for
     /// the same parts of the new one to take up as they are built. Null at any other time.
     std::map<std::string, std::any, std::less<>>* carried() { return carrying_ ? &carried_ : nullptr; }
+    /// What was left under `key`, if it is a `Value`; null at any time but a rebuild.
+    template <class Value>
+    Value* carried_as(std::string_view key) {
+        const auto found = carrying_ ? carried_.find(key) : carried_.end();
+        return found == carried_.end() ? nullptr : std::any_cast<Value>(&found->second);
+    }
     /// After the current scene was built anew in place, for what outlives scenes and goes with the one showing.
     Signal<> rebuilt;
 

@@ -46,14 +46,17 @@ void LevelTile::load_picture(const std::filesystem::path& file) const {
     if (Picture loaded = open_picture(file)) picture->picture = std::move(loaded);
 }
 
-void LevelTile::load_picture_later(PictureDecoder& decoder, const Stage& stage, Lifetime owner,
-                                   std::string encoded) const {
+void LevelTile::load_picture_later(PictureDecoder& decoder, const Stage& stage, Lifetime owner, std::string encoded,
+                                   PictureHandler on_shown) const {
     const double pixels_per_point = 1 / stage.points_per_pixel();
     const PixelSize drawn{static_cast<int>(std::ceil(kPictureSize.x * pixels_per_point)),
                           static_cast<int>(std::ceil(kPictureSize.y * pixels_per_point))};
-    decoder.open(std::move(owner), std::move(encoded), drawn, [image = picture](Picture loaded) {
-        if (loaded && image) image->picture = std::move(loaded);
-    });
+    decoder.open(std::move(owner), std::move(encoded), drawn,
+                 [image = picture, on_shown = std::move(on_shown)](const Picture& loaded) {
+                     if (!loaded || !image) return;
+                     image->picture = loaded;
+                     if (on_shown) on_shown(loaded);
+                 });
 }
 
 Image LevelTile::add_vehicle_badge(int vehicle) const {

@@ -34,8 +34,9 @@ struct LevelTile : Tile {
     /// Keeps the picture that it has when the file is missing or no picture.
     void load_picture(const std::filesystem::path& file) const;
     /// The same for the bytes of a picture from a server, decoded off the frames at the size at which the tile
-    /// draws it.
-    void load_picture_later(PictureDecoder& decoder, const Stage& stage, Lifetime owner, std::string encoded) const;
+    /// draws it; `on_shown` hears of the picture once the tile shows it.
+    void load_picture_later(PictureDecoder& decoder, const Stage& stage, Lifetime owner, std::string encoded,
+                            PictureHandler on_shown = {}) const;
     /// In the picture's top right corner.
     Image add_vehicle_badge(int vehicle) const;
     /// At the strip's right end; 0 stands for no best and shows nothing.

@@ -63,6 +63,12 @@ void OnScreenKeyboard::show() {
     scope_.tween(keys_, {.time = kFadeMs, .alpha = 1});
 }
 
+void OnScreenKeyboard::stand_shown() {
+    if (!keys_) return;
+    scope_.cancel_tweens(keys_);
+    keys_->alpha = 1;
+}
+
 void OnScreenKeyboard::destroy() {
     redraw_.cancel();
     const Group keys = std::exchange(keys_, {});

@@ -50,6 +50,8 @@ public:
     void drawKeyBoard(KeyboardMode mode = KeyboardMode::letters_small);
     void hide();
     void show();
+    /// Ends a fade in at once: for keys that stood shown on the screen that this one was built anew from.
+    void stand_shown();
     /// Fades the keys out and removes them. The keyboard can be drawn again.
     void destroy();
 

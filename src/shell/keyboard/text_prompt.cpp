@@ -62,6 +62,7 @@ void TextPrompt::take_over_carried() {
         open(before->title, before->text);
         scope_.cancel_tweens(view_);
         view_->alpha = 1;
+        keyboard_.stand_shown();
     } else {
         field_->text = keyboard_.text = before->text;
     }

@@ -8,14 +8,20 @@ namespace kestrane {
 
 Probes::Probes(Network& network) : network_(network) {}
 
-Probes::~Probes() = default;
+// Each future, destroyed with the list, then waits for its thread.
+Probes::~Probes() {
+    for (Probe& probe : probes_) probe.stop.request_stop();
+}
 
 ProbeHandle Probes::start(Lifetime owner, std::string address, ProbeHandler on_answer) {
+    std::stop_source stop;
     // The network's probe makes a connection of its own, apart from the transfers of the main thread.
-    auto connected = std::async(std::launch::async,
-                                [&network = network_, address = std::move(address)] { return network.probe(address); });
+    auto connected =
+        std::async(std::launch::async, [&network = network_, address = std::move(address), token = stop.get_token()] {
+            return network.probe(address, token);
+        });
     const auto answered = std::make_shared<bool>(false);
-    probes_.push_back({std::move(owner), std::move(on_answer), answered, std::move(connected)});
+    probes_.push_back({std::move(owner), std::move(on_answer), answered, std::move(stop), std::move(connected)});
     ProbeHandle handle;
     handle.answered_ = answered;
     return handle;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,7 @@ public:
     explicit Probes(Network& network);
     Probes(const Probes&) = delete;
     Probes& operator=(const Probes&) = delete;
-    /// Waits for the probes still on their way, each at most for the settings' time-out.
+    /// Stops the probes still on their way, which answer nobody, and waits the moment that their threads take to end.
     ~Probes();
 
     /// The handler is dropped with `owner`.
@@ -48,6 +49,7 @@ private:
         Lifetime owner;
         ProbeHandler on_answer;
         std::shared_ptr<bool> answered;
+        std::stop_source stop;
         std::future<bool> connected;
     };
 

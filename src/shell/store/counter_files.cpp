@@ -2,6 +2,7 @@
 
 #include "platform/files/files.h"
 #include "platform/files/number_text.h"
+#include "shell/state/counts.h"
 
 namespace kestrane {
 
@@ -11,7 +12,9 @@ Path DiedFile::path(const Folders& folders) {
 
 DiedFile DiedFile::load(const Folders& folders) {
     TextReader reader(read_file(path(folders), kLargestStateFile).value_or(""));
-    return {.died = reader.read_number().value_or(0), .money = reader.read_number().value_or(0)};
+    // Each count on its own: a damaged balance leaves the death count as it was.
+    return {.died = bounded_count(reader.read_number()).value_or(0),
+            .money = bounded_count(reader.read_number()).value_or(0)};
 }
 
 bool DiedFile::save(const Folders& folders) const {

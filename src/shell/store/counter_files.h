@@ -1,4 +1,5 @@
-// The small files that hold a number or two: `died`, `st` and `R.dat`. What cannot be read counts as 0.
+// The small files that hold a number or two: `died`, `st` and `R.dat`. What cannot be read counts as 0, and so does
+// a count past the bound of those the game shows (`counts.h`).
 #pragma once
 
 #include "platform/files/folders.h"

@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <future>
 #include <mutex>
 #include <thread>
 
@@ -11,6 +13,7 @@
 #include "platform/net/network.h"
 #include "platform/net/transport.h"
 #include "tests/support/hostile_server.h"
+#include "tests/support/silent_host.h"
 
 namespace kestrane {
 namespace {
@@ -141,6 +144,21 @@ TEST_F(HttpTransportTest, AClosedPortFailsProbesAndRequests) {
     EXPECT_FALSE(network.probe("not an address"));
     EXPECT_TRUE(exchange({.url = url}).transport_error());
     EXPECT_TRUE(exchange({.url = "file:///etc/hostname"}).transport_error());
+}
+
+TEST_F(HttpTransportTest, AProbeToASilentHostEndsUnconnectedTheMomentItIsStopped) {
+    using Clock = std::chrono::steady_clock;
+    const test::SilentHost host;
+    for (const auto stop_after : {std::chrono::milliseconds(0), std::chrono::milliseconds(200)}) {
+        std::stop_source stop;
+        auto connected =
+            std::async(std::launch::async, [&] { return network.probe(host.address(), stop.get_token()); });
+        EXPECT_EQ(connected.wait_for(stop_after), std::future_status::timeout) << "The host holds the probe up.";
+        const auto stopped = Clock::now();
+        stop.request_stop();
+        EXPECT_FALSE(connected.get());
+        EXPECT_LT(Clock::now() - stopped, std::chrono::milliseconds(50)) << "not the 3 s time-out";
+    }
 }
 
 TEST_F(HttpTransportTest, AReplyThatTricklesStallsOrGrowsPastAnyTheGameCanUseFails) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "shell/state/career_table.h"
+#include "shell/state/counts.h"
 #include "shell/state/game_state.h"
 #include "shell/state/set_field.h"
 
@@ -19,6 +22,24 @@ TEST(CareerTable, TheWorldsShareOutEveryLevelOnce) {
     EXPECT_EQ(std::ssize(titles), kCareerLevelCount);
     EXPECT_EQ(career_world_with_level("Brunotaga"), career_world(21));
     EXPECT_EQ(career_world(25), nullptr);
+}
+
+TEST(Counts, ReadWholeWithinTheBoundAndPastItAreDamaged) {
+    for (const auto& [count, text] : {std::pair{0.0, "0"},
+                                      {-20.0, "-20"},
+                                      {-0.4, "0"},
+                                      {12.6, "13"},
+                                      {100000000000001.0, "100000000000001"},
+                                      {1e308, "100000200000100"},
+                                      {-HUGE_VAL, "-100000200000100"},
+                                      {std::nan(""), "0"}}) {
+        EXPECT_EQ(count_text(count), text) << count;
+    }
+    EXPECT_EQ(bounded_count(-kLargestCount), -kLargestCount);
+    for (const std::optional<double> damaged :
+         {std::optional(1e15), std::optional(-HUGE_VAL), std::optional(std::nan("")), std::optional<double>()}) {
+        EXPECT_EQ(bounded_count(damaged), std::nullopt);
+    }
 }
 
 TEST(SetField, TakesOnlyValuesThatFit) {
