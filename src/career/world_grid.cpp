@@ -48,7 +48,7 @@ Vec2 tile_place(int world_number) {
     return kFirstTile + Vec2{kPageWidth * page + kTileStep.x * column, kTileStep.y * (cell.y - 1)};
 }
 
-void add_tier_panel(const Group& parent, const Tier& tier, std::string_view title, double x) {
+void add_tier_panel(const Group& parent, const Tier& tier, double x) {
     const Group panel = parent->add_group({x, 0});
     panel->add_rect(kFirstPanel.centre(), kFirstPanel.size(), Color::grey(0.6, 0.3));
 
@@ -56,7 +56,7 @@ void add_tier_panel(const Group& parent, const Tier& tier, std::string_view titl
     plate->rotation = -90;
     plate->add_rect({}, {150, 32}, Color::grey(0.5));
     plate->add_rect({-81, 0}, {12, 32}, tier.color);
-    add_text(plate, title, {}, 28);
+    add_text(plate, tier.name, {}, 28);
 }
 
 }  // namespace
@@ -70,9 +70,7 @@ WorldGrid::WorldGrid(Game& game)
     game.hud.get_med();
     medal_points_ = std::max(medal_points_, game.hud.medal_points());
 
-    for (int page = 0; const Tier& tier : kTiers) {
-        add_tier_panel(strip_.content(), tier, game.language.get_text(tier.name), kPageWidth * page++);
-    }
+    for (int page = 0; const Tier& tier : kTiers) add_tier_panel(strip_.content(), tier, kPageWidth * page++);
     for (const CareerWorld& world : career_worlds()) add_tile(world);
     strip_.set_content_width(kContentWidth);
     strip_.scroll_to(gWS.selectWorldSlideX);

@@ -39,13 +39,13 @@ TEST(WorldGrid, AWorldOpensAtExactlyItsMedalPoints) {
     EXPECT_TRUE(player.sees("#7"));
 }
 
-TEST(WorldGrid, TiersAreNamedInThePlayersLanguage) {
+// The tiers' names are the career's own words, the same on every screen.
+TEST(WorldGrid, TiersAreNamedAsWrittenInEitherLanguage) {
     test::Player player({.driver = {.locale = "ru-RU"}});
     player.start()->scene("selectlevelWorld");
     player->wait(200);
-    EXPECT_TRUE(player.sees("НОВИЧОК"));
-    EXPECT_TRUE(player.sees("ЛЮБИТЕЛЬ"));
-    EXPECT_FALSE(player.sees("BEGINNER"));
+    EXPECT_TRUE(player.sees("BEGINNER"));
+    EXPECT_TRUE(player.sees("AMATEUR"));
 }
 
 TEST(WorldGrid, KeysReachTheLastWorldAndFindItAgainAfterEveryDetour) {

@@ -148,9 +148,6 @@ constexpr TextEntry kTexts[] = {
 
     // Career and challenges.
     {"CAREER MODE", "CAREER MODE", "КАРЬЕРА"},
-    {"BEGINNER", "BEGINNER", "НОВИЧОК"},
-    {"AMATEUR", "AMATEUR", "ЛЮБИТЕЛЬ"},
-    {"MASTER", "MASTER", "МАСТЕР"},
     {"medals championship", "Win more medals to open this cup!", "Собери больше медалей, чтобы открыть кубок!"},
     {"medals_level", "Finish the level before this one first!", "Сначала пройди предыдущий уровень!"},
     {"Game Complete", "Game Complete", "Игра пройдена"},
