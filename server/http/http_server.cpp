@@ -39,7 +39,7 @@ constexpr unsigned kEventLoops = 4;
 /// store or a password's hash leave workers for the rest.
 constexpr unsigned kWorkers = 64;
 /// The longest that the answers to a path may lately have taken for an event loop to give them itself, while the
-/// loop's other connections wait. Handing a request to a worker and back costs it about 0.15 ms: two threads woken.
+/// loop's other connections wait. Handing a request to a worker and back costs it 0.15 to 0.25 ms: two threads woken.
 constexpr auto kQuickAnswer = std::chrono::milliseconds(1);
 
 /// A request from its head to its answer. While a worker has it, its connection is suspended and the worker alone
