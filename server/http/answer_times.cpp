@@ -15,7 +15,7 @@ bool AnswerTimes::is_quick(const std::string& path, Duration quick) const {
     const std::lock_guard lock(mutex_);
     const auto found = latest_.find(path);
     if (found == latest_.end()) return false;
-    return *std::min_element(found->second.times.begin(), found->second.times.end()) <= quick;
+    return *std::max_element(found->second.times.begin(), found->second.times.end()) <= quick;
 }
 
 void AnswerTimes::add(const std::string& path, Duration took) {

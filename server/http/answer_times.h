@@ -13,12 +13,13 @@ class AnswerTimes {
 public:
     using Duration = std::chrono::steady_clock::duration;
 
-    /// Whether the path's answers have lately taken no longer than `quick`; false for a path not yet answered.
+    /// Whether each of the path's latest answers took no longer than `quick`; false for a path answered fewer times.
     bool is_quick(const std::string& path, Duration quick) const;
     void add(const std::string& path, Duration took);
 
 private:
-    /// The least of a few answers, since one answer may have waited for the processor.
+    /// A few answers, all of which must have been quick: a path is the client's to choose and its query too, so one
+    /// slow answer (a search that matches everything) sends the next few to the workers, where a wait holds no loop.
     struct Latest {
         std::array<Duration, 4> times{Duration::max(), Duration::max(), Duration::max(), Duration::max()};
         size_t next = 0;
