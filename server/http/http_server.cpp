@@ -8,12 +8,14 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <condition_variable>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <vector>
 
+#include "server/http/answer_times.h"
 #include "server/http/arrival_watch.h"
 #include "server/http/body_budget.h"
 #include "server/http/open_files.h"
@@ -36,6 +38,9 @@ constexpr unsigned kEventLoops = 4;
 /// Threads that answer. More than the database's connections (40 for PostgreSQL), so that requests that wait for a
 /// store or a password's hash leave workers for the rest.
 constexpr unsigned kWorkers = 64;
+/// The longest that the answers to a path may lately have taken for an event loop to give them itself, while the
+/// loop's other connections wait. Handing a request to a worker and back costs it 0.15 to 0.25 ms: two threads woken.
+constexpr auto kQuickAnswer = std::chrono::milliseconds(1);
 
 /// A request from its head to its answer. While a worker has it, its connection is suspended and the worker alone
 /// touches it.
@@ -81,6 +86,15 @@ struct HttpServer::Context {
         return true;
     }
 
+    /// A request without a body whose path is answered quickly is answered by its event loop while no worker has a
+    /// request: then few of the loop's other connections wait for it, and the hand-over would cost it more than a
+    /// quick answer. Under load the workers answer, and the loops go on reading.
+    bool answers_on_loop(const std::string& path, size_t announced) {
+        if (announced != 0 || !times.is_quick(path, kQuickAnswer)) return false;
+        const std::lock_guard lock(mutex);
+        return !closing && handed_over == 0;
+    }
+
     /// Every suspended connection must be resumed before the event loops stop.
     void take_all_back() {
         std::unique_lock lock(mutex);
@@ -92,6 +106,7 @@ struct HttpServer::Context {
     Screen screen;
     BodyBudget budget;
     ArrivalWatch watch;
+    AnswerTimes times;  ///< of requests without a body
     std::mutex mutex;
     std::condition_variable all_back;
     bool closing = false;
@@ -243,15 +258,25 @@ MHD_Result on_screened(Context& context, MHD_Connection* connection, Incoming& i
     return MHD_YES;
 }
 
+/// Screens a request without a body first, and learns how long it took with its answer.
+void answer_whole(Context& context, Incoming& incoming) {
+    const auto start = std::chrono::steady_clock::now();
+    if (incoming.announced == 0) incoming.screening = screen(context, incoming.request);
+    const auto& refusal = incoming.screening.refusal;
+    incoming.response = refusal ? *refusal : answer([&] { return context.handler(incoming.request); });
+    incoming.stage = Incoming::Stage::answered;
+    if (incoming.announced == 0) context.times.add(incoming.request.path, std::chrono::steady_clock::now() - start);
+}
+
 MHD_Result on_body_end(Context& context, MHD_Connection* connection, Incoming& incoming) {
     if (incoming.too_large) return send_too_large(connection);
     incoming.stage = Incoming::Stage::answering;
-    const bool handed = context.hand_over(connection, [&context, &incoming] {
-        if (incoming.announced == 0) incoming.screening = screen(context, incoming.request);
-        const auto& refusal = incoming.screening.refusal;
-        incoming.response = refusal ? *refusal : answer([&] { return context.handler(incoming.request); });
-        incoming.stage = Incoming::Stage::answered;
-    });
+    if (context.answers_on_loop(incoming.request.path, incoming.announced)) {
+        context.watch.enter(connection, Context::Stage::answering);
+        answer_whole(context, incoming);
+        return send(connection, incoming.response);
+    }
+    const bool handed = context.hand_over(connection, [&context, &incoming] { answer_whole(context, incoming); });
     return handed ? MHD_YES : send_unavailable(connection);
 }
 

@@ -222,6 +222,15 @@ void server_list(benchmark::State& state) {
     state.counters["per_100k"] = larger.mean_ms() / smaller.mean_ms();
 }
 
+/// Every list in turn from each client against the smaller catalogue, each client starting at its own: many players
+/// browsing at once.
+void server_lists(benchmark::State& state) {
+    Rider rider(state, kPopulations[0]);
+    auto next = static_cast<size_t>(state.thread_index());
+    for (auto _ : state) rider.send(kLists[next++ % std::size(kLists)]);
+    rider.report();
+}
+
 /// One kind of request from a table, chosen by the benchmark's argument, against the smaller catalogue.
 void send_one_kind(benchmark::State& state, std::span<const RequestKind> kinds) {
     const RequestKind& kind = kinds[state.range()];
@@ -276,6 +285,7 @@ void server_mixed_postgresql(benchmark::State& state) {
 }
 
 BENCHMARK(server_list)->DenseRange(0, std::size(kLists) - 1)->Iterations(kSamples)->UseRealTime();
+BENCHMARK(server_lists)->Threads(1)->Threads(16)->Threads(64)->Iterations(kSamples)->UseRealTime();
 BENCHMARK(server_read)->DenseRange(0, std::size(kOtherReads) - 1)->Iterations(kSamples)->UseRealTime();
 BENCHMARK(server_write)->DenseRange(0, std::size(kWrites) - 1)->Iterations(kSamples)->UseRealTime();
 BENCHMARK(server_sign_in)->Threads(1)->Threads(16)->Iterations(kSignIns)->UseRealTime();
