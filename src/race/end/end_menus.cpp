@@ -270,6 +270,8 @@ void EndMenus::follow_shape() {
     const Vec2 button_size = Layout(ride_.game).button_size();
     for (const Entry& entry : entries_) {
         if (const Image image = entry.node.as<ImageNode>()) image->size = button_size;
+        // A slide still under way would carry its entry on to where it stood at the old shape.
+        ride_.scene.scope().cancel_tweens(entry.node);
     }
     const double icon_size = icon_look(ride_.game).size;
     for (const Image& icon : icons_) {
