@@ -65,7 +65,7 @@ void LikeButton::take_back() {
 
 void LikeButton::show_author_reward() const {
     const Group& row = menus_.icon_row();
-    const Vec2 at = menus_.beside(icon_) + Vec2{10, -20};
+    const Vec2 at = menus_.beside(icon_);
     const Group reward = row->add_group(at);
     const Text nick = add_text(reward, display_name(ride_.game.gWS.user_nick), {}, 18, kWhite, Align::left);
     add_text(reward, fmt::format("xp+{}", kAuthorExperience), {right_edge(nick) + 3, 2}, 15, kPink, Align::left);
