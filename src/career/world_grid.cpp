@@ -106,8 +106,8 @@ void WorldGrid::add_tile(const CareerWorld& world) {
 }
 
 /// Next takes a player from level to level without passing the world's level grid, where its medal file is recounted.
-/// Riding a world to its end therefore brings them here with a file that does not know the medals just won, and the
-/// points summed from it would lock again what they have opened. Every other file is read as it stands.
+/// The finish counts each medal into the file too, but one left from before it did so would not know the medals just
+/// won, and the points summed from it would lock again what they have opened. Every other file is read as it stands.
 WorldGrid::~WorldGrid() {
     if (game_.platform.scenes.carried()) gWS.selectWorldSlideX = strip_.content_x();
 }

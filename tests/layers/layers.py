@@ -14,7 +14,7 @@ LAYERS = [
     ["level_file"],  # needs only the standard library, and the server shares it
     ["shell"],
     ["ride"],
-    ["collection"],
+    ["collection", "career/progress"],  # the race shows the first and keeps the career's medals up to date
     ["race"],
     ["career", "community", "editor", "garage", "menus"],
     ["variants"],

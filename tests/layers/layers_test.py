@@ -47,7 +47,7 @@ class LayersTest(unittest.TestCase):
             "src/shell/CMakeLists.txt": "kestrane_library(shell DEPENDS platform)\n",
             "src/career/progress/CMakeLists.txt": "kestrane_library(career_progress DEPENDS shell OPTIMISED)\n",
         })
-        self.assertEqual(faults(tree), ["target ride depends on career_progress: ride may not use career"])
+        self.assertEqual(faults(tree), ["target ride depends on career_progress: ride may not use career/progress"])
 
 
 if __name__ == "__main__":

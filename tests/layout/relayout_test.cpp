@@ -297,6 +297,22 @@ TEST_P(Relayout, TheRidesMenusStandAsOnARideEnteredAtTheNewShape) {
     compare_after_resizing("finished");
 }
 
+// From a wider shape the column's edge moves, so an entry that was still sliding in must end at the new one.
+TEST_P(Relayout, ThePauseMenuResizedWhileItSlidesInStandsAsOneOpenedAtTheNewShape) {
+    Player resized({.device = GetParam(), .driver = {.size = kWider}});
+    Player squarish({.device = GetParam(), .driver = {.size = kSquarish}});
+    for (Player* player : {&resized, &squarish}) {
+        player->start();
+        race::enter_career(*player);
+        (*player)->key("escape");
+    }
+    resized->wait(100);
+    resized->resize(kSquarish);
+    resized->wait(kSettleMs);
+    squarish->wait(kSettleMs);
+    EXPECT_TRUE(same_layout(layout_of(resized), layout_of(squarish)));
+}
+
 std::vector<std::string> placed(const std::vector<VisibleText>& texts) {
     std::vector<std::string> shown;
     for (const VisibleText& text : texts)

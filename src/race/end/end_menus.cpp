@@ -35,6 +35,8 @@ constexpr IconRowLook kTabletIcons{36, 48, 18};
 /// The leaderboard's icon stands in the corner, and the others follow from `kIconRowLeft` on. A desktop has its key
 /// hints below them, so its row is higher; a 4:3 tablet's stands further right.
 constexpr double kLeaderboardX = 20;
+/// From an icon's centre to where a message about its press starts, low enough to rise clear of the rank panel.
+constexpr Vec2 kMessageOffset{50, -20};
 constexpr double kIconRowLeft = 40;
 constexpr double kIconRowY = 440;
 constexpr double kDesktopRise = 18;
@@ -171,8 +173,7 @@ Image EndMenus::add_icon(std::string_view picture, const std::function<void()>& 
 }
 
 Vec2 EndMenus::beside(const Image& icon) const {
-    const double size = icon_look(ride_.game).size;
-    return icon->position + Vec2{size * 0.9, -size * 0.4};
+    return icon->position + kMessageOffset;
 }
 
 void EndMenus::add_key_hints() {
@@ -270,6 +271,8 @@ void EndMenus::follow_shape() {
     const Vec2 button_size = Layout(ride_.game).button_size();
     for (const Entry& entry : entries_) {
         if (const Image image = entry.node.as<ImageNode>()) image->size = button_size;
+        // A slide still under way would carry its entry on to where it stood at the old shape.
+        ride_.scene.scope().cancel_tweens(entry.node);
     }
     const double icon_size = icon_look(ride_.game).size;
     for (const Image& icon : icons_) {

@@ -23,20 +23,16 @@ constexpr double kRise = 20, kRiseTime = 2000, kFadeTime = 1000;
 }  // namespace
 
 LikeButton::LikeButton(ride::Ride& ride, const EndMenus& menus)
-    : ride_(ride),
-      menus_(menus),
-      icon_(menus.like_icon()),
-      btuL_(menus.like_count()),
-      rate_(ride.game.gWS.rate),
-      PostLike_(ride.best.PostLike()) {
+    : ride_(ride), menus_(menus), icon_(menus.like_icon()), btuL_(menus.like_count()), PostLike_(ride.best.PostLike()) {
     if (!icon_) return;
-    btuL_->text = std::to_string(rate_);
     paint();
 }
 
+// The count is the list's, which holds the likes of earlier visits; a like given here is added to it, so that a
+// restart, which builds the ride anew, counts it once too.
 void LikeButton::paint() const {
     icon_->color = btuL_->color = PostLike_ ? kGold : kWhite;
-    btuL_->text = std::to_string(rate_ + (PostLike_ ? 1 : 0));
+    btuL_->text = std::to_string(ride_.game.gWS.rate);
 }
 
 void LikeButton::likebF() {
@@ -45,6 +41,7 @@ void LikeButton::likebF() {
     if (!game.gWS.login || game.gWS.nick == kNobody) return game.toast.say("no_sign");
     if (PostLike_) return;
     PostLike_ = true;
+    ++game.gWS.rate;
     ride_.best.save_like(true);
     paint();
     show_author_reward();
@@ -60,6 +57,7 @@ void LikeButton::likebF() {
 
 void LikeButton::take_back() {
     PostLike_ = false;
+    --ride_.game.gWS.rate;
     ride_.best.save_like(false);
     paint();
     ride_.game.toast.say("error_network");
@@ -67,7 +65,7 @@ void LikeButton::take_back() {
 
 void LikeButton::show_author_reward() const {
     const Group& row = menus_.icon_row();
-    const Vec2 at = menus_.beside(icon_) + Vec2{10, -20};
+    const Vec2 at = menus_.beside(icon_);
     const Group reward = row->add_group(at);
     const Text nick = add_text(reward, display_name(ride_.game.gWS.user_nick), {}, 18, kWhite, Align::left);
     add_text(reward, fmt::format("xp+{}", kAuthorExperience), {right_edge(nick) + 3, 2}, 15, kPink, Align::left);

@@ -23,7 +23,6 @@ private:
     const EndMenus& menus_;
     Image icon_;
     Text btuL_;
-    int rate_ = 0;  ///< The level's likes before this visit's.
     bool PostLike_ = false;
 };
 

@@ -52,7 +52,7 @@ void SubscribeButton::add_favorites_bF() {
 
 void SubscribeButton::say(std::string_view key) {
     if (message_) message_->remove();
-    const Vec2 at = menus_.beside(icon_) + Vec2{0, -20};
+    const Vec2 at = menus_.beside(icon_);
     message_ = menus_.icon_row()->add_group(at);
     add_text(message_, ride_.game.language.get_text(key), {}, 18, kPink, Align::left);
     Scope& scope = ride_.scene.scope();

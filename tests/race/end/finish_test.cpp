@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/display/stage.h"
+#include "shell/hud.h"
 #include "shell/store/level_record.h"
 #include "shell/store/medal_file.h"
 #include "tests/race/end/end_fixture.h"
@@ -44,6 +45,20 @@ TEST(Finish, PaysTheCareerMedalsOnceIsRacedAgainstItsGhostReplayedAndLeadsOn) {
     EXPECT_EQ(player->gWS().nLevel, "Tutorial 2");
     EXPECT_EQ(player->gWS().best, 0);
     EXPECT_FALSE(player->gWS().replay);
+}
+
+TEST(Finish, CountsTheMedalInItsWorldsFileSoThatTheNextStartKeepsIt) {
+    test::Player player;
+    player.start();
+    enter_career(player);
+    ride_to_finish(player);
+    player->wait(8000);
+    // Counted as the world counts it, by the thresholds of the career's own "Tutorial 1": gold.
+    EXPECT_EQ(MedalFile::load(player.folders(), 1).medal1, 1);
+
+    // The game closed on the end menu, before the world's level grid came by.
+    player.start();
+    EXPECT_EQ(player->game().hud.medal_points(), 3);
 }
 
 TEST(Finish, ASlowerRunShowsItsDifferenceAndKeepsTheBest) {

@@ -173,6 +173,16 @@ TEST_F(StubbedRecords, ALikeIsShownAtOnceAndTakenBackWhenItCannotBeSent) {
     EXPECT_TRUE(LevelRecord::load(player.folders(), "Hills").liked);
     EXPECT_THAT(stub->paths("add_likes"), SizeIs(2));
     EXPECT_THAT(stub->paths("add_global_score"), testing::ElementsAre("/scr/add_global_score.php?n=bob&s=20"));
+
+    // Entered again, as a restart does or the list that now counts the like, the ride counts it once.
+    enter_as(player, Perexod::online);
+    ride_to_finish(player);
+    player.run("wait 3000");
+    const auto shows = [this](std::string_view text) {
+        return std::ranges::any_of(player->texts(), [&](const VisibleText& shown) { return shown.text == text; });
+    };
+    EXPECT_TRUE(shows("13"));
+    EXPECT_FALSE(shows("14"));
 }
 
 TEST_F(StubbedRecords, ADownloadReplacesTheOwnLevelOnlyWithAGoodReply) {
