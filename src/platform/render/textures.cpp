@@ -29,6 +29,23 @@ Bitmap premultiplied(Bitmap bitmap) {
     return bitmap;
 }
 
+std::optional<Vec2> opaque_texel(const Bitmap& bitmap) {
+    const auto opaque_around = [&bitmap](int x, int y) {
+        for (int row = y - 1; row <= y + 1; ++row) {
+            for (int column = x - 1; column <= x + 1; ++column) {
+                if (bitmap.rgba[(std::size_t(row) * bitmap.width + column) * 4 + 3] != 255) return false;
+            }
+        }
+        return true;
+    };
+    for (int y = 1; y + 1 < bitmap.height; ++y) {
+        for (int x = 1; x + 1 < bitmap.width; ++x) {
+            if (opaque_around(x, y)) return Vec2{(x + 0.5) / bitmap.width, (y + 0.5) / bitmap.height};
+        }
+    }
+    return std::nullopt;
+}
+
 /// Plain OpenGL ES 2 has mipmaps only for sizes that are powers of two.
 bool has_mipmaps_at_any_size() {
     const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
@@ -83,9 +100,10 @@ PictureTextures::Entry& PictureTextures::find_or_make(const Picture& picture, bo
     // A large picture is megabytes: it is moved on rather than copied.
     Bitmap kept = coarser(std::move(bitmap), mipmapped ? unsampled : 0);
     const PixelSize size{kept.width, kept.height};
+    const std::optional<Vec2> opaque = opaque_texel(kept);
     entry.texture.emplace(size, GL_RGBA, mipmapped ? nullptr : kept.rgba.data(), mipmapped);
     if (mipmapped) define_mipmaps(std::move(kept));
-    entry.placement = {entry.texture->id()};
+    entry.placement = {.texture = entry.texture->id(), .opaque_texel = opaque};
     return entry;
 }
 

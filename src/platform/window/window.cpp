@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <utility>
 
 #include "platform/files/files.h"
 #include "platform/window/event_pump.h"
@@ -46,8 +47,7 @@ Path find_documents(const std::string& organisation, const std::string& program)
 }
 
 Window::Window(Platform& platform, std::unique_ptr<GlWindow> gl, std::string_view icon)
-    : platform_(platform), gl_(std::move(gl)) {
-    set_icon(gl_->handle(), platform.stage.pictures().find(icon));
+    : platform_(platform), gl_(std::move(gl)), icon_(icon) {
     SDL_SetWindowMinimumSize(gl_->handle(), 400, 240);
     platform.system.locale = preferred_locale();
     platform.system.open_link = [](const std::string& address) {
@@ -77,6 +77,8 @@ void Window::run() {
         const bool minimised = SDL_GetWindowFlags(gl_->handle()) & SDL_WINDOW_MINIMIZED;
         if (frames > 0 && !minimised) {
             gl_->present();
+            // Once the first frame shows, as the gamepads: the window needs neither to show it.
+            if (!icon_.empty()) set_icon(gl_->handle(), platform_.stage.pictures().find(std::exchange(icon_, {})));
             events.open_gamepads();
         } else {
             SDL_Delay(minimised ? 10 : 1);

@@ -28,6 +28,8 @@ private:
 
     Platform& platform_;
     std::unique_ptr<GlWindow> gl_;
+    /// Set once the first frame is shown.
+    std::string icon_;
     bool full_screen_ = false;
 };
 
