@@ -3,9 +3,9 @@
 #include <SDL.h>
 
 #include <chrono>
-#include <utility>
 
 #include "platform/files/files.h"
+#include "platform/net/http_module.h"
 #include "platform/window/event_pump.h"
 #include "platform/window/frame_pacer.h"
 
@@ -48,6 +48,7 @@ Path find_documents(const std::string& organisation, const std::string& program)
 
 Window::Window(Platform& platform, std::unique_ptr<GlWindow> gl, std::string_view icon)
     : platform_(platform), gl_(std::move(gl)), icon_(icon) {
+    hold_http_module();
     SDL_SetWindowMinimumSize(gl_->handle(), 400, 240);
     platform.system.locale = preferred_locale();
     platform.system.open_link = [](const std::string& address) {
@@ -77,12 +78,24 @@ void Window::run() {
         const bool minimised = SDL_GetWindowFlags(gl_->handle()) & SDL_WINDOW_MINIMIZED;
         if (frames > 0 && !minimised) {
             gl_->present();
-            // Once the first frame shows, as the gamepads: the window needs neither to show it.
-            if (!icon_.empty()) set_icon(gl_->handle(), platform_.stage.pictures().find(std::exchange(icon_, {})));
-            events.open_gamepads();
+            after_frame_shown(events);
         } else {
             SDL_Delay(minimised ? 10 : 1);
         }
+    }
+}
+
+void Window::after_frame_shown(EventPump& events) {
+    // The first frame needs none of these.
+    if (++frames_shown_ == 1) {
+        set_icon(gl_->handle(), platform_.stage.pictures().find(icon_));
+        events.open_gamepads();
+    }
+    // A frame that opens or compiles code while the network module loads waits for it: a frame of the first
+    // scene's fade from black would stand still, one of the scene itself hardly changes.
+    if (!http_module_asked_ && frames_shown_ > 1 && !platform_.scenes.is_changing()) {
+        http_module_asked_ = true;
+        load_http_module();
     }
 }
 
