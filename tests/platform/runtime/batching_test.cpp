@@ -243,7 +243,7 @@ TEST(Mipmaps, EachLevelHalvesRoundingDownAndEachTexelIsTheMeanOfThoseBeneathIt) 
         {{1, 2, {0, 0, 0, 0, 255, 255, 255, 255}}, {1, 1, {128, 128, 128, 128}}},
     };
     for (const Case& c : cases) {
-        const Bitmap next = render::next_mipmap_level(c.from);
+        const Bitmap next = next_mipmap_level(c.from);
         EXPECT_EQ(next.width, c.expected.width);
         EXPECT_EQ(next.height, c.expected.height);
         EXPECT_EQ(next.rgba, c.expected.rgba) << c.from.width << "x" << c.from.height;
