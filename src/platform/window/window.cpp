@@ -83,6 +83,8 @@ void Window::run() {
             SDL_Delay(minimised ? 10 : 1);
         }
     }
+    // A game that ends before then would leave a probe waiting for the module for ever.
+    if (!http_module_asked_) load_http_module();
 }
 
 void Window::after_frame_shown(EventPump& events) {
