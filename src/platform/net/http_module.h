@@ -1,6 +1,6 @@
-// The network library, with its secure transports and name look-ups, takes longer to load than all the game's other
-// libraries together, which held up the first frame. So it is used from a module of its own, which is loaded on a
-// thread the first time that a request or a probe needs it.
+// The network library, with its secure transports and name look-ups, takes as long to load as SDL and OpenGL
+// together, and held up the first frame. So it is used from a module of its own, which is loaded on a thread the first
+// time that a request or a probe needs it.
 #pragma once
 
 #include <memory>
