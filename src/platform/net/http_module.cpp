@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <future>
 #include <mutex>
+#include <thread>
 
 #include "platform/core/console.h"
 #include "platform/core/result.h"
@@ -34,6 +35,7 @@ struct Loading {
     std::mutex mutex;
     std::condition_variable started;
     bool held = false;
+    std::thread::id holder;
     std::shared_future<const HttpModule*> module;
 
     /// With the mutex locked.
@@ -51,7 +53,8 @@ struct Loading {
 
     std::shared_future<const HttpModule*> once_started() {
         std::unique_lock lock(mutex);
-        if (!held) start();
+        // The thread that holds it back, which would wait for itself, has it now.
+        if (!held || std::this_thread::get_id() == holder) start();
         started.wait(lock, [this] { return module.valid(); });
         return module;
     }
@@ -67,6 +70,7 @@ Loading& loading() {
 void hold_http_module() {
     const std::scoped_lock lock(loading().mutex);
     loading().held = true;
+    loading().holder = std::this_thread::get_id();
 }
 
 void load_http_module() {

@@ -31,8 +31,8 @@ void load_http_module();
 void want_http_module();
 /// Whether the module has been loaded, or has failed to load.
 bool http_module_ready();
-/// Waits for the module, and loads it if it is not held back. Null when it cannot be loaded, which the console has
-/// been told.
+/// Waits for the module, and loads it if it is not held back, or if this thread holds it back. Null when it cannot
+/// be loaded, which the console has been told.
 const HttpModule* http_module();
 
 }  // namespace kestrane
