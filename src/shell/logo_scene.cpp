@@ -48,7 +48,8 @@ constexpr double kCharacterScale = 0.2;
 }  // namespace
 
 void LogoScene::decode_ahead(PictureLibrary& pictures) {
-    pictures.decode_ahead(kLogoPicture);
+    // Drawn alone, at half its size: making its mipmap levels takes longer than decoding it.
+    pictures.decode_ahead(kLogoPicture, PictureData::Ahead::mipmap_levels);
 }
 
 LogoScene::LogoScene(Game& game) : Scene(game) {

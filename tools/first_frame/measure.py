@@ -3,7 +3,8 @@
 
 Usage: measure.py [--runs N] BIN_FOLDER [OTHER_BIN_FOLDER]
 The display is the one in DISPLAY. Each build's first frame is taken for a returning player and for a first start
-on an empty documents folder; with a second build, the ratios of each run to the other build's run beside it too.
+on an empty documents folder, with the ratio of each run to the empty window's run of the same round; with a second
+build, the ratios of each run to the other build's run beside it too.
 """
 
 import argparse
@@ -43,6 +44,11 @@ def summary(name, values):
             f"{min(values):.3f} to {max(values):.3f} ({len(values)} runs)")
 
 
+def ratios(name, other, values, others):
+    each = [a / b for a, b in zip(values, others)]
+    return f"{name:28} over {other}: median {statistics.median(each):.2f}, {min(each):.2f} to {max(each):.2f}"
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--runs", type=int, default=11)
@@ -62,11 +68,14 @@ def main():
             times.setdefault((0, "empty window"), []).append(first_frame(builds[0], empty, work))
     for (i, kind), values in times.items():
         print(summary(f"build {i + 1}, {kind}", values))
+    # Each run over the empty window's of the same round, which the machine's load moves alike.
+    empty = times[(0, "empty window")]
+    for (i, kind), values in times.items():
+        if kind != "empty window":
+            print(ratios(f"build {i + 1}, {kind}", "the empty window", values, empty))
     if len(builds) > 1:
         for kind in ("returning", "first start"):
-            ratios = [a / b for a, b in zip(times[(0, kind)], times[(1, kind)])]
-            print(f"{kind:28} ratio of build 1 to 2: median {statistics.median(ratios):.2f}, "
-                  f"{min(ratios):.2f} to {max(ratios):.2f}")
+            print(ratios(f"build 1, {kind}", "build 2", times[(0, kind)], times[(1, kind)]))
     print("load average:", " ".join(Path("/proc/loadavg").read_text().split()[:3]))
 
 

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "platform/core/console.h"
+#include "platform/display/mipmap_levels.h"
 
 namespace kestrane {
 namespace {
@@ -45,16 +46,29 @@ Bitmap PictureData::pixels() const {
     return std::move(bitmap).value_or(Bitmap{});
 }
 
-void PictureData::decode_ahead() const {
-    if (file_.empty() || ahead_.valid()) return;
+void PictureData::decode_ahead(Ahead ahead) const {
+    if (file_.empty() || ahead_.valid() || levels_ahead_.valid()) return;
     ready_decoders();
-    ahead_ = std::async(std::launch::async, [file = file_] {
+    const auto decode = [file = file_] {
         auto bitmap = decoded(file);
         // The decoder keeps its error message in the thread's own storage, which only ends with the thread when
         // the thread is the decoder's own.
         SDL_TLSCleanup();
         return bitmap;
+    };
+    if (ahead == Ahead::pixels) {
+        ahead_ = std::async(std::launch::async, decode);
+        return;
+    }
+    // A damaged file gives none, and is reported when its pixels are asked for instead.
+    levels_ahead_ = std::async(std::launch::async, [decode] {
+        auto bitmap = decode();
+        return bitmap ? mipmap_levels(std::move(*bitmap)) : std::vector<Bitmap>{};
     });
+}
+
+std::vector<Bitmap> PictureData::take_levels() const {
+    return levels_ahead_.valid() ? levels_ahead_.get() : std::vector<Bitmap>{};
 }
 
 Picture make_picture(Bitmap bitmap) {
@@ -75,8 +89,8 @@ Picture PictureLibrary::get(std::string_view name) {
     return picture;
 }
 
-void PictureLibrary::decode_ahead(std::string_view name) {
-    if (const Picture picture = find(name)) picture->decode_ahead();
+void PictureLibrary::decode_ahead(std::string_view name, PictureData::Ahead ahead) {
+    if (const Picture picture = find(name)) picture->decode_ahead(ahead);
 }
 
 Picture PictureLibrary::find(std::string_view name) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/geometry.h"
 #include "platform/display/bitmap.h"
@@ -25,9 +26,14 @@ public:
     /// In pixels.
     Vec2 size() const { return size_; }
     Bitmap pixels() const;
+    /// What `decode_ahead` makes: the pixels, or the mipmap levels for drawing the picture alone, which for a large
+    /// one take longer than decoding it.
+    enum class Ahead { pixels, mipmap_levels };
     /// Decodes the file on another thread, for a picture that the first frame waits for while the window opens; the
-    /// next `pixels` takes the result.
-    void decode_ahead() const;
+    /// next `pixels` or `take_levels` takes the result.
+    void decode_ahead(Ahead ahead = Ahead::pixels) const;
+    /// The premultiplied mipmap levels made ahead (see `mipmap_levels`), once; none otherwise.
+    std::vector<Bitmap> take_levels() const;
     /// Whether a `PictureLibrary` keeps a reference to it for good: then that one does not mean it is shown.
     bool in_library() const { return in_library_; }
 
@@ -39,6 +45,7 @@ private:
     std::string encoded_;
     Bitmap bitmap_;
     mutable std::future<std::optional<Bitmap>> ahead_;
+    mutable std::future<std::vector<Bitmap>> levels_ahead_;
     bool in_library_ = false;
 };
 
@@ -60,7 +67,7 @@ public:
     /// For a name that may well have no picture.
     Picture find(std::string_view name);
     /// See `PictureData::decode_ahead`.
-    void decode_ahead(std::string_view name);
+    void decode_ahead(std::string_view name, PictureData::Ahead ahead = PictureData::Ahead::pixels);
 
 private:
     std::filesystem::path folder_;

@@ -15,7 +15,8 @@ struct Endpoint {
     bool is_loopback() const;
 };
 
-/// Takes a full address or "host:port"; a missing port is the scheme's, or 80.
+/// Takes a full address or "host:port"; a missing port is the scheme's, or 80. The first call may wait for the
+/// network module to load (see `http_module.h`).
 std::optional<Endpoint> endpoint_of(const std::string& address);
 
 }  // namespace kestrane

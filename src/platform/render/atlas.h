@@ -17,6 +17,9 @@ namespace kestrane::render {
 struct Placement {
     GLuint texture = 0;
     Box uv{0, 0, 1, 1};
+    /// Of a picture on a texture of its own: the centre of a texel that is opaque, as are the eight around it, so
+    /// that black plain shapes drawn from it show exactly as they are (see `Painter::use_plain`).
+    std::optional<Vec2> opaque_texel;
 };
 
 class Atlas {

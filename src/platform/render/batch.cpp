@@ -74,18 +74,27 @@ Batch::Open& Batch::batch_for(const Box& bounds) {
     return fresh;
 }
 
+Vertex Batch::textured(Vertex vertex) const {
+    if (texel_) {
+        vertex.u = narrow(texel_->x);
+        vertex.v = narrow(texel_->y);
+    }
+    return vertex;
+}
+
 void Batch::add_triangle(const Vertex& a, const Vertex& b, const Vertex& c) {
     const Box bounds{std::min({a.x, b.x, c.x}), std::min({a.y, b.y, c.y}), std::max({a.x, b.x, c.x}),
                      std::max({a.y, b.y, c.y})};
     std::vector<Vertex>& vertices = batch_for(bounds).vertices;
-    vertices.insert(vertices.end(), {a, b, c});
+    vertices.insert(vertices.end(), {textured(a), textured(b), textured(c)});
 }
 
 void Batch::add_quad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d) {
     const Box bounds{std::min({a.x, b.x, c.x, d.x}), std::min({a.y, b.y, c.y, d.y}), std::max({a.x, b.x, c.x, d.x}),
                      std::max({a.y, b.y, c.y, d.y})};
     std::vector<Vertex>& vertices = batch_for(bounds).vertices;
-    vertices.insert(vertices.end(), {a, b, c, a, c, d});
+    const Vertex first = textured(a), third = textured(c);
+    vertices.insert(vertices.end(), {first, textured(b), third, first, third, textured(d)});
 }
 
 void Batch::flush() {

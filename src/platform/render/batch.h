@@ -75,14 +75,20 @@ public:
     /// Also drops the triangles that still wait.
     void clear(Color color);
 
-    /// For the triangles added next.
-    void use(const Style& style) { style_ = style; }
+    /// For the triangles added next. With a texel, they all take its texture coordinates: plain shapes drawn from
+    /// a picture's texture.
+    void use(const Style& style, std::optional<Vec2> texel = {}) {
+        style_ = style;
+        texel_ = texel;
+    }
     const Style& style() const { return style_; }
     void add_triangle(const Vertex& a, const Vertex& b, const Vertex& c);
     /// Corners in order around the edge.
     void add_quad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d);
     /// Draws all that waits.
     void flush();
+    /// See `Programs::link_common`.
+    void link_common_programs() { programs_.link_common(); }
 
     /// Draw calls and triangles since the last call.
     struct Counts {
@@ -100,6 +106,7 @@ private:
     static constexpr std::size_t kMostOpen = 4;
 
     Open& batch_for(const Box& bounds);
+    Vertex textured(Vertex vertex) const;
     void draw(const Open& batch);
     void set_uniforms(const Program& program, const Style& style) const;
     void set_clip(const Style& style) const;
@@ -107,6 +114,7 @@ private:
     Programs programs_;
     Target target_;
     Style style_;
+    std::optional<Vec2> texel_;
     /// The first `open_count_` are open, in the order in which they are drawn; the rest keep their memory for later.
     std::vector<Open> batches_;
     std::size_t open_count_ = 0;

@@ -21,12 +21,6 @@ Bitmap cropped(const Bitmap& bitmap, int width, int height) {
     return part;
 }
 
-/// The texels from `first` up to `last` beneath texel `i` of `count` over `source` of them.
-void beneath(int i, int count, int source, int& first, int& last) {
-    first = i * source / count;
-    last = std::max(first, ((i + 1) * source + count - 1) / count - 1);
-}
-
 }  // namespace
 
 int unsampled_levels(const Transform& texels_to_pixels) {
@@ -45,49 +39,13 @@ int unsampled_levels(const Transform& texels_to_pixels) {
     return level < kMostUnsampledLevels ? static_cast<int>(level) : kMostUnsampledLevels;
 }
 
-Bitmap next_mipmap_level(const Bitmap& bitmap) {
-    Bitmap next{std::max(bitmap.width / 2, 1), std::max(bitmap.height / 2, 1), {}};
-    next.rgba.resize(std::size_t(next.width) * next.height * 4);
-    // Found once for every row: a large picture's levels are made while the first frame that shows it waits.
-    std::vector<std::pair<int, int>> columns(next.width);
-    for (int x = 0; x < next.width; ++x) beneath(x, next.width, bitmap.width, columns[x].first, columns[x].second);
-    for (int y = 0; y < next.height; ++y) {
-        int top = 0, bottom = 0;
-        beneath(y, next.height, bitmap.height, top, bottom);
-        std::uint8_t* out = &next.rgba[std::size_t(y) * next.width * 4];
-        for (int x = 0; x < next.width; ++x) {
-            const auto [left, right] = columns[x];
-            const int count = (right - left + 1) * (bottom - top + 1);
-            int sum[4] = {};
-            for (int from_y = top; from_y <= bottom; ++from_y) {
-                const std::uint8_t* texel = &bitmap.rgba[(std::size_t(from_y) * bitmap.width + left) * 4];
-                for (int from_x = left; from_x <= right; ++from_x, texel += 4) {
-                    sum[0] += texel[0];
-                    sum[1] += texel[1];
-                    sum[2] += texel[2];
-                    sum[3] += texel[3];
-                }
-            }
-            for (int channel = 0; channel < 4; ++channel) {
-                out[x * 4 + channel] = static_cast<std::uint8_t>((sum[channel] + count / 2) / count);
-            }
-        }
-    }
-    return next;
-}
-
-Bitmap coarser(Bitmap bitmap, int levels) {
-    for (int level = 0; level < levels; ++level) bitmap = next_mipmap_level(bitmap);
-    return bitmap;
-}
-
-void define_mipmaps(Bitmap bitmap) {
+void define_mipmaps(std::vector<Bitmap> levels) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    for (int level = 0;; ++level) {
-        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     bitmap.rgba.data());
-        if (bitmap.width == 1 && bitmap.height == 1) break;
-        bitmap = next_mipmap_level(bitmap);
+    for (std::size_t level = 1; levels[level - 1].width > 1 || levels[level - 1].height > 1; ++level) {
+        if (level == levels.size()) levels.push_back(next_mipmap_level(levels.back()));
+        const Bitmap& bitmap = levels[level];
+        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA, bitmap.width, bitmap.height, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, bitmap.rgba.data());
     }
 }
 

@@ -41,6 +41,15 @@ bool shows_anything(const DisplayNode& node) {
     return std::any_of(children.begin(), children.end(), [](const Node& child) { return shows_anything(*child); });
 }
 
+bool is_black(Color color) {
+    return color.r == 0 && color.g == 0 && color.b == 0;
+}
+
+bool is_black(const ShapeNode& shape) {
+    return is_black(shape.color) && (!shape.gradient || is_black(shape.gradient->end)) &&
+           (shape.stroke_width == 0 || is_black(shape.stroke_color));
+}
+
 Color faded(Color color, double alpha) {
     return color.with_alpha(color.a * alpha);
 }
@@ -52,6 +61,8 @@ Painter::Painter(const Stage& stage) : batch_(stage), soft_dot_(make_soft_dot())
 void Painter::paint(const DisplayNode& node, const Box& area, GLuint framebuffer, PixelSize size) {
     batch_.set_target({framebuffer, size, area.width() / size.width});
     batch_.clear(kBlack);
+    // Textures are let go only between frames, so that within one a texture's name stands for one picture.
+    last_picture_ = {};
     const Transform to_screen = node.parent() ? node.parent()->screen_transform() : Transform{};
     draw(node, {.to_pixels = fitting(area, pixels_of(size)) * to_screen, .style = {.clip = pixels_of(size)}});
     batch_.flush();
@@ -88,7 +99,7 @@ void Painter::draw_shape(const ShapeNode& shape, State state) {
     if (plain && is_upright(state.to_pixels) && state.to_pixels(shape.local_bounds()).clipped(target) == target) {
         return batch_.clear(shape.color);
     }
-    use_plain(state);
+    use_plain(state, is_black(shape));
     add_shape(batch_, shape, state.to_pixels, state.alpha);
 }
 
@@ -130,7 +141,7 @@ void Painter::draw_image(const ImageNode& image, State state) {
     const Vec2 drawn = image.local_bounds().size(), texels = image.picture->size();
     const Vec2 points_per_texel{drawn.x / texels.x, drawn.y / texels.y};
     const int unsampled = unsampled_levels(state.to_pixels * Transform::placing({}, 0, points_per_texel));
-    const Placement placement = pictures_.get(image.picture, unsampled);
+    const Placement placement = last_picture_ = pictures_.get(image.picture, unsampled);
     use_texture(state, placement.texture);
     add_textured(state.to_pixels, image.local_bounds(), placement.uv, faded(image.color, state.alpha));
 }
@@ -142,13 +153,14 @@ void Painter::draw_text(const TextNode& text, State state) {
     if (is_upright(to_pixels)) to_pixels.origin = {std::round(to_pixels.origin.x), std::round(to_pixels.origin.y)};
     const double zoom = to_pixels.y_axis.length();
 
-    use_texture(state, glyphs_.texture(), Paint::glyphs);
+    GlyphAtlas& glyphs = glyphs_ ? *glyphs_ : glyphs_.emplace();
+    use_texture(state, glyphs.texture(), Paint::glyphs);
     for (const auto& [glyph, pen] : text.layout().glyphs) {
-        auto place = glyphs_.place(*glyph);
+        auto place = glyphs.place(*glyph);
         if (!place) {
             batch_.flush();
-            glyphs_.clear();
-            place = glyphs_.place(*glyph);
+            glyphs.clear();
+            place = glyphs.place(*glyph);
         }
         const Vec2 size{static_cast<double>(glyph->width), static_cast<double>(glyph->height)};
         const Vec2 corner{pen.x + glyph->left, pen.y + glyph->top};
@@ -182,7 +194,7 @@ void Painter::draw_sprites(const SpritesNode& node, State state) {
     if (node.squares) {
         use_plain(state);
     } else {
-        placement = pictures_.get(node.picture ? node.picture : soft_dot_);
+        placement = last_picture_ = pictures_.get(node.picture ? node.picture : soft_dot_);
         use_texture(state, placement.texture);
     }
     const Box in_view = state.to_pixels.inverse()(state.style.clip);
@@ -199,13 +211,19 @@ void Painter::use_texture(State& state, GLuint texture, Paint paint) {
     batch_.use(state.style);
 }
 
-void Painter::use_plain(State& state) {
+void Painter::use_plain(State& state, bool black) {
     const Style& last = batch_.style();
+    std::optional<Vec2> texel;
     if (last.paint == Paint::picture && pictures_.is_atlas_page(last.texture)) {
+        texel = Vec2{};
+    } else if (black && last.paint == Paint::picture && last.texture == last_picture_.texture) {
+        texel = last_picture_.opaque_texel;
+    }
+    if (texel) {
         state.style.paint = Paint::picture;
         state.style.texture = last.texture;
     }
-    batch_.use(state.style);
+    batch_.use(state.style, texel);
 }
 
 void Painter::add_textured(const Transform& to_pixels, const Box& box, const Box& uv, Color color, double zoom) {

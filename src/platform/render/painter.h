@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <utility>
 
 #include "platform/render/batch.h"
@@ -17,6 +18,7 @@ public:
     void paint(const DisplayNode& node, const Box& area, GLuint framebuffer, PixelSize size);
     void age_textures() { pictures_.age(); }
     Batch::Counts take_counts() { return batch_.take_counts(); }
+    void link_common_programs() { batch_.link_common_programs(); }
     int atlas_pages() const { return pictures_.atlas_pages(); }
 
 private:
@@ -37,13 +39,17 @@ private:
     void draw_segments(const SegmentsNode& node, State state);
     void draw_sprites(const SpritesNode& node, State state);
     void use_texture(State& state, GLuint texture, Paint paint = Paint::picture);
-    /// Plain shapes join the pictures of an atlas page drawn just before them.
-    void use_plain(State& state);
+    /// Plain shapes join the pictures of an atlas page drawn just before them, and black ones also a picture alone
+    /// (such as a fade's veil over a logo): under software OpenGL another program's first draw costs milliseconds.
+    void use_plain(State& state, bool black = false);
     void add_textured(const Transform& to_pixels, const Box& box, const Box& uv, Color color, double zoom = 1);
 
     Batch batch_;
     PictureTextures pictures_;
-    GlyphAtlas glyphs_;
+    /// Of the picture drawn last in this frame.
+    Placement last_picture_;
+    /// Made with the first text: a screen without any, as the first frame is, need not wait for it.
+    std::optional<GlyphAtlas> glyphs_;
     Picture soft_dot_;
     /// By width and height.
     std::map<std::pair<int, int>, Surface> snapshots_;

@@ -121,7 +121,13 @@ GLuint link(const Program& wanted, std::string_view filter_source) {
 }  // namespace
 
 Programs::Programs(const Stage& stage) : stage_(stage) {
-    for (const Paint paint : {Paint::solid, Paint::picture, Paint::glyphs}) link_new(paint, "", false);
+    link_new(Paint::picture, "", false);
+}
+
+void Programs::link_common() {
+    for (const Paint paint : {Paint::solid, Paint::glyphs}) {
+        if (!find(paint, "", false)) link_new(paint, "", false);
+    }
     release_compiler();
 }
 
@@ -130,12 +136,17 @@ Programs::~Programs() {
 }
 
 const Program& Programs::get(Paint paint, std::string_view filter, bool masked) {
-    for (const Program& program : programs_) {
-        if (program.paint == paint && program.masked == masked && program.filter == filter) return program;
-    }
+    if (const Program* known = find(paint, filter, masked)) return *known;
     const Program& program = link_new(paint, filter, masked);
     release_compiler();
     return program;
+}
+
+const Program* Programs::find(Paint paint, std::string_view filter, bool masked) const {
+    for (const Program& program : programs_) {
+        if (program.paint == paint && program.masked == masked && program.filter == filter) return &program;
+    }
+    return nullptr;
 }
 
 Program& Programs::link_new(Paint paint, std::string_view filter, bool masked) {

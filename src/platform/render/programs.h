@@ -1,5 +1,5 @@
-// The shader programs: the three plain ones linked at once, each other combination of paint, filter and mask when it
-// is first drawn.
+// The shader programs: the one of pictures linked at once, the other two plain ones once the first frame is shown,
+// each other combination of paint, filter and mask when it is first drawn.
 #pragma once
 
 #include <GLES2/gl2.h>
@@ -33,16 +33,20 @@ struct Program {
 
 class Programs {
 public:
-    /// Links the programs that every screen draws with.
+    /// Links the program of pictures, which the first frame draws with: under software OpenGL each program that is
+    /// linked and drawn with delays the frame by milliseconds.
     explicit Programs(const Stage& stage);
     Programs(const Programs&) = delete;
     Programs& operator=(const Programs&) = delete;
     ~Programs();
 
+    /// Links the other programs that every screen draws with, and lets the compiler go. Once the first frame is shown.
+    void link_common();
     /// Valid until the next call. An unknown or faulty filter is reported and draws as no filter.
     const Program& get(Paint paint, std::string_view filter, bool masked);
 
 private:
+    const Program* find(Paint paint, std::string_view filter, bool masked) const;
     Program& link_new(Paint paint, std::string_view filter, bool masked);
 
     const Stage& stage_;

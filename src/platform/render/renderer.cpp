@@ -9,6 +9,8 @@ Renderer::Renderer(const Stage& stage) : stage_(stage), painter_(std::make_uniqu
 Renderer::~Renderer() = default;
 
 void Renderer::draw_frame() {
+    // After the first frame is shown, which waits for as little as it can.
+    if (frames_drawn_++ == 1) painter_->link_common_programs();
     painter_->take_counts();
     // Before painting: the pictures of a screen that has just gone make room for those of the next.
     painter_->age_textures();

@@ -35,6 +35,7 @@ private:
     const Stage& stage_;
     std::unique_ptr<render::Painter> painter_;
     Work last_frame_;
+    int frames_drawn_ = 0;
 };
 
 }  // namespace kestrane

@@ -12,21 +12,21 @@ namespace {
 constexpr int kIdleFramesKept = 20 * 60;
 constexpr int kGlyphBorder = 2;
 
-Bitmap premultiplied(Bitmap bitmap) {
-    if (bitmap.rgba.empty()) return {1, 1, {0, 0, 0, 0}};
-    // Each channel times alpha over 255, rounded: the shifts divide exactly, and faster, since a large picture's
-    // first frame waits for this.
-    const auto times_alpha = [](unsigned channel, unsigned alpha) {
-        const unsigned product = channel * alpha + 128;
-        return static_cast<std::uint8_t>((product + (product >> 8)) >> 8);
+std::optional<Vec2> opaque_texel(const Bitmap& bitmap) {
+    const auto opaque_around = [&bitmap](int x, int y) {
+        for (int row = y - 1; row <= y + 1; ++row) {
+            for (int column = x - 1; column <= x + 1; ++column) {
+                if (bitmap.rgba[(std::size_t(row) * bitmap.width + column) * 4 + 3] != 255) return false;
+            }
+        }
+        return true;
     };
-    for (std::uint8_t *rgba = bitmap.rgba.data(), *end = rgba + bitmap.rgba.size(); rgba != end; rgba += 4) {
-        const unsigned alpha = rgba[3];
-        rgba[0] = times_alpha(rgba[0], alpha);
-        rgba[1] = times_alpha(rgba[1], alpha);
-        rgba[2] = times_alpha(rgba[2], alpha);
+    for (int y = 1; y + 1 < bitmap.height; ++y) {
+        for (int x = 1; x + 1 < bitmap.width; ++x) {
+            if (opaque_around(x, y)) return Vec2{(x + 0.5) / bitmap.width, (y + 0.5) / bitmap.height};
+        }
     }
-    return bitmap;
+    return std::nullopt;
 }
 
 /// Plain OpenGL ES 2 has mipmaps only for sizes that are powers of two.
@@ -72,21 +72,36 @@ PictureTextures::Entry& PictureTextures::find_or_make(const Picture& picture, bo
     Entry& entry = entries_[key];
     entry.unsampled = unsampled;
 
-    Bitmap bitmap = premultiplied(picture->pixels());
-    if (!alone) place_in_atlas(entry, bitmap);
+    // Those of a large picture that the first frame shows are made while the window opens.
+    std::vector<Bitmap> levels = picture->take_levels();
+    if (levels.empty()) levels.push_back(premultiplied(picture->pixels()));
+    if (!alone) place_in_atlas(entry, levels.front());
     if (entry.slot) {
         entry.placement = entry.slot->placement();
         return entry;
     }
+    make_texture(entry, std::move(levels));
+    return entry;
+}
+
+void PictureTextures::make_texture(Entry& entry, std::vector<Bitmap> levels) {
     // Without mipmaps every texel may be sampled.
     const bool mipmapped = has_mipmaps_at_any_size();
-    // A large picture is megabytes: it is moved on rather than copied.
-    Bitmap kept = coarser(std::move(bitmap), mipmapped ? unsampled : 0);
-    const PixelSize size{kept.width, kept.height};
-    entry.texture.emplace(size, GL_RGBA, mipmapped ? nullptr : kept.rgba.data(), mipmapped);
-    if (mipmapped) define_mipmaps(std::move(kept));
-    entry.placement = {entry.texture->id()};
-    return entry;
+    // A large picture is megabytes: its levels are moved on rather than copied.
+    for (int level = 0; mipmapped && level < entry.unsampled; ++level) {
+        if (levels.size() > 1) {
+            levels.erase(levels.begin());
+        } else {
+            levels.front() = next_mipmap_level(levels.front());
+        }
+    }
+    if (!mipmapped) levels.resize(1);
+    const Bitmap& kept = levels.front();
+    const std::optional<Vec2> opaque = opaque_texel(kept);
+    // Given with its first level, rather than filled in after, a texture is made a few milliseconds sooner.
+    entry.texture.emplace(PixelSize{kept.width, kept.height}, GL_RGBA, kept.rgba.data(), mipmapped);
+    if (mipmapped) define_mipmaps(std::move(levels));
+    entry.placement = {.texture = entry.texture->id(), .opaque_texel = opaque};
 }
 
 void PictureTextures::place_in_atlas(Entry& entry, const Bitmap& bitmap) {

@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/display/font.h"
 #include "platform/display/picture.h"
@@ -16,7 +17,7 @@ namespace kestrane::render {
 class Texture {
 public:
     /// Without pixels, its content is undefined. A mipmapped one has room for all its levels from the start, so that
-    /// the driver need not copy it when they arrive.
+    /// the driver need not copy it when they arrive; the pixels are those of its first.
     Texture(PixelSize size, GLenum format, const std::uint8_t* pixels, bool mipmapped = false);
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -56,6 +57,8 @@ private:
 
     Entry& find_or_make(const Picture& picture, bool alone, int unsampled);
     void place_in_atlas(Entry& entry, const Bitmap& bitmap);
+    /// From the level that it is kept from.
+    void make_texture(Entry& entry, std::vector<Bitmap> levels);
 
     // The atlas outlives the slots in it.
     Atlas atlas_;

@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "platform/files/files.h"
+#include "platform/net/http_module.h"
 #include "platform/window/event_pump.h"
 #include "platform/window/frame_pacer.h"
 
@@ -46,8 +47,8 @@ Path find_documents(const std::string& organisation, const std::string& program)
 }
 
 Window::Window(Platform& platform, std::unique_ptr<GlWindow> gl, std::string_view icon)
-    : platform_(platform), gl_(std::move(gl)) {
-    set_icon(gl_->handle(), platform.stage.pictures().find(icon));
+    : platform_(platform), gl_(std::move(gl)), icon_(icon) {
+    hold_http_module();
     SDL_SetWindowMinimumSize(gl_->handle(), 400, 240);
     platform.system.locale = preferred_locale();
     platform.system.open_link = [](const std::string& address) {
@@ -77,10 +78,26 @@ void Window::run() {
         const bool minimised = SDL_GetWindowFlags(gl_->handle()) & SDL_WINDOW_MINIMIZED;
         if (frames > 0 && !minimised) {
             gl_->present();
-            events.open_gamepads();
+            after_frame_shown(events);
         } else {
             SDL_Delay(minimised ? 10 : 1);
         }
+    }
+    // A game that ends before then would leave a probe waiting for the module for ever.
+    if (!http_module_asked_) load_http_module();
+}
+
+void Window::after_frame_shown(EventPump& events) {
+    // The first frame needs none of these.
+    if (++frames_shown_ == 1) {
+        set_icon(gl_->handle(), platform_.stage.pictures().find(icon_));
+        events.open_gamepads();
+    }
+    // A frame that opens or compiles code while the network module loads waits for it: a frame of the first
+    // scene's fade from black would stand still, one of the scene itself hardly changes.
+    if (!http_module_asked_ && frames_shown_ > 1 && !platform_.scenes.is_changing()) {
+        http_module_asked_ = true;
+        load_http_module();
     }
 }
 

@@ -9,6 +9,8 @@
 
 namespace kestrane {
 
+class EventPump;
+
 /// Beside the running program: in the build folder, or where it was installed.
 Path find_resources();
 /// The user's own folder for this program, made if need be; empty when there can be none.
@@ -16,7 +18,8 @@ Path find_documents(const std::string& organisation, const std::string& program)
 
 class Window {
 public:
-    /// Also fills in the platform's locale and its way to open links.
+    /// Also fills in the platform's locale and its way to open links, and holds the network module back until the
+    /// first scene has faded in (see `http_module.h`).
     Window(Platform& platform, std::unique_ptr<GlWindow> gl, std::string_view icon);
     ~Window();
 
@@ -24,10 +27,15 @@ public:
     void run();
 
 private:
+    void after_frame_shown(EventPump& events);
     void follow_window_mode();
 
     Platform& platform_;
     std::unique_ptr<GlWindow> gl_;
+    /// Set once the first frame is shown.
+    std::string icon_;
+    int frames_shown_ = 0;
+    bool http_module_asked_ = false;
     bool full_screen_ = false;
 };
 

@@ -83,6 +83,44 @@ TEST_F(Batching, TextsBesidePicturesShareADrawAndWhatOverlapsKeepsItsOrder) {
     expect_colour({400, 250}, kBlue, "the text");
 }
 
+TEST_F(Batching, ABlackVeilOverAPictureAloneJoinsItsDrawAndLooksAsItWouldInADrawOfItsOwn) {
+    // Too large to share a page. Translucent throughout, the second has no texel that a veil could be drawn from.
+    const int side = render::Atlas::kLargestSide + 1;
+    Bitmap translucent{side, side, {}};
+    for (int i = 0; i < side * side; ++i) translucent.rgba.insert(translucent.rgba.end(), {255, 0, 0, 128});
+    struct Case {
+        const char* name;
+        Picture picture;
+        Color veil;
+        int draws;
+        Color under, beside;  ///< Where the veil covers the picture, and where only the background.
+    };
+    const Case cases[] = {
+        {"black, over an opaque picture", plain_picture(side, kRed), kBlack.with_alpha(0.75), 1, {0.25, 0, 0}, {}},
+        {"black, over a picture with no opaque texel",
+         make_picture(std::move(translucent)),
+         kBlack.with_alpha(0.5),
+         2,
+         {0.25, 0, 0},
+         {}},
+        {"blue, which no texel of the picture shows",
+         plain_picture(side, kRed),
+         kBlue.with_alpha(0.5),
+         2,
+         {0.5, 0, 0.5},
+         {0, 0, 0.5}},
+    };
+    for (const Case& c : cases) {
+        const Image image = root->add_image(c.picture, {300, 240}, Vec2{200, 200});
+        const Shape veil = root->add_rect({400, 240}, {8000, 4800}, c.veil);
+        EXPECT_EQ(present().draws, c.draws) << c.name;
+        expect_colour({300, 240}, c.under, c.name);
+        expect_colour({700, 240}, c.beside, c.name);
+        image->remove();
+        veil->remove();
+    }
+}
+
 TEST_F(Batching, APictureSharingAPageLooksAsItWouldAlone) {
     struct Case {
         const char* name;
@@ -205,7 +243,7 @@ TEST(Mipmaps, EachLevelHalvesRoundingDownAndEachTexelIsTheMeanOfThoseBeneathIt) 
         {{1, 2, {0, 0, 0, 0, 255, 255, 255, 255}}, {1, 1, {128, 128, 128, 128}}},
     };
     for (const Case& c : cases) {
-        const Bitmap next = render::next_mipmap_level(c.from);
+        const Bitmap next = next_mipmap_level(c.from);
         EXPECT_EQ(next.width, c.expected.width);
         EXPECT_EQ(next.height, c.expected.height);
         EXPECT_EQ(next.rgba, c.expected.rgba) << c.from.width << "x" << c.from.height;

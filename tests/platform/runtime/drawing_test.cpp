@@ -235,5 +235,26 @@ TEST_F(Drawing, ALibraryPictureDecodedAheadGivesItsPixelsEveryTime) {
     EXPECT_EQ(console::fault_count(), faults + 1);
 }
 
+TEST_F(Drawing, ALibraryPictureWhoseLevelsAreMadeAheadHandsThemOverOnceAndItsPixelsEveryTime) {
+    write_file(folders.documents / "spot.png", encode_png(spot_picture()->pixels()));
+    write_file(folders.documents / "damaged.png", encode_png(spot_picture()->pixels()).substr(0, 60));
+    PictureLibrary library(folders.documents);
+    library.decode_ahead("spot.png", PictureData::Ahead::mipmap_levels);
+    const Picture spot = library.get("spot.png");
+    const std::vector<Bitmap> levels = spot->take_levels();
+    ASSERT_EQ(levels.size(), 2U) << "3 by 3, then 1 by 1";
+    EXPECT_EQ(levels.front().rgba, spot_picture()->pixels().rgba) << "White on nothing is the same premultiplied.";
+    EXPECT_EQ(levels.back().rgba, (std::vector<std::uint8_t>{28, 28, 28, 28})) << "A ninth of the white centre.";
+    EXPECT_TRUE(spot->take_levels().empty()) << "Taken once.";
+    EXPECT_EQ(spot->pixels().rgba, spot_picture()->pixels().rgba);
+
+    const int faults = console::fault_count();
+    library.decode_ahead("damaged.png", PictureData::Ahead::mipmap_levels);
+    const Picture damaged = library.get("damaged.png");
+    EXPECT_TRUE(damaged->take_levels().empty());
+    EXPECT_TRUE(damaged->pixels().rgba.empty());
+    EXPECT_EQ(console::fault_count(), faults + 1) << "Reported once, as its pixels are asked for.";
+}
+
 }  // namespace
 }  // namespace kestrane
