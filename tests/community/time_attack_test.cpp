@@ -4,6 +4,7 @@
 #include "community/time_attack/round.h"
 #include "platform/files/files.h"
 #include "tests/community/scripted.h"
+#include "tests/support/server/test_client.h"
 #include "tests/support/server/test_server.h"
 
 namespace kestrane::community {
@@ -62,6 +63,31 @@ TEST_F(TimeAttack, AJoinBetweenRoundsWaitsForTheNextRoundsLevel) {
     EXPECT_EQ(player->where(), "game");
     EXPECT_EQ(player->gWS().nLevel, "New=ann=");
     EXPECT_EQ(server->paths("/lev/").size(), 1U);
+}
+
+TEST_F(TimeAttack, AResizedWindowKeepsTheRoundItsPictureTheClockAndAJoinWithoutAskingAgain) {
+    server->answer("get_online_level.php", round_reply("12:02:50", "Old"));
+    server->answer("/lev_im/", test::grey_picture());
+    server->answer("/lev/", "0");
+    enter(kTimeAttackScene);
+    player.run("wait 1000\nkey space");
+    ASSERT_TRUE(player.sees("ready"));
+    const int seconds_left = player->gWS().timeGlob;
+
+    player->resize({1024, 768});
+    player->wait(200);
+    EXPECT_TRUE(player.sees("Old"));
+    EXPECT_TRUE(player.sees("ready"));
+    EXPECT_TRUE(player.sees("starting:"));
+    EXPECT_NEAR(player->gWS().timeGlob, seconds_left, 1) << "The clock runs on from its reading.";
+    EXPECT_EQ(server->paths("get_online_level.php").size(), 1U);
+    EXPECT_EQ(server->paths("/lev_im/").size(), 1U);
+
+    // The join made before the rebuild takes the next round's level.
+    server->answer("get_online_level.php", round_reply("12:03:05", "New"));
+    player->wait(16'000);
+    EXPECT_EQ(player->where(), "game");
+    EXPECT_EQ(player->gWS().nLevel, "New=ann=");
 }
 
 TEST_F(TimeAttack, AfterAFailedReplyTheLastRoundsLevelIsNotJoined) {

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <map>
+#include <regex>
 #include <string>
 
 #include "level_file/level_file.h"
@@ -160,6 +161,45 @@ TEST(StoredFiles, ACountPastTheBoundIsDamagedAndTheOtherCountStays) {
         EXPECT_EQ(text_in(player, kHudCoinBox), coins) << died;
         EXPECT_EQ(text_after(player, "You died:"), deaths) << died;
         EXPECT_EQ(read_file(player.folders().documents / "died"), died) << "Nothing is written before the player acts.";
+    }
+}
+
+/// The first visible text that spells a number with an exponent, as "1e+308", or nothing.
+std::optional<std::string> number_with_exponent(Player& player) {
+    for (const VisibleText& shown : player->texts()) {
+        if (std::regex_search(shown.text, std::regex("[0-9]e[-+]?[0-9]"))) return shown.text;
+    }
+    return std::nullopt;
+}
+
+TEST(StoredFiles, ABestThatNoRideCouldGiveIsDamagedAndABestShowsInWholeDigits) {
+    // The tutorial's bests, each damaged its own way but two, which stand at the ends of what a best can be.
+    const Documents bests = {
+        {"Game_new/Tutorial 1", "1e308\n"},   {"Game_new/Tutorial 2", "-12.5\n"},
+        {"Game_new/Tutorial 3", "0.00001\n"}, {"Game_new/Pyramid", "1e300\n"},
+        {"Game_new/The Pit", "0.001\n"},      {"Game_new/Tooth", "100000200000100\n"},
+        {"records/Flat", "1e308\n1\n"},       {"userlevels/Flat", format_level(flat_level())},
+    };
+    Player player;
+    lay_out(player.folders().documents, bests);
+    player.start();
+    player->gWS().NomerWorld = 1;
+    player.run("scene selectlevelGame\nwait 500");
+    EXPECT_EQ(number_with_exponent(player), std::nullopt);
+    EXPECT_TRUE(player.sees("0.001"));
+    EXPECT_TRUE(player.sees("100000200000100"));
+    // Of the two bests that stand, the quickest time wins a gold and the largest is past every medal; a best finer
+    // than the clock's step would have been a second gold.
+    EXPECT_EQ(read_file(player.folders().documents / "complete1"), "0\n1\n0\n0\n");
+
+    // A ride reads a damaged best as none.
+    for (const char* ride : {"ride career Tutorial 1", "ride own Flat"}) {
+        player.run(std::string(ride) + "\nframes 60");
+        EXPECT_EQ(number_with_exponent(player), std::nullopt) << ride;
+        EXPECT_TRUE(player.sees("best: 0")) << ride;
+    }
+    for (const auto& [name, bytes] : bests) {
+        EXPECT_EQ(read_file(player.folders().documents / name), bytes) << name << " is left as it was found.";
     }
 }
 

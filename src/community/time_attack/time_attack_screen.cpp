@@ -1,6 +1,5 @@
 #include "community/time_attack/time_attack_screen.h"
 
-#include "community/levels/published_level.h"
 #include "community/scenes.h"
 #include "platform/runtime/platform.h"
 #include "shell/race_clock.h"
@@ -13,8 +12,20 @@ namespace {
 
 constexpr Vec2 kTilePlace{180, 190};
 constexpr double kTutorialDelayMs = 100;
+/// The tile's picture while the player waits for the next round.
+constexpr double kReadyAlpha = 0.1;
+
+constexpr std::string_view kCarriedKey = "time attack";
 
 }  // namespace
+
+/// What the screen had when it was built anew for another shape of the window. The clock runs on by itself.
+struct TimeAttackScreen::Carried {
+    LevelRow level;
+    std::optional<ShownPicture> picture;
+    bool asked_this_round;
+    bool joins_next_round;
+};
 
 TimeAttackScreen::TimeAttackScreen(Game& game)
     : Scene(game),
@@ -23,11 +34,19 @@ TimeAttackScreen::TimeAttackScreen(Game& game)
       clock_label_(add_text(frame_.content(), "", {105, 290}, 18, kBlack, Align::left)) {
     forget_round(gWS);
     add_controls();
-    ask_for_level();
+    // A reply that the old screen was waiting for went with it.
+    if (!take_over_carried()) ask_for_level();
     scope().each_frame([this] { follow_clock(); });
     // The clock stood still meanwhile.
     game.platform.resumed.connect(scope(), [this] { stop_clock_and_leave(kTimeAttackScene); });
     scope().after(kTutorialDelayMs, [this] { tutorial::introduce(game_, "online 3"); });
+}
+
+TimeAttackScreen::~TimeAttackScreen() {
+    auto* carried = game_.platform.scenes.carried();
+    if (!carried || !level_) return;
+    (*carried)[std::string(kCarriedKey)] =
+        std::make_shared<Carried>(Carried{*level_, std::move(picture_), asked_this_round_, joins_next_round_});
 }
 
 void TimeAttackScreen::add_controls() {
@@ -50,26 +69,41 @@ void TimeAttackScreen::add_controls() {
     frame_.start_keys({.key_down = on_key}, {keys::camera, keys::f});
 }
 
+bool TimeAttackScreen::take_over_carried() {
+    const auto* before = game_.platform.scenes.carried_as<std::shared_ptr<Carried>>(kCarriedKey);
+    if (!before || !*before) return false;
+    Carried& carried = **before;
+    asked_this_round_ = carried.asked_this_round;
+    joins_next_round_ = carried.joins_next_round;
+    show_level(carried.level, carried.picture ? &*carried.picture : nullptr);
+    if (joins_next_round_) show_ready();
+    return true;
+}
+
 void TimeAttackScreen::ask_for_level() {
     const Request request = Request::post("scr/get_online_level.php?").resends(kRaceResends);
     game_.server.ask(scope(), request, decode_race_level, [this](const Answer<RaceLevel>& round) {
-        if (round) return show_level(*round);
-        log_failure(round.error());
+        if (!round) return log_failure(round.error());
+        if (!std::exchange(gWS.timRacingStart, true)) game_.race_clock.start_race_timer(round->seconds_left);
+        show_level(round->level);
+        if (joins_next_round_) join();
     });
 }
 
-void TimeAttackScreen::show_level(const RaceLevel& round) {
+void TimeAttackScreen::show_level(const LevelRow& level, const ShownPicture* known_picture) {
     if (tile_) tile_->group->remove();
-    level_ = round.level;
-    const LevelTile& tile = tile_.emplace(frame_.content(), kTilePlace, round.level.name);
-    show_published_level(game_, scope(), tile, round.level);
+    level_ = level;
+    picture_.reset();
+    const LevelTile& tile = tile_.emplace(frame_.content(), kTilePlace, level.name);
+    const auto keep = [this](ShownPicture shown) { picture_ = std::move(shown); };
+    show_published_level(game_, scope(), tile, level, {.known = known_picture, .on_shown = keep});
+    // Until it is decoded anew, so that a further rebuild finds it too.
+    if (known_picture) picture_ = *known_picture;
     tile.make_pressable([this] { join(); });
     ready_ = add_text(tile.group, "", {}, 32);
     loading_->visible = false;
     has_shown_level_ = true;
-
-    if (!std::exchange(gWS.timRacingStart, true)) game_.race_clock.start_race_timer(round.seconds_left);
-    if (joins_next_round_) join();
+    clock_label_->text = game_.race_clock.label();
 }
 
 void TimeAttackScreen::follow_clock() {
@@ -87,8 +121,7 @@ void TimeAttackScreen::join() {
     game_.sounds.menu_yes_play();
     if (!level_ || gWS.timeGlob < RaceClock::kEndsAt || gWS.timeGlob > RaceClock::kStartsAt) {
         joins_next_round_ = true;
-        tile_->picture->alpha = 0.1;
-        ready_->text = game_.language.get_text("ready");
+        show_ready();
     } else if (!std::exchange(has_joined_, true)) {
         download_race_level(game_, scope(), *level_, [this] {
             // The clock runs on into the ride, but the next visit here sets it by the server again.
@@ -96,6 +129,11 @@ void TimeAttackScreen::join() {
             change_scene("game");
         });
     }
+}
+
+void TimeAttackScreen::show_ready() {
+    tile_->picture->alpha = kReadyAlpha;
+    ready_->text = game_.language.get_text("ready");
 }
 
 void TimeAttackScreen::toggle_top_players() {

@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "community/levels/published_level.h"
 #include "community/time_attack/round.h"
 #include "community/time_attack/top_players.h"
 #include "shell/furniture/menu_frame.h"
@@ -14,13 +15,23 @@ namespace kestrane::community {
 class TimeAttackScreen : public Scene {
 public:
     explicit TimeAttackScreen(Game& game);
+    /// Leaves the round that it shows to the screen built anew in its place, if it is built anew.
+    ~TimeAttackScreen() override;
+    TimeAttackScreen(const TimeAttackScreen&) = delete;
+    TimeAttackScreen& operator=(const TimeAttackScreen&) = delete;
 
 private:
+    struct Carried;
+
     void add_controls();
+    /// Takes up the round of the screen that this one was built anew from; whether there was one.
+    bool take_over_carried();
     void ask_for_level();
-    void show_level(const RaceLevel& round);
+    void show_level(const LevelRow& level, const ShownPicture* known_picture = nullptr);
     void follow_clock();
     void join();
+    /// The tile stands faded, marked "ready", until the next round lets the player in.
+    void show_ready();
     void toggle_top_players();
     void stop_clock_and_leave(std::string_view scene);
 
@@ -29,6 +40,7 @@ private:
     /// Empty while a round's level is awaited.
     std::optional<LevelRow> level_;
     std::optional<LevelTile> tile_;
+    std::optional<ShownPicture> picture_;
     Text ready_;
     std::optional<TopPlayers> top_players_;
     bool has_shown_level_ = false;

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "platform/runtime/platform.h"
 #include "race/end/result_card.h"
 #include "shell/game.h"
@@ -29,15 +31,15 @@ constexpr double kSummarySize = 25;
 constexpr double kSummaryAbove = 24;
 /// From the summary's left end to the end of the rank column.
 constexpr double kRankColumn = 40;
-/// The tiers under the rows, and what they are worth beside the summary.
-constexpr double kExperienceSize = 14;
+/// The tiers under the rows, and what they are worth after them.
 constexpr double kExperienceBelow = 75;
-constexpr double kAmountSize = 20;
-constexpr double kAmountGap = 16;
 /// The panel's card, in the panel's points: right of the icon row that a career level's end shows below it, and
 /// ending with the result card on the right.
 constexpr Box kCardBox{-66, -46, 210, 92};
 constexpr double kCardPadding = 10;
+/// Below the experience's last line, when it takes more lines than the card has room for: the card then grows as
+/// little as it can, to stay clear of the key hints under it.
+constexpr double kBelowLastLine = 3;
 
 /// The rank and the number ranked while neither is known.
 constexpr std::string_view kUnknownRank = "*", kUnknownTotal = "*****";
@@ -89,16 +91,14 @@ void RankPanel::build(Vec2 at) {
     if (!kind_.race()) game.hud.show_experience_at(kExperienceStripOffset);
     panel_ = ride_.layers.resultGroup->add_group(at);
     panel_->visible = false;
-    panel_->add_rounded_rect(kCardBox.centre(), kCardBox.size(), kResultCardCorner, kResultCardFill);
+    card_ = panel_->add_rounded_rect(kCardBox.centre(), kCardBox.size(), kResultCardCorner, kResultCardFill);
     mine_highscore_ = add_text(panel_, "", {-kRankColumn, -kSummaryAbove}, kSummarySize, kGold, Align::left);
     show_summary(kUnknownRank, kUnknownTotal);
     table_.emplace(game, panel_, Vec2{0, 0}, kRankStyle);
     table_->scrambled.connect(ride_.scene.scope(), [this, &random = game.platform.random] {
         show_summary(std::to_string(random.between(1, 1000)), std::to_string(random.between(1, 1000)));
     });
-    experience_line_ = add_text(panel_, "", {kCardBox.centre().x, kExperienceBelow}, kExperienceSize, Color::grey(0.8));
-    experience_line_->fit_width = kCardBox.width() - 2 * kCardPadding;
-    experience_amount_ = add_text(panel_, "", {}, kAmountSize, kPink, Align::left);
+    experience_.emplace(panel_, Vec2{kCardBox.centre().x, kExperienceBelow}, kCardBox.width() - 2 * kCardPadding);
 }
 
 void RankPanel::reveal() {
@@ -169,15 +169,14 @@ void RankPanel::get_data(const Answer<ScoreRows>& rows) {
 void RankPanel::grant_experience(const Experience& experience) {
     if (experience.points == 0) return;
     Game& game = ride_.game;
-    std::string line;
-    for (const std::string_view part : experience.parts) {
-        if (!line.empty()) line += " + ";
-        line += game.language.get_text(part);
-    }
+    std::vector<std::string> tiers;
+    for (const std::string_view part : experience.parts) tiers.push_back(game.language.get_text(part));
+    const double bottom = kExperienceBelow + experience_->show(tiers, experience.points, kExperienceFactor);
+    const double grown = std::max(0.0, bottom + kBelowLastLine - kCardBox.bottom);
+    card_->size.y += grown;
+    card_->position.y += grown / 2;
+
     const int granted = experience.points * kExperienceFactor;
-    experience_line_->text = line + " =";
-    experience_amount_->text = fmt::format("+ {} xp x{}", experience.points, kExperienceFactor);
-    experience_amount_->position = {right_edge(mine_highscore_) + kAmountGap, mine_highscore_->position.y};
 
     game.server.send(Request(experience_gain(game.gWS.nick, granted)).resends(kRequestResends));
     const double before = game.gWS.score;

@@ -9,6 +9,7 @@
 
 #include "platform/display/group.h"
 #include "platform/net/network.h"
+#include "race/end/experience_line.h"
 #include "race/end/requests.h"
 #include "race/end/rules.h"
 #include "race/table/score_table.h"
@@ -50,7 +51,9 @@ private:
     Board board_;
 
     Group panel_;
-    Text mine_highscore_, experience_line_, experience_amount_;
+    Shape card_;
+    Text mine_highscore_;
+    std::optional<ExperienceLine> experience_;
     std::optional<ScoreTable> table_;
     int uploadRetries_ = 0;
     std::optional<int> previousRank_;

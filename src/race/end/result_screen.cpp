@@ -10,6 +10,7 @@
 #include "shell/game.h"
 #include "shell/hud.h"
 #include "shell/sounds.h"
+#include "shell/state/counts.h"
 #include "shell/store/medal_file.h"
 #include "shell/ui/layout.h"
 #include "shell/ui/look.h"
@@ -148,7 +149,7 @@ void ResultScreen::add_result_block() {
         deltaText_->text = delta->text;
         deltaText_->color = delta->color;
     }
-    bestText_ = add_text(block_, game.language.get_text("best: ") + format_number(ride_.best.levelBest()),
+    bestText_ = add_text(block_, game.language.get_text("best: ") + best_text(ride_.best.levelBest()),
                          {kBlockX, kResultY + kBestBelow}, kBestSize, Color::grey(0.85));
 
     // The texts come in from the left edge.

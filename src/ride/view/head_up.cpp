@@ -6,6 +6,7 @@
 #include "platform/files/number_text.h"
 #include "platform/runtime/platform.h"
 #include "ride/ride.h"
+#include "shell/state/counts.h"
 #include "shell/ui/edge_anchors.h"
 #include "shell/ui/layout.h"
 #include "shell/ui/look.h"
@@ -112,8 +113,7 @@ void HeadUp::show_lives() const {
 }
 
 void HeadUp::show_best() const {
-    scorebest_->text =
-        fmt::format("{}{}", ride_.game.language.get_text("best: "), format_number(ride_.best.levelBest()));
+    scorebest_->text = fmt::format("{}{}", ride_.game.language.get_text("best: "), best_text(ride_.best.levelBest()));
 }
 
 void HeadUp::show_stars() const {

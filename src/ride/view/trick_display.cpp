@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "platform/files/number_text.h"
 #include "ride/ride.h"
 #include "ride/view/head_up.h"
+#include "shell/state/counts.h"
 #include "shell/ui/look.h"
 
 namespace kestrane::ride {
@@ -76,7 +76,7 @@ void TrickDisplay::show_time_over() const {
     const Texts& language = ride_.game.language;
     add_text(layer, language.get_text("time is over!"), kFinalScorePlace - Vec2{0, 55}, 40);
     add_text(layer, std::to_string(ride_.simulation.tricks().ball_all()), kFinalScorePlace, 42);
-    add_text(layer, fmt::format("{}{}", language.get_text("best: "), format_number(ride_.game.gWS.best)),
+    add_text(layer, fmt::format("{}{}", language.get_text("best: "), best_text(ride_.game.gWS.best)),
              kFinalScorePlace + Vec2{0, 40}, 20);
     ride_.open_menu(Menu::ended);
 }

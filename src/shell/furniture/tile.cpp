@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/files/number_text.h"
+#include "shell/state/counts.h"
 
 namespace kestrane {
 namespace {
@@ -67,7 +67,7 @@ Image LevelTile::add_vehicle_badge(int vehicle) const {
 }
 
 void LevelTile::add_best(double best) const {
-    if (best != 0) add_text(group, format_number(best), {72, kStripY}, 16, kWhite, Align::right)->fit_width = 80;
+    if (best != 0) add_text(group, best_text(best), {72, kStripY}, 16, kWhite, Align::right)->fit_width = 80;
 }
 
 void LevelTile::add_author_and_likes(std::string_view author, int likes) const {

@@ -1,5 +1,5 @@
-// The counts that the player reads on screen and keeps in files: coins, deaths, experience. Each is shown in whole
-// digits and held within one bound, past which a stored one is damaged.
+// The counts that the player reads on screen and keeps in files: coins, deaths, experience, and a level's best time
+// or score. Each is shown in whole digits and held within one bound, past which a stored one is damaged.
 #pragma once
 
 #include <optional>
@@ -16,5 +16,15 @@ std::string count_text(double count);
 
 /// The count, if there is one and it lies within the bound: a reader takes any other as damaged.
 std::optional<double> bounded_count(std::optional<double> count);
+
+/// The finest step of a result: the clock keeps a time to the thousandth, and a score is whole.
+inline constexpr double kFinestResult = 0.001;
+
+/// A best time or score as the shortest spelling, "41.208", "1500"; past the digits that it can show whole, the
+/// whole number, as a count. What is no number, or no result at all, reads as "0".
+std::string best_text(double best);
+
+/// The best, if there is one that a ride could give: positive, no finer than the clock's step, within the bound.
+std::optional<double> bounded_best(std::optional<double> best);
 
 }  // namespace kestrane

@@ -2,10 +2,9 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-
 #include "platform/files/files.h"
 #include "platform/files/number_text.h"
+#include "shell/state/counts.h"
 #include "shell/store/documents.h"
 #include "shell/store/names.h"
 
@@ -22,8 +21,9 @@ TextReader reader_of(const std::optional<Path>& file) {
     return TextReader(file ? read_file(*file, kLargestStateFile).value_or("") : "");
 }
 
+/// A best that no ride could give is damaged, and reads as none.
 double read_best(TextReader& reader) {
-    return std::max(0.0, reader.read_number().value_or(0));
+    return bounded_best(reader.read_number()).value_or(0);
 }
 
 std::string best_line(double best, BestFormat format) {

@@ -5,6 +5,7 @@
 #include "platform/runtime/platform.h"
 #include "shell/hud.h"
 #include "shell/sounds.h"
+#include "shell/state/counts.h"
 #include "shell/ui/button.h"
 #include "shell/ui/look.h"
 #include "variants/early_game/controls.h"
@@ -45,7 +46,7 @@ void EarlyGameScene::add_head_up_texts() {
     const Group left = add_column(screen.left + 10);
     add_row(left, 0, display_name(setup.mode == Perexod::editor ? gWS.nLevel : setup.title), Align::left);
     time_text_ = add_row(left, 1, "", Align::left);
-    best_text_ = add_row(left, 2, game_.language.get_text("best: ") + format_number(setup.record.best), Align::left);
+    best_text_ = add_row(left, 2, game_.language.get_text("best: ") + best_text(setup.record.best), Align::left);
 
     if (setup.mode != Perexod::playlevels) return;
     const Group right = add_column(screen.right - 40);

@@ -4,6 +4,7 @@
 
 #include "platform/runtime/platform.h"
 #include "shell/server/server.h"
+#include "shell/state/counts.h"
 #include "shell/store/counter_files.h"
 #include "shell/store/medal_file.h"
 #include "shell/store/names.h"
@@ -68,7 +69,7 @@ Menu take_finish(Run& run) {
     run.clock_stopped = true;
     setup.save_record(game, time, setup.record.liked);
     add_text(run.menus, game.language.get_text("time: ") + run.time_text(), {400, 230}, 36);
-    add_text(run.menus, game.language.get_text("best: ") + format_number(setup.record.best), {400, 275}, 36);
+    add_text(run.menus, game.language.get_text("best: ") + best_text(setup.record.best), {400, 275}, 36);
 
     if (setup.is_published() && setup.has_record()) add_like_button(run);
     if (setup.mode == Perexod::playlevels) {

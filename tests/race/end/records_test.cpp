@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <regex>
+
 #include "platform/files/number_text.h"
 #include "shell/store/account_file.h"
 #include "shell/store/level_record.h"
@@ -99,6 +101,57 @@ TEST(Records, TheRankSummaryIsInThePlayersLanguage) {
     ride_to_finish(player);
     player->wait(4000);
     EXPECT_TRUE(player.sees("#* из *****"));
+}
+
+/// Whether two texts' boxes share more than an edge.
+bool overlap(const VisibleText& a, const VisibleText& b) {
+    const Vec2 apart = a.centre - b.centre;
+    return std::abs(apart.x) * 2 < a.size.x + b.size.x - 0.01 && std::abs(apart.y) * 2 < a.size.y + b.size.y - 0.01;
+}
+
+TEST(Records, TheEarnedExperienceReadsOnToItsAmountAndOverlapsNothingOnEveryScreen) {
+    for (const char* device : {"desktop", "phone"}) {
+        for (const auto& [locale, first_tier, reading] :
+             {std::tuple{"en-GB", "level completed", "level completed + Top 100 + Top 10 + Top 3 = xp + 85 x2"},
+              {"ru-RU", "уровень пройден", "уровень пройден + Топ 100 + Топ 10 + Топ 3 = xp + 85 x2"}}) {
+            const std::string screen = std::string(device) + " " + locale;
+            test::Player player({.device = device, .driver = {.locale = locale}});
+            player.start();
+            test::HttpStub& stub = test::HttpStub::install(player->platform().network);
+            player->gWS().login = true;
+            player->gWS().nick = "ann";
+            stub.answer("add_time", "0");
+            stub.answer("get_table", R"([["ann", "3.287", 1, 1, "0"]])");
+            enter_career(player);
+            ride_to_finish(player);
+            player->wait(9000);
+
+            const std::vector<VisibleText> texts = player->texts();
+            const auto first =
+                std::ranges::find_if(texts, [&](const auto& t) { return t.text.starts_with(first_tier); });
+            const auto times = std::ranges::find(texts, "x2", &VisibleText::text);
+            ASSERT_NE(first, texts.end()) << screen;
+            ASSERT_NE(times, texts.end()) << screen;
+            std::vector<VisibleText> experience;
+            std::ranges::copy_if(texts, std::back_inserter(experience), [&](const VisibleText& text) {
+                return text.centre.y > first->centre.y - 1 && text.centre.y < times->centre.y + 1;
+            });
+            std::ranges::sort(experience, {}, [](const VisibleText& text) {
+                return std::pair{std::round(text.centre.y), text.centre.x};
+            });
+            std::string read;
+            for (const VisibleText& text : experience) read += (read.empty() ? "" : " ") + text.text;
+            EXPECT_EQ(std::regex_replace(read, std::regex(" +"), " "), reading) << screen;
+            for (const VisibleText& text : experience) {
+                for (const VisibleText& other : texts) {
+                    const bool itself =
+                        other.text == text.text && other.centre.x == text.centre.x && other.centre.y == text.centre.y;
+                    EXPECT_FALSE(!itself && overlap(text, other))
+                        << screen << ": " << text.text << " on " << other.text;
+                }
+            }
+        }
+    }
 }
 
 TEST_F(StubbedRecords, ACareerTimeThatMissesBronzeIsUploadedButShowsNoRanks) {

@@ -42,6 +42,23 @@ TEST(Counts, ReadWholeWithinTheBoundAndPastItAreDamaged) {
     }
 }
 
+TEST(Counts, ABestReadsAsTheClockSpellsItAndNeverWithAnExponent) {
+    for (const auto& [best, text] : {std::pair{41.208, "41.208"},
+                                     {1500.0, "1500"},
+                                     {0.001, "0.001"},
+                                     {9999999999999.99, "10000000000000"},
+                                     {kLargestCount, "100000200000100"},
+                                     {1e308, "100000200000100"},
+                                     {0.00001, "0"},
+                                     {std::nan(""), "0"}}) {
+        EXPECT_EQ(best_text(best), text) << best;
+    }
+    for (const double best : {0.001, 41.208, kLargestCount}) EXPECT_EQ(bounded_best(best), best);
+    for (const double damaged : {0.0, -12.5, 0.0009, 1e15, HUGE_VAL, std::nan("")}) {
+        EXPECT_EQ(bounded_best(damaged), std::nullopt) << damaged;
+    }
+}
+
 TEST(SetField, TakesOnlyValuesThatFit) {
     GameState gWS;
     EXPECT_TRUE(set_field(gWS, "perexod", "selectOnline"));
