@@ -244,12 +244,16 @@ void PostgresqlDatabase::take_turn() {
 }
 
 void PostgresqlDatabase::commit_with_next() {
-    if (depth_ == 0) throw std::logic_error("a commit outside a transaction");
-    ends_.commit = true;
+    if (depth_ == 0 && !reading_) throw std::logic_error("a commit outside a transaction");
+    if (inner_snapshots_ == 0) ends_.commit = true;  // an inner snapshot's end is not the outer one's
 }
 
 void PostgresqlDatabase::snapshot(const std::function<void()>& work) {
-    if (depth_ > 0 || reading_) return work();
+    if (depth_ > 0 || reading_) {
+        ++inner_snapshots_;
+        const std::unique_ptr<int, void (*)(int*)> left(&inner_snapshots_, [](int* inner) { --*inner; });
+        return work();
+    }
     ends_ = {.begin = kBeginRead};
     reading_ = true;
     try {

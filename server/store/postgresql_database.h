@@ -44,6 +44,7 @@ private:
     pg_conn* connection_ = nullptr;
     Ends ends_;
     int depth_ = 0;
+    int inner_snapshots_ = 0;
     bool reading_ = false;
     std::unordered_map<std::string_view, std::unique_ptr<Statement>> statements_;
 };

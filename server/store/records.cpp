@@ -45,23 +45,19 @@ std::optional<Standing> Records::standing(const Board& board, Order order, Id pl
         const Entry entry{rows.real(0), rows.integer(1)};
         RankedSet set = results(database_, rows.integer(2));
         const Key key = key_of(entry.value);
-        size_t better = 0;
-        if (order == Order::ascending) {
-            better = set.count_below(key) +
-                     static_cast<size_t>(database_
-                                             .integer("SELECT count(*) FROM records WHERE board = ?1 "
-                                                      "AND value >= ?2 AND value <= ?3 "
-                                                      "AND (value < ?3 OR id < ?4)",
-                                                      board.name, lowest_of(key), entry.value, entry.id)
-                                             .value_or(0));
-        } else {
-            better = set.size() - set.count_below(key + 1) +
-                     static_cast<size_t>(database_
-                                             .integer("SELECT count(*) FROM records WHERE board = ?1 "
-                                                      "AND value >= ?3 AND value < ?2 AND (value > ?3 OR id < ?4)",
-                                                      board.name, lowest_of(key + 1), entry.value, entry.id)
-                                             .value_or(0));
-        }
+        // Better are the results of the groups before the entry's, and those before it in its own group.
+        const bool ascending = order == Order::ascending;
+        const size_t before_group = ascending ? set.count_below(key) : set.size() - set.count_below(key + 1);
+        database_.commit_with_next();
+        const auto in_group = ascending ? database_.integer(
+                                              "SELECT count(*) FROM records WHERE board = ?1 AND value >= ?2 "
+                                              "AND value <= ?3 AND (value < ?3 OR id < ?4)",
+                                              board.name, lowest_of(key), entry.value, entry.id)
+                                        : database_.integer(
+                                              "SELECT count(*) FROM records WHERE board = ?1 AND value >= ?3 "
+                                              "AND value < ?2 AND (value > ?3 OR id < ?4)",
+                                              board.name, lowest_of(key + 1), entry.value, entry.id);
+        const size_t better = before_group + static_cast<size_t>(in_group.value_or(0));
         found = Standing{player, entry.value, better + 1};
     });
     return found;
