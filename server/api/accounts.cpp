@@ -155,6 +155,7 @@ Response add_own_experience(const Call& call) {
                                  kMinute)) {
             throw Refusal(Status::too_many, "more experience than play can give in a minute");
         }
+        store->database.commit_with_next();  // the last write: the rows held go with it
         total = store->players.add_experience(player.id, points);
     });
     return number_reply(total);

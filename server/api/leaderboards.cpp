@@ -65,9 +65,8 @@ Response add_result(const Call& call, Order order, double value) {
     const auto store = call.service.store();
     const Player player = call.sender_named(*store, call.name("n"));
     expect_board_of(*store, call, order);
-    Response previous_rank = rank_reply(*store, board, order, player.id);
-    store->records.submit(board, order, player.id, value);
-    return previous_rank;
+    const auto before = store->records.add(board, order, player.id, value);
+    return number_reply(before ? static_cast<std::int64_t>(before->rank) : 0);
 }
 
 /// The rank at which the rows start that have the player in their middle, or as near to it as the ends allow.

@@ -132,6 +132,10 @@ public:
     /// they decide on and write in one step, or that first lock the row that they decide on: when two cross, one
     /// is undone and `work` runs again from its start, so it must leave nothing outside the database half done.
     virtual void transaction(const std::function<void()>& work) = 0;
+    /// Within a transaction or a snapshot, sends the next statement with the COMMIT, where the kind of database
+    /// allows it, so that the rows it locks are held for no round trip more: nothing may follow it there, not even
+    /// a failure, which could undo it no longer.
+    virtual void commit_with_next() {}
     /// Within a transaction, waits until no other that took its turn is running: for what every server does once
     /// when it starts, such as creating the tables.
     virtual void take_turn() = 0;

@@ -171,9 +171,12 @@ LevelLists::Page LevelLists::name_page(const filter::NameContains& name, const P
 }
 
 void LevelLists::add(const LevelFacts& level, std::string_view name) {
+    std::vector<LevelSet> joined = sets_of(level);
+    for (const WindowSet& window : kWindows) joined.push_back(window.set);
+    std::sort(joined.begin(), joined.end());
     database_.transaction([&] {
-        for (const LevelSet which : sets_of(level)) set(which).add(key_in(which, level));
-        for (const WindowSet& window : kWindows) set(window.set).add(key_in(window.set, level));
+        change_sets(joined, /*last=*/false,
+                    [&](LevelSet which) { return RankedSet::Change{.to = key_in(which, level)}; });
         NameIndex(database_).add(level.id, name);
         database_.run("UPDATE players SET listed = listed + 1 WHERE id = ?1", level.author);
     });
@@ -207,19 +210,27 @@ void LevelLists::like(const LevelFacts& level) {
         for (const LevelSet which : sets_of(liked)) {
             if (std::find(before.begin(), before.end(), which) == before.end()) entered.push_back(which);
         }
-        // Set by set in the order of their numbers, as every write changes them, so that two likes never wait for
-        // each other both.
         std::vector<LevelSet> changed = holding;
         changed.insert(changed.end(), entered.begin(), entered.end());
         std::sort(changed.begin(), changed.end());
-        for (const LevelSet which : changed) {
-            if (std::find(holding.begin(), holding.end(), which) != holding.end()) {
-                set(which).move(key_in(which, level), key_in(which, liked));
-            } else {
-                set(which).add(key_in(which, liked));
-            }
-        }
+        change_sets(changed, /*last=*/true, [&](LevelSet which) {
+            const bool held = std::find(holding.begin(), holding.end(), which) != holding.end();
+            return RankedSet::Change{.from = held ? std::optional(key_in(which, level)) : std::nullopt,
+                                     .to = key_in(which, liked)};
+        });
     });
+}
+
+void LevelLists::change_sets(const std::vector<LevelSet>& sets, bool last,
+                             const std::function<RankedSet::Change(LevelSet)>& change_of) {
+    std::vector<RankedSet> changed;
+    changed.reserve(sets.size());
+    std::vector<RankedSet::Change> changes;
+    for (const LevelSet which : sets) {
+        changes.push_back(change_of(which));
+        changes.back().set = &changed.emplace_back(set(which));
+    }
+    RankedSet::change_together(database_, changes, last);
 }
 
 void LevelLists::rebuild(UnixTime now) {

@@ -2,6 +2,7 @@
 // logarithm of the catalogue at any offset, and every server on the database sees the same lists.
 #pragma once
 
+#include <functional>
 #include <variant>
 #include <vector>
 
@@ -96,13 +97,17 @@ public:
 
     void add(const LevelFacts& level, std::string_view name);
     void remove(const LevelFacts& level, std::string_view name);
-    /// Before the like is counted.
+    /// Of the level before the like is counted. The last write of its transaction.
     void like(const LevelFacts& level);
     /// Fills the sets from the levels' table.
     void rebuild(UnixTime now);
 
 private:
     RankedSet set(LevelSet set);
+    /// One change to each of the sets, given in the order of their numbers, made together; `last` when nothing
+    /// follows it in the transaction.
+    void change_sets(const std::vector<LevelSet>& sets, bool last,
+                     const std::function<RankedSet::Change(LevelSet)>& change_of);
     void sweep(Window window, UnixTime now);
     Id first_listed_since(UnixTime time);
     Page set_page(LevelSet set, const PageRequest& request, size_t floor = 0);

@@ -10,6 +10,14 @@ namespace {
 /// The most levels read by one statement: a page of the longest list.
 constexpr size_t kLevelsAtOnce = 30;
 
+/// From a row of id, author, name, the author's nick, vehicle and likes.
+Listing listing_of(const Rows& row) {
+    return {.id = row.integer(0),
+            .author = row.integer(1),
+            .key = {row.text(2), row.text(3), static_cast<int>(row.integer(4))},
+            .likes = static_cast<int>(row.integer(5))};
+}
+
 }  // namespace
 
 bool Levels::is_taken(std::string_view name) {
@@ -19,10 +27,16 @@ bool Levels::is_taken(std::string_view name) {
 }
 
 std::optional<Listing> Levels::find(std::string_view name) {
-    const auto id = database_.dialect() == Dialect::sqlite
-                        ? database_.integer("SELECT id FROM levels WHERE name = ?1 AND name = ?1 COLLATE BINARY", name)
-                        : database_.integer("SELECT id FROM levels WHERE lower(name) = lower(?1) AND name = ?1", name);
-    return id ? std::optional(get(*id)) : std::nullopt;
+    Rows rows = database_.dialect() == Dialect::sqlite
+                    ? database_.query(
+                          "SELECT id, author, name, (SELECT nick FROM players WHERE players.id = author), "
+                          "vehicle, likes FROM levels WHERE name = ?1 AND name = ?1 COLLATE BINARY",
+                          name)
+                    : database_.query(
+                          "SELECT id, author, name, (SELECT nick FROM players WHERE players.id = author), "
+                          "vehicle, likes FROM levels WHERE lower(name) = lower(?1) AND name = ?1",
+                          name);
+    return rows.next() ? std::optional(listing_of(rows)) : std::nullopt;
 }
 
 Listing Levels::get(Id level) {
@@ -43,12 +57,7 @@ std::vector<Listing> Levels::get(std::span<const Id> levels) {
             "?19, ?20, ?21, ?22, ?23, ?24, ?25, ?26, ?27, ?28, ?29, ?30)");
         for (size_t i = 0; i < kLevelsAtOnce; ++i) rows.bind(static_cast<int>(i) + 1, i < some.size() ? some[i] : 0);
         std::vector<Listing> batch;
-        while (rows.next()) {
-            batch.push_back({.id = rows.integer(0),
-                             .author = rows.integer(1),
-                             .key = {rows.text(2), rows.text(3), static_cast<int>(rows.integer(4))},
-                             .likes = static_cast<int>(rows.integer(5))});
-        }
+        while (rows.next()) batch.push_back(listing_of(rows));
         for (const Id level : some) {
             const auto listed =
                 std::find_if(batch.begin(), batch.end(), [&](const Listing& l) { return l.id == level; });
@@ -109,18 +118,25 @@ void Levels::remove(const Listing& level) {
 
 void Levels::like(Id level, Id player) {
     database_.transaction([&] {
-        if (database_.run("INSERT INTO likes (level, player) VALUES (?1, ?2) ON CONFLICT DO NOTHING", level, player) ==
-            0) {
-            return;
-        }
         // Counted first, which locks the level: another like of it waits here, and then moves the keys that this
-        // one has put in their new places.
-        LevelFacts before = facts_of(
-            level,
-            database_.query("UPDATE levels SET likes = likes + 1 WHERE id = ?1 RETURNING author, likes, starter, trick",
-                            level));
-        --before.likes;
-        lists_.like(before);
+        // one has put in their new places. PostgreSQL adds the like and counts it in one statement.
+        std::optional<LevelFacts> before;
+        if (database_.dialect() == Dialect::postgresql) {
+            before = first_facts(
+                level, database_.query("WITH liked AS (INSERT INTO likes (level, player) VALUES (?1, ?2) ON "
+                                       "CONFLICT DO NOTHING RETURNING level) UPDATE levels SET likes = likes + 1 "
+                                       "WHERE id IN (SELECT level FROM liked) RETURNING author, likes, starter, trick",
+                                       level, player));
+        } else if (database_.run("INSERT INTO likes (level, player) VALUES (?1, ?2) ON CONFLICT DO NOTHING", level,
+                                 player) > 0) {
+            before = facts_of(
+                level, database_.query("UPDATE levels SET likes = likes + 1 WHERE id = ?1 RETURNING author, likes, "
+                                       "starter, trick",
+                                       level));
+        }
+        if (!before) return;  // liked before
+        --before->likes;
+        lists_.like(*before);
     });
 }
 
@@ -142,12 +158,18 @@ LevelFacts Levels::facts(Id level) {
 }
 
 LevelFacts Levels::facts_of(Id level, Rows row) {
-    if (!row.next()) throw std::runtime_error("a level was removed while it was changed");
-    return {.id = level,
-            .author = row.integer(0),
-            .likes = static_cast<int>(row.integer(1)),
-            .starter = row.integer(2) != 0,
-            .trick = row.integer(3) != 0};
+    auto facts = first_facts(level, std::move(row));
+    if (!facts) throw std::runtime_error("a level was removed while it was changed");
+    return *facts;
+}
+
+std::optional<LevelFacts> Levels::first_facts(Id level, Rows row) {
+    if (!row.next()) return std::nullopt;
+    return LevelFacts{.id = level,
+                      .author = row.integer(0),
+                      .likes = static_cast<int>(row.integer(1)),
+                      .starter = row.integer(2) != 0,
+                      .trick = row.integer(3) != 0};
 }
 
 }  // namespace kestrane::backend

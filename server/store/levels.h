@@ -64,6 +64,8 @@ public:
     static LevelFacts facts_of(Id level, Rows row);
 
 private:
+    static std::optional<LevelFacts> first_facts(Id level, Rows row);
+
     Database& database_;
     Records& records_;
     LevelLists lists_;

@@ -10,18 +10,22 @@ std::int64_t Limits::count(std::string_view scope, std::string_view subject, Uni
 
 std::int64_t Limits::add(std::string_view scope, std::string_view subject, std::int64_t amount, UnixTime now,
                          UnixTime span) {
+    // The subject's own row starts a new span when its own has ended; the other ended ones are cleared here.
+    // In PostgreSQL those that other writes hold are left to a later one, which would otherwise wait for them,
+    // and the clearing goes with the count in one statement.
+    if (database_.dialect() == Dialect::postgresql) {
+        return database_.returning(
+            "WITH cleared AS (DELETE FROM limits WHERE (scope, subject) IN (SELECT scope, subject FROM limits "
+            "WHERE scope = ?1 AND since <= ?5 AND subject != ?2 FOR UPDATE SKIP LOCKED)) "
+            "INSERT INTO limits (scope, subject, since, n) VALUES (?1, ?2, ?3, ?4) "
+            "ON CONFLICT (scope, subject) DO UPDATE SET "
+            "n = CASE WHEN limits.since <= ?5 THEN excluded.n ELSE limits.n + excluded.n END, "
+            "since = CASE WHEN limits.since <= ?5 THEN excluded.since ELSE limits.since END RETURNING n",
+            scope, subject, now, amount, now - span);
+    }
     std::int64_t total = 0;
     database_.transaction([&] {
-        // The subject's own row starts a new span when its own has ended; the other ended ones are cleared here.
-        // In PostgreSQL those that other writes hold are left to a later one, which would otherwise wait for them.
-        if (database_.dialect() == Dialect::sqlite) {
-            database_.run("DELETE FROM limits WHERE scope = ?1 AND since <= ?2", scope, now - span);
-        } else {
-            database_.run(
-                "DELETE FROM limits WHERE (scope, subject) IN (SELECT scope, subject FROM limits "
-                "WHERE scope = ?1 AND since <= ?2 FOR UPDATE SKIP LOCKED)",
-                scope, now - span);
-        }
+        database_.run("DELETE FROM limits WHERE scope = ?1 AND since <= ?2", scope, now - span);
         total = database_.returning(
             "INSERT INTO limits (scope, subject, since, n) VALUES (?1, ?2, ?3, ?4) "
             "ON CONFLICT (scope, subject) DO UPDATE SET "

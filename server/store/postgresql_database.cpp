@@ -33,8 +33,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+constexpr const char* kBeginWrite = "BEGIN";
+constexpr const char* kBeginRead = "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY";
+
 [[noreturn]] void fail(pg_conn* connection, const PGresult* result) {
-    std::string reason = PQerrorMessage(connection);
+    std::string reason = result ? PQresultErrorMessage(result) : "";
+    if (reason.empty()) reason = PQerrorMessage(connection);
     while (!reason.empty() && std::isspace(static_cast<unsigned char>(reason.back()))) reason.pop_back();
     const char* state = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
     const std::string message = fmt::format("database: {}", reason);
@@ -83,10 +87,46 @@ std::string hex_decoded(std::string_view text) {
     return bytes;
 }
 
+using Result = std::unique_ptr<PGresult, void (*)(PGresult*)>;
+
+/// The first result of the next query in a pipeline.
+Result next_result(pg_conn* connection) {
+    Result first(PQgetResult(connection), PQclear);
+    while (PGresult* more = PQgetResult(connection)) PQclear(more);
+    return first;
+}
+
+/// The prepared statement, after the BEGIN that is owed and before the COMMIT, when those go along, in one
+/// pipeline: sent together and answered together. Gives the first failure, or the statement's result.
+Result run_along(pg_conn* connection, const char* begin, bool commit, const char* name, int count,
+                 const char* const* values, const int* lengths, const int* formats) {
+    const auto sent = [&](int done) {
+        if (done != 1) fail(connection, nullptr);
+    };
+    sent(PQenterPipelineMode(connection));
+    if (begin != nullptr) sent(PQsendQueryParams(connection, begin, 0, nullptr, nullptr, nullptr, nullptr, 0));
+    sent(PQsendQueryPrepared(connection, name, count, values, lengths, formats, 0));
+    if (commit) sent(PQsendQueryParams(connection, "COMMIT", 0, nullptr, nullptr, nullptr, nullptr, 0));
+    sent(PQpipelineSync(connection));
+    Result begun = begin != nullptr ? next_result(connection) : Result(nullptr, PQclear);
+    Result result = next_result(connection);
+    Result committed = commit ? next_result(connection) : Result(nullptr, PQclear);
+    const Result synced(PQgetResult(connection), PQclear);
+    sent(PQexitPipelineMode(connection));
+    // After a failure the rest is left unrun, aborted: the failure tells why.
+    if (begun && PQresultStatus(begun.get()) != PGRES_COMMAND_OK) return begun;
+    const ExecStatusType status = PQresultStatus(result.get());
+    if (committed && (status == PGRES_TUPLES_OK || status == PGRES_COMMAND_OK) &&
+        PQresultStatus(committed.get()) != PGRES_COMMAND_OK) {
+        return committed;
+    }
+    return result;
+}
+
 class PostgresqlStatement final : public Statement {
 public:
-    PostgresqlStatement(pg_conn* connection, std::string name, int parameters)
-        : connection_(connection), name_(std::move(name)), values_(parameters), formats_(parameters) {}
+    PostgresqlStatement(pg_conn* connection, PostgresqlDatabase::Ends& ends, std::string name, int parameters)
+        : connection_(connection), ends_(ends), name_(std::move(name)), values_(parameters), formats_(parameters) {}
     ~PostgresqlStatement() override { PQclear(result_); }
 
     void bind_integer(int index, std::int64_t value) override { set(index, std::to_string(value), 0); }
@@ -130,8 +170,18 @@ private:
             values.push_back(value.data());
             lengths.push_back(static_cast<int>(value.size()));
         }
-        result_ = PQexecPrepared(connection_, name_.c_str(), static_cast<int>(values.size()), values.data(),
-                                 lengths.data(), formats_.data(), 0);
+        const int count = static_cast<int>(values.size());
+        if (ends_.committed) throw std::logic_error("a statement after the last of a transaction");
+        if (ends_.begin != nullptr || ends_.commit) {
+            const bool commit = std::exchange(ends_.commit, false);
+            result_ = run_along(connection_, std::exchange(ends_.begin, nullptr), commit, name_.c_str(), count,
+                                values.data(), lengths.data(), formats_.data())
+                          .release();
+            ends_.committed = commit && PQresultStatus(result_) != PGRES_FATAL_ERROR;
+        } else {
+            result_ =
+                PQexecPrepared(connection_, name_.c_str(), count, values.data(), lengths.data(), formats_.data(), 0);
+        }
         const ExecStatusType status = PQresultStatus(result_);
         if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) {
             const std::unique_ptr<PGresult, void (*)(PGresult*)> failed(std::exchange(result_, nullptr), PQclear);
@@ -140,6 +190,7 @@ private:
     }
 
     pg_conn* connection_;
+    PostgresqlDatabase::Ends& ends_;
     std::string name_;
     std::vector<std::string> values_;
     std::vector<int> formats_;
@@ -167,20 +218,20 @@ void PostgresqlDatabase::transaction(const std::function<void()>& work) {
     if (reading_) throw std::logic_error("a write inside a snapshot");
     if (depth_ > 0) return work();  // part of the outer one, which a failure undoes whole
     for (int attempt = 1;; ++attempt) {
-        execute("BEGIN");
+        ends_ = {.begin = kBeginWrite};
         depth_ = 1;
         try {
             work();
             depth_ = 0;
-            execute("COMMIT");
+            end("COMMIT");
             return;
         } catch (const Crossing&) {
             depth_ = 0;
-            PQclear(PQexec(connection_, "ROLLBACK"));
+            end("ROLLBACK");
             if (attempt == kAttempts) throw;
         } catch (...) {
             depth_ = 0;
-            PQclear(PQexec(connection_, "ROLLBACK"));
+            end("ROLLBACK");
             throw;
         }
         wait_before(attempt);
@@ -192,19 +243,35 @@ void PostgresqlDatabase::take_turn() {
     execute(fmt::format("SELECT pg_advisory_xact_lock({})", kTurnLock).c_str());
 }
 
+void PostgresqlDatabase::commit_with_next() {
+    if (depth_ == 0 && !reading_) throw std::logic_error("a commit outside a transaction");
+    if (inner_snapshots_ == 0) ends_.commit = true;  // an inner snapshot's end is not the outer one's
+}
+
 void PostgresqlDatabase::snapshot(const std::function<void()>& work) {
-    if (depth_ > 0 || reading_) return work();
-    execute("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY");
+    if (depth_ > 0 || reading_) {
+        ++inner_snapshots_;
+        const std::unique_ptr<int, void (*)(int*)> left(&inner_snapshots_, [](int* inner) { --*inner; });
+        return work();
+    }
+    ends_ = {.begin = kBeginRead};
     reading_ = true;
     try {
         work();
     } catch (...) {
         reading_ = false;
-        PQclear(PQexec(connection_, "ROLLBACK"));
+        end("ROLLBACK");
         throw;
     }
     reading_ = false;
-    execute("COMMIT");
+    end("COMMIT");
+}
+
+void PostgresqlDatabase::end(const char* how) {
+    const Ends ends = std::exchange(ends_, {});
+    if (ends.begin != nullptr || ends.committed) return;
+    if (std::string_view(how) == "COMMIT") return execute(how);
+    PQclear(PQexec(connection_, how));
 }
 
 void PostgresqlDatabase::run_script(Sql script) {
@@ -220,11 +287,18 @@ Statement& PostgresqlDatabase::prepared(Sql sql) {
     PGresult* result = PQprepare(connection_, name.c_str(), text.c_str(), 0, nullptr);
     const std::unique_ptr<PGresult, void (*)(PGresult*)> made(result, PQclear);
     if (PQresultStatus(result) != PGRES_COMMAND_OK) fail(connection_, result);
-    return *statements_.try_emplace(sql.text, std::make_unique<PostgresqlStatement>(connection_, name, parameters))
+    return *statements_
+                .try_emplace(sql.text, std::make_unique<PostgresqlStatement>(connection_, ends_, name, parameters))
                 .first->second;
 }
 
+void PostgresqlDatabase::begin_now() {
+    if (ends_.committed) throw std::logic_error("a statement after the last of a transaction");
+    if (const char* begin = std::exchange(ends_.begin, nullptr)) execute(begin);
+}
+
 void PostgresqlDatabase::execute(const char* sql) {
+    begin_now();
     const std::unique_ptr<PGresult, void (*)(PGresult*)> result(PQexec(connection_, sql), PQclear);
     const ExecStatusType status = PQresultStatus(result.get());
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) fail(connection_, result.get());

@@ -20,13 +20,31 @@ public:
     void take_turn() override;
     void snapshot(const std::function<void()>& work) override;
     void run_script(Sql script) override;
+    void commit_with_next() override;
+
+    /// What goes to the database along with the next statement, to save a round trip each.
+    struct Ends {
+        /// The BEGIN of the transaction or snapshot that has started, until its first statement.
+        const char* begin = nullptr;
+        /// The COMMIT, after the statement that ends the transaction.
+        bool commit = false;
+        /// Committed with its last statement.
+        bool committed = false;
+    };
 
 private:
     Statement& prepared(Sql sql) override;
     void execute(const char* sql);
 
+    /// Sends the BEGIN that is owed, if any, on its own: for the statements that cannot go in a pipeline with it.
+    void begin_now();
+    /// Ends the transaction or snapshot that has started, unless it ran no statement or its last took the end along.
+    void end(const char* how);
+
     pg_conn* connection_ = nullptr;
+    Ends ends_;
     int depth_ = 0;
+    int inner_snapshots_ = 0;
     bool reading_ = false;
     std::unordered_map<std::string_view, std::unique_ptr<Statement>> statements_;
 };

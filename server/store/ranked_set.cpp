@@ -1,8 +1,11 @@
 #include "server/store/ranked_set.h"
 
+#include <fmt/ranges.h>
+
 #include <map>
 #include <random>
 #include <stdexcept>
+#include <tuple>
 
 namespace kestrane::backend {
 namespace {
@@ -21,6 +24,12 @@ constexpr Key kPostgresqlStripes = 16;
 
 Key stripes_of(const Database& database) {
     return database.dialect() == Dialect::postgresql ? kPostgresqlStripes : 1;
+}
+
+/// An array parameter of PostgreSQL, in its text form.
+template <class Number>
+std::string array_of(const std::vector<Number>& numbers) {
+    return fmt::format("{{{}}}", fmt::join(numbers, ","));
 }
 
 }  // namespace
@@ -166,6 +175,70 @@ std::vector<Key> RankedSet::keys_from(Key from, Order order, size_t count) {
                           tree_, from, static_cast<std::int64_t>(count));
     while (rows.next()) keys.push_back(rows.integer(0));
     return keys;
+}
+
+void RankedSet::change_together(Database& database, std::span<const Change> changes, bool last) {
+    if (database.dialect() == Dialect::sqlite) {  // its writers take turns: no order to keep
+        for (const Change& change : changes) {
+            RankedSet set = *change.set;
+            if (change.from == change.to) continue;
+            change.from ? set.move(*change.from, change.to) : void(set.add(change.to));
+        }
+        return;
+    }
+    // Counts by level, set and node, the order in which the rows are locked; where two paths up a tree meet, they
+    // cancel. A key that leaves a distinct set is its level 0 row, which goes.
+    std::map<std::tuple<int, int, Key>, std::int64_t> counts;
+    std::vector<int> gone_trees;
+    std::vector<Key> gone_nodes;
+    const Key stripe = changes.empty() ? 0 : changes.front().set->stripe();
+    for (const Change& change : changes) {
+        const RankedSet& set = *change.set;
+        if (change.from == change.to) continue;
+        const auto count = [&](int level, Key key, std::int64_t delta) {
+            const Key node = key >> (kFanBits * level), width = set.width_of(level);
+            counts[{level, set.tree_, width == 1 ? node : node * width + stripe}] += delta;
+        };
+        for (int level = 0; level <= set.top_level_; ++level) {
+            if (change.from && level == 0 && set.distinct_) {
+                gone_trees.push_back(set.tree_);
+                gone_nodes.push_back(*change.from);
+            } else if (change.from && level == 0) {
+                set.leave_shared(*change.from);
+            } else if (change.from) {
+                count(level, *change.from, -1);
+            }
+            count(level, change.to, 1);
+        }
+    }
+    std::vector<int> trees, levels;
+    std::vector<Key> nodes;
+    std::vector<std::int64_t> deltas;
+    for (const auto& [place, delta] : counts) {
+        if (delta == 0) continue;
+        levels.push_back(std::get<0>(place));
+        trees.push_back(std::get<1>(place));
+        nodes.push_back(std::get<2>(place));
+        deltas.push_back(delta);
+    }
+    if (levels.empty() && gone_trees.empty()) return;
+    if (last) database.commit_with_next();
+    database.run(
+        "WITH gone AS (DELETE FROM ranked_nodes USING unnest(CAST(?1 AS INTEGER[]), CAST(?2 AS BIGINT[])) "
+        "AS g(tree, node) WHERE ranked_nodes.tree = g.tree AND ranked_nodes.level = 0 AND ranked_nodes.node = g.node) "
+        "INSERT INTO ranked_nodes (tree, level, node, n) SELECT tree, level, node, n FROM unnest(CAST(?3 AS "
+        "INTEGER[]), CAST(?4 AS INTEGER[]), CAST(?5 AS BIGINT[]), CAST(?6 AS BIGINT[])) AS c(tree, level, node, n) "
+        "ORDER BY level, tree, node ON CONFLICT (tree, level, node) DO UPDATE SET n = ranked_nodes.n + excluded.n",
+        array_of(gone_trees), array_of(gone_nodes), array_of(trees), array_of(levels), array_of(nodes),
+        array_of(deltas));
+}
+
+void RankedSet::leave_shared(Key key) const {
+    // Counted down first, which locks the row: a key counted no more is no member, and goes.
+    if (database_.integer("UPDATE ranked_nodes SET n = n - 1 WHERE tree = ?1 AND level = 0 AND node = ?2 RETURNING n",
+                          tree_, key) == 0) {
+        database_.run("DELETE FROM ranked_nodes WHERE tree = ?1 AND level = 0 AND node = ?2", tree_, key);
+    }
 }
 
 void RankedSet::clear() {

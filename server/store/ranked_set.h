@@ -5,6 +5,8 @@
 // of one set seldom wait for each other.
 #pragma once
 
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "server/store/database.h"
@@ -16,6 +18,13 @@ using Key = std::int64_t;
 
 class RankedSet {
 public:
+    /// A key put in the place of another, or added when there is none.
+    struct Change {
+        const RankedSet* set = nullptr;
+        std::optional<Key> from;
+        Key to;
+    };
+
     /// Keys are 0 to 2^bits - 1. A set of distinct keys holds each once.
     RankedSet(Database& database, int tree, int bits, bool distinct = true);
 
@@ -34,11 +43,19 @@ public:
     std::vector<Key> keys_from(Key from, Order order, size_t count);
     void clear();
 
+    /// Changes to several sets as one write, which must know that each `from` is there and, in a distinct set, that
+    /// each added key is not. In PostgreSQL the counts change in one statement, which locks the rows in one order,
+    /// all sets' lower levels first and the upper nodes, which every writer of a set shares, last; when the change
+    /// is the `last` write of its transaction, the statement goes with the COMMIT, and they are held no longer.
+    static void change_together(Database& database, std::span<const Change> changes, bool last = false);
+
     /// Fills an empty set at once, much quicker than adding one key at a time.
     void build(const std::vector<Key>& keys);
 
 private:
     void add_count(Key key, int delta);
+    /// Takes the key once out of a set that is not distinct, at level 0, the row going with its last count.
+    void leave_shared(Key key) const;
     /// How many rows a node of the level has, one for each stripe, from its number times this.
     Key width_of(int level) const;
     /// The stripe of the upper nodes to which one change adds.

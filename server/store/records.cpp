@@ -37,29 +37,28 @@ bool is_better(double value, double than, Order order) {
 std::optional<Standing> Records::standing(const Board& board, Order order, Id player) {
     std::optional<Standing> found;
     database_.snapshot([&] {
-        const auto entry = stored_entry(board, player);
-        const auto id = board_id(board);
-        if (!entry || !id) return;
-        RankedSet set = results(database_, *id);
-        const Key key = key_of(entry->value);
-        size_t better = 0;
-        if (order == Order::ascending) {
-            better = set.count_below(key) +
-                     static_cast<size_t>(database_
-                                             .integer("SELECT count(*) FROM records WHERE board = ?1 "
-                                                      "AND value >= ?2 AND value <= ?3 "
-                                                      "AND (value < ?3 OR id < ?4)",
-                                                      board.name, lowest_of(key), entry->value, entry->id)
-                                             .value_or(0));
-        } else {
-            better = set.size() - set.count_below(key + 1) +
-                     static_cast<size_t>(database_
-                                             .integer("SELECT count(*) FROM records WHERE board = ?1 "
-                                                      "AND value >= ?3 AND value < ?2 AND (value > ?3 OR id < ?4)",
-                                                      board.name, lowest_of(key + 1), entry->value, entry->id)
-                                             .value_or(0));
-        }
-        found = Standing{player, entry->value, better + 1};
+        Rows rows = database_.query(
+            "SELECT value, records.id, boards.id FROM records JOIN boards ON boards.name = records.board "
+            "WHERE records.board = ?1 AND player = ?2",
+            board.name, player);
+        if (!rows.next()) return;
+        const Entry entry{rows.real(0), rows.integer(1)};
+        RankedSet set = results(database_, rows.integer(2));
+        const Key key = key_of(entry.value);
+        // Better are the results of the groups before the entry's, and those before it in its own group.
+        const bool ascending = order == Order::ascending;
+        const size_t before_group = ascending ? set.count_below(key) : set.size() - set.count_below(key + 1);
+        database_.commit_with_next();
+        const auto in_group = ascending ? database_.integer(
+                                              "SELECT count(*) FROM records WHERE board = ?1 AND value >= ?2 "
+                                              "AND value <= ?3 AND (value < ?3 OR id < ?4)",
+                                              board.name, lowest_of(key), entry.value, entry.id)
+                                        : database_.integer(
+                                              "SELECT count(*) FROM records WHERE board = ?1 AND value >= ?3 "
+                                              "AND value < ?2 AND (value > ?3 OR id < ?4)",
+                                              board.name, lowest_of(key + 1), entry.value, entry.id);
+        const size_t better = before_group + static_cast<size_t>(in_group.value_or(0));
+        found = Standing{player, entry.value, better + 1};
     });
     return found;
 }
@@ -96,6 +95,12 @@ size_t Records::size(const Board& board) {
     return id ? results(database_, *id).size() : 0;
 }
 
+std::optional<Standing> Records::add(const Board& board, Order order, Id player, double value) {
+    auto before = standing(board, order, player);
+    if (!before || is_better(value, before->value, order)) submit(board, order, player, value);
+    return before;
+}
+
 void Records::submit(const Board& board, Order order, Id player, double value,
                      const std::function<void()>& along_with) {
     database_.transaction([&] {
@@ -104,19 +109,28 @@ void Records::submit(const Board& board, Order order, Id player, double value,
         // again.
         const auto old_entry = stored_entry(board, player, /*locked=*/true);
         if (old_entry && !is_better(value, old_entry->value, order)) return;
-        database_.run("INSERT INTO boards (name) VALUES (?1) ON CONFLICT DO NOTHING", board.name);
-        RankedSet set = results(database_, board_id(board).value());
-        if (old_entry) database_.run("DELETE FROM records WHERE board = ?1 AND player = ?2", board.name, player);
-        // A new row, with a new id: an improvement ranks after an equal result that was there before it.
-        database_.run("INSERT INTO records (board, player, value) VALUES (?1, ?2, ?3)", board.name, player, value);
-        if (along_with) along_with();
-        // Last, and in one statement: the upper nodes of the tree are every result's on the board, and each is
-        // locked from its change to the end of the transaction.
-        if (old_entry) {
-            set.move(key_of(old_entry->value), key_of(value));
-        } else {
-            set.add(key_of(value));
+        auto id = board_id(board);
+        if (!id) {
+            database_.run("INSERT INTO boards (name) VALUES (?1) ON CONFLICT DO NOTHING", board.name);
+            id = board_id(board);
         }
+        RankedSet set = results(database_, id.value());
+        // A new id: an improvement ranks after an equal result that was there before it.
+        if (old_entry && database_.dialect() == Dialect::postgresql) {
+            database_.run(
+                "UPDATE records SET value = ?3, id = nextval('records_id_seq') WHERE board = ?1 AND player = ?2",
+                board.name, player, value);
+        } else {
+            if (old_entry) database_.run("DELETE FROM records WHERE board = ?1 AND player = ?2", board.name, player);
+            database_.run("INSERT INTO records (board, player, value) VALUES (?1, ?2, ?3)", board.name, player, value);
+        }
+        if (along_with) along_with();
+        // Last: the upper nodes of the tree are every result's on the board, and each is locked from its change to
+        // the end of the transaction, which goes with it.
+        const RankedSet::Change change{.set = &set,
+                                       .from = old_entry ? std::optional(key_of(old_entry->value)) : std::nullopt,
+                                       .to = key_of(value)};
+        RankedSet::change_together(database_, std::span(&change, 1), /*last=*/true);
     });
 }
 

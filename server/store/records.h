@@ -36,7 +36,11 @@ public:
     std::vector<Standing> standings(const Board& board, Order order, size_t first_rank, size_t count);
     size_t size(const Board& board);
 
-    /// Keeps the value only when it beats the player's best. `along_with` then runs in the same transaction.
+    /// The player's standing before the value, which is then kept when it beats the player's best. A value no
+    /// better than the best just read is left without a write: the best only ever improves.
+    std::optional<Standing> add(const Board& board, Order order, Id player, double value);
+    /// Keeps the value only when it beats the player's best. `along_with` then runs in the same transaction, of
+    /// which this is the last write.
     void submit(const Board& board, Order order, Id player, double value, const std::function<void()>& along_with = {});
     void clear(const Board& board);
     /// Fills the boards' sets from the results.

@@ -32,6 +32,14 @@ TEST(ServerRecords, KeepTheBestTimeAndAnswerWithThePreviousRank) {
     EXPECT_EQ(best("game_rec"), R"([["ann",9.125,"0"],["bob",9.125,"0"]])");
     server.restart();
     EXPECT_EQ(best("game_rec"), R"([["ann",9.125,"0"],["bob",9.125,"0"]])");
+
+    // Leaving a time that another shares leaves the other's in its place, and then the last one goes.
+    EXPECT_EQ(ann.post("/scr/add_time.php?l=Off-Road&n=ann&t=8&b=game_rec").body, "1");
+    EXPECT_EQ(bob.post("/scr/get_table.php?l=Off-Road&n=bob&b=game_rec&s=ASC").body,
+              R"([["ann",8,1,2,"0"],["bob",9.125,2,2,"0"]])");
+    EXPECT_EQ(bob.post("/scr/add_time.php?l=Off-Road&n=bob&t=7.5&b=game_rec").body, "2");
+    EXPECT_EQ(ann.post("/scr/get_table.php?l=Off-Road&n=ann&b=game_rec&s=ASC").body,
+              R"([["bob",7.5,1,2,"0"],["ann",8,2,2,"0"]])");
 }
 
 TEST(ServerRecords, HigherTrickScoresAreBetter) {
