@@ -3,13 +3,6 @@
 #include "platform/render/painter.h"
 
 namespace kestrane {
-namespace {
-
-/// Each first draw of a program takes the driver longer than a frame: one a frame, well after the first frame and
-/// the start-up's own loading, while the first screen stands still.
-constexpr int kWarmGlyphsFrame = 40, kWarmPlainFrame = 70;
-
-}  // namespace
 
 Renderer::Renderer(const Stage& stage) : stage_(stage), painter_(std::make_unique<render::Painter>(stage)) {}
 
@@ -22,10 +15,16 @@ void Renderer::draw_frame() {
     // Before painting: the pictures of a screen that has just gone make room for those of the next.
     painter_->age_textures();
     painter_->paint(*stage_.root(), stage_.view(), 0, stage_.pixel_size());
-    if (frames_drawn_ == kWarmGlyphsFrame) painter_->warm_glyphs();
-    if (frames_drawn_ == kWarmPlainFrame) painter_->warm_plain();
     const render::Batch::Counts counts = painter_->take_counts();
     last_frame_ = {counts.draws, counts.triangles, painter_->atlas_pages()};
+}
+
+bool Renderer::warm_next_program() {
+    switch (programs_warmed_++) {
+        case 0: painter_->warm_glyphs(); return true;
+        case 1: painter_->warm_plain(); return true;
+        default: return false;
+    }
 }
 
 void Renderer::finish() {

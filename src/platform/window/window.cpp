@@ -12,6 +12,9 @@
 namespace kestrane {
 namespace {
 
+/// Between the programs that the driver compiles ahead, each of which takes a frame or two.
+constexpr int kFramesBetweenWarmings = 10;
+
 Path take_path(char* sdl_text) {
     Path path = sdl_text ? sdl_text : "";
     SDL_free(sdl_text);
@@ -49,6 +52,7 @@ Path find_documents(const std::string& organisation, const std::string& program)
 Window::Window(Platform& platform, std::unique_ptr<GlWindow> gl, std::string_view icon)
     : platform_(platform), gl_(std::move(gl)), icon_(icon) {
     hold_http_module();
+    platform.system.frames_keep_time = true;
     SDL_SetWindowMinimumSize(gl_->handle(), 400, 240);
     platform.system.locale = preferred_locale();
     platform.system.open_link = [](const std::string& address) {
@@ -98,6 +102,13 @@ void Window::after_frame_shown(EventPump& events) {
     if (!http_module_asked_ && frames_shown_ > 1 && !platform_.scenes.is_changing()) {
         http_module_asked_ = true;
         load_http_module();
+    }
+    // The driver's compiler looks up symbols, which waits while the module is being loaded; after it, and while the
+    // first scene stands still, as it does for seconds, its frames have time to spare.
+    if (programs_left_ && http_module_asked_ && frames_shown_ >= next_warming_ && http_module_ready() &&
+        !platform_.scenes.is_changing()) {
+        programs_left_ = gl_->warm_next_program();
+        next_warming_ = frames_shown_ + kFramesBetweenWarmings;
     }
 }
 

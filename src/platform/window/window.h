@@ -36,6 +36,8 @@ private:
     std::string icon_;
     int frames_shown_ = 0;
     bool http_module_asked_ = false;
+    bool programs_left_ = true;
+    int next_warming_ = 0;
     bool full_screen_ = false;
 };
 
