@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
 #include <utility>
 
 #include "platform/files/files.h"
@@ -22,7 +23,7 @@ namespace kestrane {
 namespace {
 
 /// The first frame is drawn before the player's files are read: on a first start, making them takes longer than
-/// opening the window.
+/// opening the window. They are read from this frame on, once they are made.
 constexpr int kFilesFrame = 2;
 constexpr int kCharacterFrame = 2;
 constexpr int kRatingFileFrame = 120;
@@ -71,6 +72,12 @@ void LogoScene::ready_files() {
     documents_.get();
     load_player_files();
     prepare_touch_layout();
+}
+
+bool LogoScene::files_made() const {
+    // Making them syncs them to the disk, which a busy disk can take a second over: a window's frames go on meanwhile.
+    if (!game_.platform.system.frames_keep_time) return true;
+    return documents_.valid() && documents_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 void LogoScene::load_player_files() {
@@ -124,7 +131,7 @@ void LogoScene::go_online() {
 void LogoScene::on_frame() {
     ++frames_;
     if (frames_ == kCharacterFrame && character_) character_->visible = true;
-    if (frames_ == kFilesFrame) ready_files();
+    if (frames_ >= kFilesFrame && (files_made() || frames_ == kRatingFileFrame)) ready_files();
     // The start-up's probe runs beside the logo, whose frames outlast its time-out. The sign-in reads the files.
     if (!went_online_ && files_ready_ && gWS.inet_est) go_online();
     if (frames_ == kRatingFileFrame && !file_exists(RatingFile::path(game_.folders))) RatingFile().save(game_.folders);

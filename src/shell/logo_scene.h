@@ -19,10 +19,13 @@ public:
     static void decode_ahead(PictureLibrary& pictures);
 
     /// Waits for the folders and the default files, which are made beside the first frame, and reads the player's,
-    /// once: on the second frame, or earlier for a screen that is built behind the logo and reads them.
+    /// once: on the second frame (in a window, on the first from it at which they are made), or earlier for a screen
+    /// that is built behind the logo and reads them.
     void ready_files();
 
 private:
+    /// Whether `ready_files` would not wait.
+    bool files_made() const;
     void load_player_files();
     void prepare_touch_layout();
     void show_pictures();

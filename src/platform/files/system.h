@@ -25,6 +25,9 @@ struct System {
     /// Shows a web or mail address to the player.
     std::function<void(const std::string& address)> open_link = [](const std::string&) {};
 
+    /// Set by the window, whose frames keep to the clock: work beside them is then taken up at the first frame after
+    /// it is done, rather than waited for at a given frame as the driver and the tests do, which run frame by frame.
+    bool frames_keep_time = false;
     /// The window follows this after every frame.
     bool full_screen = false;
     /// The main loop ends after the frame that sets this.

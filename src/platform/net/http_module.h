@@ -24,7 +24,7 @@ inline constexpr const char* kHttpModuleEntry = "kestrane_http_module";
 using HttpModuleEntry = const HttpModule* (*)();
 
 /// Keeps the module from loading until `load_http_module`: loading it beside the first frame slows that frame by
-/// more than the module takes, as both map memory. The game's window holds it back until its first frame shows.
+/// more than the module takes, as both map memory. The game's window holds it back until its second frame shows.
 void hold_http_module();
 /// Starts loading the module, once; returns at once.
 void load_http_module();

@@ -105,6 +105,14 @@ void Batch::flush() {
     open_count_ = 0;
 }
 
+void Batch::warm(const Style& style) {
+    flush();
+    const Open nothing{.style = style, .vertices = std::vector(3, Vertex({}, Color{}))};
+    const Counts counts = counts_;
+    draw(nothing);
+    counts_ = counts;
+}
+
 void Batch::draw(const Open& batch) {
     const std::vector<Vertex>& vertices = batch.vertices;
     if (vertices.empty()) return;

@@ -89,6 +89,9 @@ public:
     void flush();
     /// See `Programs::link_common`.
     void link_common_programs() { programs_.link_common(); }
+    /// Draws one triangle of no area with the program of this style, which shows nothing: under software OpenGL
+    /// the driver compiles a program for the processor at its first draw, for tens of milliseconds.
+    void warm(const Style& style);
 
     /// Draw calls and triangles since the last call.
     struct Counts {

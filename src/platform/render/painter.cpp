@@ -169,6 +169,15 @@ void Painter::draw_text(const TextNode& text, State state) {
     }
 }
 
+void Painter::warm_glyphs() {
+    GlyphAtlas& glyphs = glyphs_ ? *glyphs_ : glyphs_.emplace();
+    batch_.warm({.paint = Paint::glyphs, .texture = glyphs.texture()});
+}
+
+void Painter::warm_plain() {
+    batch_.warm({.paint = Paint::solid, .texture = last_picture_.texture});
+}
+
 void Painter::draw_line(const LineNode& line, State state) {
     use_plain(state);
     for (std::size_t i = 1; i < line.points.size(); ++i) {

@@ -19,6 +19,10 @@ public:
     void age_textures() { pictures_.age(); }
     Batch::Counts take_counts() { return batch_.take_counts(); }
     void link_common_programs() { batch_.link_common_programs(); }
+    /// Has the driver compile the program of texts, and that of plain shapes drawn from the last picture's texture,
+    /// with a draw that shows nothing, so that the first screen with either does not wait for it.
+    void warm_glyphs();
+    void warm_plain();
     int atlas_pages() const { return pictures_.atlas_pages(); }
 
 private:

@@ -19,6 +19,14 @@ void Renderer::draw_frame() {
     last_frame_ = {counts.draws, counts.triangles, painter_->atlas_pages()};
 }
 
+bool Renderer::warm_next_program() {
+    switch (programs_warmed_++) {
+        case 0: painter_->warm_glyphs(); return true;
+        case 1: painter_->warm_plain(); return true;
+        default: return false;
+    }
+}
+
 void Renderer::finish() {
     glFinish();
 }

@@ -26,6 +26,10 @@ public:
         int atlas_pages = 0;
     };
     Work last_frame() const { return last_frame_; }
+    /// Has the driver compile for the processor one more of the programs that most screens draw with, texts' first,
+    /// with a draw that shows nothing: under software OpenGL a program's first draw takes longer than a frame, which
+    /// the first screen that shows a text or a plain shape would otherwise wait for. False once all have been.
+    bool warm_next_program();
     /// Waits until all that was drawn is done.
     void finish();
     /// See `Stage::Rasteriser`.
@@ -36,6 +40,7 @@ private:
     std::unique_ptr<render::Painter> painter_;
     Work last_frame_;
     int frames_drawn_ = 0;
+    int programs_warmed_ = 0;
 };
 
 }  // namespace kestrane

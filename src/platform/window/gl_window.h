@@ -25,6 +25,11 @@ public:
     void present();
     Bitmap capture(const DisplayNode& node, const Box& area, PixelSize size);
     const Renderer& renderer() const { return *renderer_; }
+    /// See `Renderer::warm_next_program`.
+    bool warm_next_program() {
+        make_current();
+        return renderer_->warm_next_program();
+    }
 
 private:
     GlWindow() = default;

@@ -12,6 +12,11 @@
 namespace kestrane {
 namespace {
 
+/// The first frame, and the second, which links the programs that every screen draws with.
+constexpr int kFramesBeforeHttpModule = 2;
+/// Between the programs that the driver compiles ahead, each of which takes a frame or two.
+constexpr int kFramesBetweenWarmings = 10;
+
 Path take_path(char* sdl_text) {
     Path path = sdl_text ? sdl_text : "";
     SDL_free(sdl_text);
@@ -49,6 +54,7 @@ Path find_documents(const std::string& organisation, const std::string& program)
 Window::Window(Platform& platform, std::unique_ptr<GlWindow> gl, std::string_view icon)
     : platform_(platform), gl_(std::move(gl)), icon_(icon) {
     hold_http_module();
+    platform.system.frames_keep_time = true;
     SDL_SetWindowMinimumSize(gl_->handle(), 400, 240);
     platform.system.locale = preferred_locale();
     platform.system.open_link = [](const std::string& address) {
@@ -93,11 +99,19 @@ void Window::after_frame_shown(EventPump& events) {
         set_icon(gl_->handle(), platform_.stage.pictures().find(icon_));
         events.open_gamepads();
     }
-    // A frame that opens or compiles code while the network module loads waits for it: a frame of the first
-    // scene's fade from black would stand still, one of the scene itself hardly changes.
-    if (!http_module_asked_ && frames_shown_ > 1 && !platform_.scenes.is_changing()) {
+    // A frame that opens or compiles code while the network module loads waits for it, as the loader's lock is
+    // taken by both. Past the second frame, which links the last programs, the first scene's frames do neither until
+    // the programs are compiled ahead below, so the module loads early in the fade, and the start-up's probe with it.
+    if (!http_module_asked_ && frames_shown_ > kFramesBeforeHttpModule) {
         http_module_asked_ = true;
         load_http_module();
+    }
+    // The graphics driver's compiler looks up symbols, which waits while the module is being loaded; after it, and
+    // while the first scene stands still, as it does for seconds, its frames have time to spare.
+    if (programs_left_ && http_module_asked_ && frames_shown_ >= next_warming_ && http_module_ready() &&
+        !platform_.scenes.is_changing()) {
+        programs_left_ = gl_->warm_next_program();
+        next_warming_ = frames_shown_ + kFramesBetweenWarmings;
     }
 }
 

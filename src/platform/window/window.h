@@ -19,7 +19,7 @@ Path find_documents(const std::string& organisation, const std::string& program)
 class Window {
 public:
     /// Also fills in the platform's locale and its way to open links, and holds the network module back until the
-    /// first scene has faded in (see `http_module.h`).
+    /// second frame has shown (see `http_module.h`).
     Window(Platform& platform, std::unique_ptr<GlWindow> gl, std::string_view icon);
     ~Window();
 
@@ -36,6 +36,8 @@ private:
     std::string icon_;
     int frames_shown_ = 0;
     bool http_module_asked_ = false;
+    bool programs_left_ = true;
+    int next_warming_ = 0;
     bool full_screen_ = false;
 };
 

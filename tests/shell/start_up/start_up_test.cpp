@@ -125,17 +125,22 @@ TEST_F(StartUpTest, ALaterStartTakesUpThePlayersFilesAndOpensTheMenu) {
     put("died", "12\n340\n");
     put("veh", "3\ns1\ns1\n1\n");
     put("R.dat", "1");
-    Program program(folders);
-    program.gWS.language = Language::russian;
-    program.start();
-    program.frames(181);
+    // In a window the files are read at the first frame after they are made, whenever that is.
+    for (const bool frames_keep_time : {false, true}) {
+        SCOPED_TRACE(frames_keep_time ? "in a window" : "frame by frame");
+        Program program(folders);
+        program.platform.system.frames_keep_time = frames_keep_time;
+        program.gWS.language = Language::russian;
+        program.start();
+        program.frames(181);
 
-    EXPECT_EQ(program.scene(), "menu");
-    const GameState& gWS = program.gWS;
-    EXPECT_EQ(std::tie(gWS.died, gWS.money, gWS.veh, gWS.theme), std::tuple(12, 340, 3, 4));
-    EXPECT_EQ(std::tie(gWS.sounds, gWS.music, gWS.language), std::tuple(false, true, Language::english));
-    EXPECT_TRUE(program.platform.system.full_screen);
-    EXPECT_EQ(get("R.dat"), "1");
+        EXPECT_EQ(program.scene(), "menu");
+        const GameState& gWS = program.gWS;
+        EXPECT_EQ(std::tie(gWS.died, gWS.money, gWS.veh, gWS.theme), std::tuple(12, 340, 3, 4));
+        EXPECT_EQ(std::tie(gWS.sounds, gWS.music, gWS.language), std::tuple(false, true, Language::english));
+        EXPECT_TRUE(program.platform.system.full_screen);
+        EXPECT_EQ(get("R.dat"), "1");
+    }
 }
 
 TEST_F(StartUpTest, DamagedFilesGiveTheirDefaults) {
