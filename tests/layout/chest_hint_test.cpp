@@ -4,28 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/files/files.h"
+#include "tests/layout/looks.h"
 #include "tests/support/player/player.h"
 #include "tests/support/server/test_server.h"
 
 namespace kestrane::test {
 namespace {
-
-struct Look {
-    std::string device, locale;
-    PixelSize size;
-};
-
-std::vector<Look> all_looks() {
-    std::vector<Look> looks;
-    for (const char* device : {"desktop", "phone"}) {
-        for (const char* locale : {"en-US", "ru-RU"}) {
-            for (const PixelSize size : {PixelSize{800, 480}, PixelSize{1024, 768}, PixelSize{1280, 720}}) {
-                looks.push_back({device, locale, size});
-            }
-        }
-    }
-    return looks;
-}
 
 constexpr Vec2 kFreeChest{105, 235};
 constexpr std::string_view kCheapestChest = "200";
@@ -55,7 +39,7 @@ protected:
     TestServer server;
     Player player{{.device = GetParam().device,
                    .server = server.address(),
-                   .driver = {.locale = GetParam().locale, .size = GetParam().size}}};
+                   .driver = {.locale = GetParam().locale, .size = GetParam().shape.size}}};
 };
 
 TEST_P(ChestHint, StandsClearOfTheScreenBeneath) {
@@ -75,10 +59,8 @@ TEST_P(ChestHint, StandsClearOfTheScreenBeneath) {
     EXPECT_TRUE(covered().empty()) << "the shop's chest: " << fmt::format("{}", fmt::join(covered(), ", "));
 }
 
-INSTANTIATE_TEST_SUITE_P(Looks, ChestHint, testing::ValuesIn(all_looks()), [](const auto& info) {
-    const Look& look = info.param;
-    return fmt::format("{}_{}_{}x{}", look.device, look.locale.substr(0, 2), look.size.width, look.size.height);
-});
+INSTANTIATE_TEST_SUITE_P(Looks, ChestHint, testing::ValuesIn(all_looks()),
+                         [](const auto& info) { return look_name(info.param); });
 
 }  // namespace
 }  // namespace kestrane::test

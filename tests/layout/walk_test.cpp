@@ -8,32 +8,12 @@
 #include "shell/hud.h"
 #include "shell/store/account_file.h"
 #include "shell/store/medal_file.h"
+#include "tests/layout/looks.h"
 #include "tests/race/end/end_fixture.h"
 #include "tests/support/server/test_server.h"
 
 namespace kestrane::test {
 namespace {
-
-struct Shape {
-    std::string_view name;
-    PixelSize size;
-};
-constexpr Shape kShapes[] = {{"800x480", {800, 480}}, {"4x3", {1024, 768}}, {"16x9", {1280, 720}}};
-
-struct Look {
-    std::string device, locale;
-    Shape shape;
-};
-
-std::vector<Look> all_looks() {
-    std::vector<Look> looks;
-    for (const char* device : {"desktop", "phone"}) {
-        for (const char* locale : {"en-US", "ru-RU"}) {
-            for (const Shape& shape : kShapes) looks.push_back({device, locale, shape});
-        }
-    }
-    return looks;
-}
 
 /// Boxes may touch: a line of text stands on the next one's top.
 constexpr double kTouching = 1;
@@ -272,10 +252,8 @@ TEST_P(Walk, EveryRideLayoutReads) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Looks, Walk, testing::ValuesIn(all_looks()), [](const auto& info) {
-    const Look& look = info.param;
-    return fmt::format("{}_{}_{}", look.device, look.locale.substr(0, 2), look.shape.name);
-});
+INSTANTIATE_TEST_SUITE_P(Looks, Walk, testing::ValuesIn(all_looks()),
+                         [](const auto& info) { return look_name(info.param); });
 
 }  // namespace
 }  // namespace kestrane::test
