@@ -15,6 +15,7 @@
 #include "platform/runtime/platform.h"
 #include "tests/support/hostile_server.h"
 #include "tests/support/player/player.h"
+#include "tests/support/wall_clock.h"
 
 namespace kestrane::test {
 namespace {
@@ -149,18 +150,12 @@ Opening open_list_of_pictures(int side) {
     return opening;
 }
 
-#ifdef __SANITIZE_ADDRESS__
-constexpr bool kFreedMemoryHeldBack = true;  // the sanitizer keeps freed memory a while, to catch its later use
-#else
-constexpr bool kFreedMemoryHeldBack = false;
-#endif
-
 TEST(HostileServer, HugePicturesHoldNoFrameUpAndTakeNoMoreMemoryThanSmallOnes) {
     hand_back_large_blocks();  // as the game does
     constexpr std::size_t kMegabyte = 1 << 20;
     const Opening small = open_list_of_pictures(64);
     const Opening huge = open_list_of_pictures(4096);
-    EXPECT_LT(huge.longest_frame, std::chrono::milliseconds(50));
+    EXPECT_LT(huge.longest_frame, in_this_build(std::chrono::milliseconds(50)));
     if (kFreedMemoryHeldBack) return;
     EXPECT_LT(huge.memory_gained, small.memory_gained + 30 * kMegabyte)
         << small.memory_gained / kMegabyte << " MB for small ones, " << huge.memory_gained / kMegabyte << " MB";

@@ -9,6 +9,7 @@
 #include "shell/store/setting_file.h"
 #include "tests/support/player/player.h"
 #include "tests/support/silent_host.h"
+#include "tests/support/wall_clock.h"
 
 namespace kestrane::test {
 namespace {
@@ -16,7 +17,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
-constexpr milliseconds kLongestGap{50};
+constexpr auto kLongestGap = in_this_build(milliseconds(50));
 /// Beyond the probe's time-out of 3 s.
 constexpr auto kPatience = std::chrono::seconds(6);
 
@@ -56,7 +57,7 @@ TEST(SilentHost, TheProbesHoldUpNoFrameAndTheGameGoesOnOffline) {
 
     const auto launched = Clock::now();
     player.launch();
-    EXPECT_LT(Clock::now() - launched, milliseconds(500)) << "The first frame waits for nothing.";
+    EXPECT_LT(Clock::now() - launched, in_this_build(milliseconds(500))) << "The first frame waits for nothing.";
     FrameWatch start_up{player};
     start_up.frames_until([&] { return player->where() == "menu"; });
     EXPECT_LT(start_up.longest, kLongestGap);

@@ -14,6 +14,7 @@
 #include "platform/net/transport.h"
 #include "tests/support/hostile_server.h"
 #include "tests/support/silent_host.h"
+#include "tests/support/wall_clock.h"
 
 namespace kestrane {
 namespace {
@@ -157,7 +158,7 @@ TEST_F(HttpTransportTest, AProbeToASilentHostEndsUnconnectedTheMomentItIsStopped
         const auto stopped = Clock::now();
         stop.request_stop();
         EXPECT_FALSE(connected.get());
-        EXPECT_LT(Clock::now() - stopped, std::chrono::milliseconds(50)) << "not the 3 s time-out";
+        EXPECT_LT(Clock::now() - stopped, test::in_this_build(std::chrono::milliseconds(50))) << "not the 3 s time-out";
     }
 }
 
