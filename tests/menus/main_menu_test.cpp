@@ -85,6 +85,18 @@ TEST(FreeChest, GivesOneCardAndThenWaits) {
     EXPECT_TRUE(player.sees("1/212"));
 }
 
+TEST(FreeChest, AResizeWaitsForTheChestThatHasTakenTheHour) {
+    test::StubbedPlayer player;
+    player.start().run("tap 105 285\n wait 300");
+    player->resize({1024, 768});
+    player->wait(5000);
+    EXPECT_TRUE(player.sees("continue")) << "The chest opens on.";
+    player.run("tap 400 240\n wait 1000");
+    EXPECT_FALSE(player.sees("continue"));
+    player->scene("selectAccount");
+    EXPECT_TRUE(player.sees("1/212")) << "Its card is the player's.";
+}
+
 /// The brightest pixel of the coins' plate: white figures on black, unless something dims them.
 double brightest_of_the_coins(test::Player& player) {
     const Bitmap frame = player->picture();

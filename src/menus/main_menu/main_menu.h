@@ -17,6 +17,9 @@ class MainMenu : public Scene {
 public:
     explicit MainMenu(Game& game);
 
+    /// Not while a chest opens: it has taken the hour, and its reward comes with its lid.
+    Reshaping reshaping() const override;
+
 private:
     struct Entry {
         MenuButton look;
