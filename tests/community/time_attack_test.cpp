@@ -5,6 +5,7 @@
 #include "platform/files/files.h"
 #include "shell/race_clock.h"
 #include "tests/community/scripted.h"
+#include "tests/shell/ui/coins_brightness.h"
 #include "tests/support/server/test_client.h"
 #include "tests/support/server/test_server.h"
 
@@ -155,14 +156,17 @@ TEST_F(TimeAttack, AnUnsafeLevelNameIsNeitherFetchedNorWritten) {
     EXPECT_EQ(player->where(), kTimeAttackScene);
 }
 
-TEST_F(TimeAttack, TheTopPlayersPanelShowsTotalsAndLevelsAndCloses) {
+TEST_F(TimeAttack, TheTopPlayersPanelShowsTotalsAndLevelsDimsTheCountersAndCloses) {
     server->answer("get_highscores_score", R"([["bob", 16900], ["eve", "2500"]])");
     enter(kTimeAttackScene);
+    ASSERT_GT(test::brightest_of_the_coins(player), 0.9);
     player->key("l");
     EXPECT_TRUE(player.sees("eve"));
     EXPECT_TRUE(player.sees("13"));
+    EXPECT_LT(test::brightest_of_the_coins(player), 0.6);
     player->tap({670, 79});
     EXPECT_FALSE(player.sees("eve"));
+    EXPECT_GT(test::brightest_of_the_coins(player), 0.9);
 }
 
 }  // namespace

@@ -2,11 +2,9 @@
 
 #include "menus/main_menu/free_chest.h"
 #include "menus/statistics/statistics_screen.h"
-#include "platform/display/bitmap.h"
-#include "platform/runtime/platform.h"
-#include "shell/hud.h"
 #include "shell/store/counter_files.h"
 #include "tests/menus/stubbed_player.h"
+#include "tests/shell/ui/coins_brightness.h"
 
 namespace kestrane::menus {
 namespace {
@@ -97,24 +95,6 @@ TEST(FreeChest, AResizeWaitsForTheChestThatHasTakenTheHour) {
     EXPECT_TRUE(player.sees("1/212")) << "Its card is the player's.";
 }
 
-/// The brightest pixel of the coins' plate: white figures on black, unless something dims them.
-double brightest_of_the_coins(test::Player& player) {
-    const Bitmap frame = player->picture();
-    const Stage& stage = player->platform().stage;
-    const auto pixel = [&](double x, double y) {
-        return (Vec2{x, y} - Vec2{stage.view().left, stage.view().top}) / stage.points_per_pixel();
-    };
-    const Vec2 from = pixel(kHudCoinBox.left, kHudCoinBox.top), to = pixel(kHudCoinBox.right, kHudCoinBox.bottom);
-    double brightest = 0;
-    for (int y = static_cast<int>(from.y); y < static_cast<int>(to.y); ++y) {
-        for (int x = static_cast<int>(from.x); x < static_cast<int>(to.x); ++x) {
-            const Color color = frame.at(x, y);
-            brightest = std::max({brightest, color.r, color.g, color.b});
-        }
-    }
-    return brightest;
-}
-
 // The counters stand above every screen, so what covers the whole menu must reach over them too.
 TEST(MainMenu, WhatCoversItDimsTheCountersWithTheRest) {
     const struct {
@@ -135,10 +115,10 @@ TEST(MainMenu, WhatCoversItDimsTheCountersWithTheRest) {
     for (const auto& [device, cover, open] : covers) {
         test::StubbedPlayer player(device);
         player.start()->wait(1000);
-        ASSERT_GT(brightest_of_the_coins(player), 0.9) << device << ": the coins are bright on the menu itself";
+        ASSERT_GT(test::brightest_of_the_coins(player), 0.9) << device << ": the coins are bright on the menu itself";
         open(player);
         player->wait(3000);
-        EXPECT_LT(brightest_of_the_coins(player), 0.3) << device << ": " << cover;
+        EXPECT_LT(test::brightest_of_the_coins(player), 0.3) << device << ": " << cover;
     }
 }
 

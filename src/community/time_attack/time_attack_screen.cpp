@@ -88,7 +88,7 @@ bool TimeAttackScreen::take_over_carried() {
     }
     if (carried.top_players)
         top_players_.emplace(
-            game_, view(), [this] { top_players_.reset(); }, carried.top_players);
+            *this, [this] { top_players_.reset(); }, carried.top_players);
     asked_level_ = std::move(carried.asked_level);
     if (asked_level_) await_level();
     return true;
@@ -161,7 +161,7 @@ void TimeAttackScreen::show_ready() {
 void TimeAttackScreen::toggle_top_players() {
     if (top_players_) return top_players_.reset();
     game_.sounds.menu_yes_play();
-    top_players_.emplace(game_, view(), [this] { top_players_.reset(); });
+    top_players_.emplace(*this, [this] { top_players_.reset(); });
 }
 
 void TimeAttackScreen::stop_clock_and_leave(std::string_view scene) {

@@ -2,8 +2,8 @@
 
 #include "platform/runtime/platform.h"
 #include "race/table/leaderboard_box.h"
-#include "shell/game.h"
 #include "shell/hud.h"
+#include "shell/scene.h"
 
 namespace kestrane::community {
 namespace {
@@ -22,12 +22,13 @@ Group add_panel(Game& game, const Group& parent, std::function<void()> on_close)
 
 }  // namespace
 
-TopPlayers::TopPlayers(Game& game, const Group& parent, std::function<void()> on_close,
-                       std::shared_ptr<Players> handed_on)
-    : scope_(game.platform.clock),
-      panel_(add_panel(game, parent, std::move(on_close))),
-      table_(game, panel_, kTablePlace, kTableStyle),
+TopPlayers::TopPlayers(Scene& scene, std::function<void()> on_close, std::shared_ptr<Players> handed_on)
+    : scope_(scene.game().platform.clock),
+      cover_(scene),
+      panel_(add_panel(scene.game(), cover_.renew(), std::move(on_close))),
+      table_(scene.game(), panel_, kTablePlace, kTableStyle),
       players_(std::move(handed_on)) {
+    Game& game = scene.game();
     for (const auto& row : table_.rows()) {
         const Vec2 at = row.nick->position - Vec2{kLevelBeforeNick, 0};
         levels_.push_back(add_text(table_.group(), "----", at, kTableStyle.text_size, kExperienceBlue, Align::right));

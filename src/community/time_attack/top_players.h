@@ -7,6 +7,7 @@
 
 #include "race/table/score_table.h"
 #include "shell/server/awaited_answer.h"
+#include "shell/ui/cover_layer.h"
 
 namespace kestrane::community {
 
@@ -16,8 +17,7 @@ public:
 
     /// Asks for the players, unless a panel that its screen had open before the screen was built anew for another
     /// shape of the window hands them on: then it shows what that one showed, or waits for its reply.
-    TopPlayers(Game& game, const Group& parent, std::function<void()> on_close,
-               std::shared_ptr<Players> handed_on = nullptr);
+    TopPlayers(Scene& scene, std::function<void()> on_close, std::shared_ptr<Players> handed_on = nullptr);
     ~TopPlayers();
     TopPlayers(const TopPlayers&) = delete;
     TopPlayers& operator=(const TopPlayers&) = delete;
@@ -29,6 +29,8 @@ private:
     void show(const ScoreRows& players);
 
     Scope scope_;
+    /// Its veil dims the counters too.
+    CoverLayer cover_;
     Group panel_;
     race::ScoreTable table_;
     std::vector<Text> levels_;
