@@ -22,10 +22,11 @@ private:
     void pay_for(const ChestOffer& offer);
     void close();
 
-    Scene& scene_;
     Game& game_;
     Scope scope_;
     Chest chest_;
+    /// Its backdrop dims the counters too.
+    CoverLayer cover_;
     Group layer_;
     std::function<void()> closed_;
     ProbeHandle probe_;

@@ -6,6 +6,7 @@
 #include "shell/hud.h"
 #include "shell/sounds.h"
 #include "shell/store/counter_files.h"
+#include "tests/shell/ui/coins_brightness.h"
 #include "tests/support/http_stub.h"
 #include "tests/support/player/player.h"
 
@@ -80,7 +81,10 @@ TEST_F(Rewards, TheHintToCloseStaysBelowThePrizeOnASquareScreen) {
 
 TEST_F(Rewards, OfferTakesNothingWithoutTheCoinsOrTheNetworkOrWhenClosed) {
     start("phone");
+    player->run("set perexod store\nscene Store\nwait 600");
+    ASSERT_GT(test::brightest_of_the_coins(*player), 0.9) << "The coins are bright in the shop itself.";
     open_offer(kEpicTile, 499);
+    EXPECT_LT(test::brightest_of_the_coins(*player), 0.6) << "The offer's backdrop dims them with the rest.";
     driver().tap(kBuyButton);
     driver().wait(1000);
     EXPECT_TRUE(player->sees("enough coins"));
