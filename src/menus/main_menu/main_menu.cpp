@@ -51,7 +51,8 @@ MainMenu::MainMenu(Game& game) : Scene(game), layout_(game), content_(view()->ad
 }
 
 Reshaping MainMenu::reshaping() const {
-    return chest_ && chest_->is_open() ? Reshaping::later : Scene::reshaping();
+    const bool waiting = (chest_ && chest_->is_open()) || account_.form().is_open();
+    return waiting ? Reshaping::later : Scene::reshaping();
 }
 
 void MainMenu::add_title_and_footer() {
