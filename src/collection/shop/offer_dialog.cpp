@@ -27,7 +27,7 @@ OfferDialog::OfferDialog(Scene& scene)
     : game_(scene.game()), scope_(game_.platform.clock), chest_(scene), cover_(scene) {}
 
 void OfferDialog::open_store(const ChestOffer& offer, std::function<void()> closed) {
-    if (layer_ || chest_.is_shown()) return;
+    if (is_shown()) return;
     closed_ = std::move(closed);
     layer_ = cover_.renew()->add_group(kScreenCentre);
     layer_->set_scale(0.5);

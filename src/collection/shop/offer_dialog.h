@@ -13,6 +13,8 @@ public:
 
     /// `closed` is called after the purchase or the close cross.
     void open_store(const ChestOffer& offer, std::function<void()> closed = {});
+    /// The offer, or the chest that was paid for, is over the screen.
+    bool is_shown() const { return layer_ || chest_.is_shown(); }
 
 private:
     void describe(const Group& panel, const ChestOffer& offer) const;

@@ -65,6 +65,20 @@ TEST_F(Rewards, BoughtChestGrantsTheCardItShowsAndCannotBeLeftWhileOpening) {
     EXPECT_EQ(driver().where(), "menu");
 }
 
+TEST_F(Rewards, ANewWindowShapeWaitsForTheOfferAndTheChestBoughtFromIt) {
+    start("phone");
+    open_offer(kLegendaryTile, 2000);
+    driver().resize({1024, 768});
+    driver().wait(1000);
+    ASSERT_TRUE(player->sees("legendary chest")) << "The offer stays.";
+    driver().tap(kBuyButton);
+    driver().wait(300);
+    driver().resize({800, 480});
+    driver().wait(2500);
+    ASSERT_EQ(owned().size(), 1) << "The chest paid for opens on.";
+    EXPECT_TRUE(player->sees(owned()[0]));
+}
+
 TEST_F(Rewards, TheHintToCloseStaysBelowThePrizeOnASquareScreen) {
     start("phone", {640, 480});
     open_offer(kLegendaryTile, 2000);
