@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <optional>
 #include <thread>
 
@@ -60,14 +61,22 @@ Vec2 centre_of(Player& player, std::string_view text) {
     return {};
 }
 
+/// The documents that a first start leaves, offline: the logo of a later one has none of the player's files to make.
+/// Those it makes it syncs to the disk, which a busy disk can take a while over.
+void lay_out_returning_player(const Folders& folders) {
+    Player first;
+    first.start();
+    std::filesystem::copy(first.folders().documents, folders.documents,
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+}
+
 TEST(SilentHost, TheProbesHoldUpNoFrameAndTheGameGoesOnOffline) {
     const SilentHost host;
     // Frames that keep time, as a window's do: the logo reads the player's files once they are made, rather than
     // waiting for them at its second frame as it does frame by frame.
     const auto keep_time = [](Platform& platform) { platform.system.frames_keep_time = true; };
     Player player({.server = host.server(), .driver = {.prepare = keep_time, .wait_for_probes = false}});
-    // A returning player's folder: a first start makes its files on the logo's second frame, in one go.
-    prepare_documents(player.folders(), SettingFile().control);
+    lay_out_returning_player(player.folders());
 
     const Stopwatch launch;
     player.launch();
