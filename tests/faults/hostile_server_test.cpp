@@ -15,6 +15,7 @@
 #include "platform/runtime/platform.h"
 #include "tests/support/hostile_server.h"
 #include "tests/support/player/player.h"
+#include "tests/support/stopwatch.h"
 #include "tests/support/wall_clock.h"
 
 namespace kestrane::test {
@@ -110,7 +111,7 @@ TEST(HostileServer, AStalledOrOversizedPictureLeavesOnlyItsOwnTileBlank) {
 
 /// How the list fared with pictures of one size.
 struct Opening {
-    Clock::duration longest_frame{};
+    Stopwatch::Duration longest_frame{};
     std::size_t memory_gained = 0;
 };
 
@@ -134,9 +135,9 @@ Opening open_list_of_pictures(int side) {
     player->scene(community::kBrowserScene);
     platform.run_frame();
     for (const auto until = Clock::now() + kLongestWait; Clock::now() < until;) {
-        const auto started = Clock::now();
+        const Stopwatch frame_time;
         platform.run_frame();
-        opening.longest_frame = std::max(opening.longest_frame, Clock::now() - started);
+        opening.longest_frame = std::max(opening.longest_frame, frame_time.elapsed());
         if (server.paths("lev_im/").size() == kLevels && player.pictures(kStandIn).empty()) break;
         std::this_thread::sleep_for(kFramePace);
     }
