@@ -15,7 +15,7 @@ using collection::Item;
 using collection::item_named;
 
 /// Whose rare chest, the cheapest, holds a rider's head.
-constexpr std::uint64_t kHeadSeed = 2;
+constexpr std::uint64_t kHeadSeed = 3;
 constexpr int kCheapestChest = 200;
 
 /// The name on the card that the chest shows: the one text that is new on the screen.

@@ -1,6 +1,7 @@
 #include "shell/server/probes.h"
 
 #include <chrono>
+#include <utility>
 
 #include "platform/net/network.h"
 
@@ -30,7 +31,10 @@ ProbeHandle Probes::start(Lifetime owner, std::string address, ProbeHandler on_a
 void Probes::poll() {
     std::vector<Probe> ready, waiting;
     for (Probe& probe : probes_) {
-        const bool has_answer = probe.connected.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        // So that the answer comes at the same frame whatever the machine's pace, and the frame's other events
+        // around it in the same order.
+        const bool has_answer = std::exchange(probe.started_before, true) &&
+                                probe.connected.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
         (has_answer ? ready : waiting).push_back(std::move(probe));
     }
     probes_ = std::move(waiting);

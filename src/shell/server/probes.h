@@ -39,9 +39,10 @@ public:
     /// The handler is dropped with `owner`.
     ProbeHandle start(Lifetime owner, std::string address, ProbeHandler on_answer);
 
-    /// Once a frame: calls the handlers of the probes that have their answer, in the order of starting.
+    /// Once a frame: calls the handlers of the probes that have their answer, in the order of starting. A probe
+    /// started since the last poll waits for the next, however soon its answer comes.
     void poll();
-    /// Blocks until every probe has its answer, which the next `poll` hands over.
+    /// Blocks until every probe has its answer.
     void wait_until_idle();
 
 private:
@@ -51,6 +52,8 @@ private:
         std::shared_ptr<bool> answered;
         std::stop_source stop;
         std::future<bool> connected;
+        /// Started before the last poll.
+        bool started_before = false;
     };
 
     Network& network_;

@@ -48,6 +48,7 @@ TEST_F(Rewards, BoughtChestGrantsTheCardItShowsAndCannotBeLeftWhileOpening) {
     start("android");
     open_offer(kLegendaryTile, 2000);
     driver().tap(kBuyButton);
+    driver().frames(3);  // The two probes answer at the frames after they start.
     EXPECT_EQ(DiedFile::load(player->folders()).money, 0);
 
     player->run("key back\ntap 160 433\nwait 1200");
