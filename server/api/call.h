@@ -16,7 +16,11 @@ public:
     /// With the sender already found for the request, when its screening found one.
     Call(Service& service, const Request& request, std::string_view file_name,
          std::optional<Player> screened = std::nullopt)
-        : service(service), request(request), file_name(file_name), now(service.now()), screened_(std::move(screened)) {}
+        : service(service),
+          request(request),
+          file_name(file_name),
+          now(service.now()),
+          screened_(std::move(screened)) {}
 
     Service& service;
     const Request& request;

@@ -1,9 +1,9 @@
 #include "server/api/routes.h"
 
+#include <utility>
+
 #include "server/api/failure_log.h"
 #include "server/api/handlers.h"
-
-#include <utility>
 
 namespace kestrane::backend {
 namespace {
