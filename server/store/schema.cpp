@@ -174,7 +174,7 @@ PRAGMA user_version = 5;
 )";
 constexpr Sql kPostgresqlFifthTables = R"(
 INSERT INTO schema_version VALUES (5);
-DROP INDEX levels_by_author_likes;
+DROP INDEX IF EXISTS levels_by_author_likes;
 ALTER TABLE levels SET (fillfactor = 80);
 )";
 
