@@ -17,6 +17,9 @@ constexpr std::string_view kPictureExtension = ".jpg";
 constexpr int kFirstStepNumber = 149;
 constexpr int kStepNumberSpacing = 10;
 
+/// The older own-levels list shows every level of its author on one screen of pages.
+constexpr size_t kMostOwnLevels = 1000;
+
 /// The game asks for the next level from just before a round ends until just after the next has begun.
 constexpr UnixTime kNextRoundGrace = 15;
 
@@ -111,6 +114,18 @@ Response list_by_authors(const Call& call) {
     return list_by_nicks(call, *nicks);
 }
 
+Response own_levels(const Call& call) {
+    const auto store = call.service.store();
+    const auto author = store->players.find(call.name("n"));
+    if (!author) return {"0"};
+    const PageRequest newest{.key = SortKey::date, .order = Order::descending, .count = kMostOwnLevels};
+    const ListedPage page = store->levels.page(filter::ByAuthors{{author->id}}, newest, call.now);
+    // Each line's first character is not the key's.
+    std::string reply = std::to_string(page.levels.size());
+    for (const Listing& level : page.levels) reply += "\n/" + level.key.text();
+    return {reply};
+}
+
 Response list_by_name(const Call& call) {
     return list(call, filter::NameContains{call.name("f")});
 }
@@ -154,6 +169,14 @@ Response download_picture(const Call& call) {
     std::string picture = level ? store->levels.picture(level->id) : "";
     if (picture.empty()) throw Refusal(Status::not_found, "no such picture");
     return {.body = std::move(picture), .content_type = "image/jpeg"};
+}
+
+Response count_likes(const Call& call) {
+    const auto key = parse_level_key(call.file_name);
+    const auto store = call.service.store();
+    const auto level = key ? store->levels.find(key->name) : std::nullopt;
+    if (!level || level->key != *key) refuse_missing_level();
+    return {std::to_string(level->likes)};
 }
 
 Response like_level(const Call& call) {

@@ -50,11 +50,13 @@ Response list_of_month(const Call& call);
 Response list_by_author(const Call& call);
 Response list_by_authors(const Call& call);
 Response list_by_name(const Call& call);
+Response own_levels(const Call& call);
 Response challenge_level(const Call& call);
 Response current_race_level(const Call& call);
 Response next_race_level(const Call& call);
 Response download_level(const Call& call);
 Response download_picture(const Call& call);
+Response count_likes(const Call& call);
 Response like_level(const Call& call);
 
 }  // namespace kestrane::backend

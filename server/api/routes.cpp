@@ -63,6 +63,8 @@ constexpr Route kRoutes[] = {
     {"scr/add_likes.php", like_level, Method::post, Access::signed_in},
     {"lev/", download_level, Method::get},
     {"lev_im/", download_picture, Method::get},
+    {"g_my.php", own_levels},
+    {"rate/", count_likes, Method::get},
 
     {"scr/get_online_level.php", current_race_level},
     {"get_online_level_next.php", next_race_level},

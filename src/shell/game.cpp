@@ -43,6 +43,7 @@ Game::Game(Platform& host)
       gWS(initial_state(host)),
       playerGroup(add_layer(host, 0)),
       playerGroupOffline(add_layer(host, 0)),
+      coverGroup(add_layer(host, 1)),
       mes_gr(add_layer(host, 1)),
       lGroup(add_layer(host, 1)),
       raceGroup(add_layer(host, 0)),

@@ -46,6 +46,7 @@ public:
     // The layers above every scene, from the bottom up.
     const Group playerGroup;         ///< Nick, level and experience.
     const Group playerGroupOffline;  ///< Coins and medal points.
+    const Group coverGroup;          ///< What a screen lays over the whole of itself (shell/ui/cover_layer.h).
     const Group mes_gr;              ///< The tutorial.
     const Group lGroup;              ///< The dialog and the toast.
     const Group raceGroup;           ///< The race clock.

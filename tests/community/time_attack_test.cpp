@@ -3,7 +3,9 @@
 #include "community/scenes.h"
 #include "community/time_attack/round.h"
 #include "platform/files/files.h"
+#include "shell/race_clock.h"
 #include "tests/community/scripted.h"
+#include "tests/shell/ui/coins_brightness.h"
 #include "tests/support/server/test_client.h"
 #include "tests/support/server/test_server.h"
 
@@ -90,6 +92,50 @@ TEST_F(TimeAttack, AResizedWindowKeepsTheRoundItsPictureTheClockAndAJoinWithoutA
     EXPECT_EQ(player->gWS().nLevel, "New=ann=");
 }
 
+TEST_F(TimeAttack, AResizeAsTheRoundTurnsTakesTheRequestInFlightAndAsksNoMore) {
+    server->answer("get_online_level.php", round_reply("12:02:55", "Old"));
+    enter(kTimeAttackScene);
+    server->answer("get_online_level.php", round_reply("12:03:05", "New"));
+    // The request at the turn waits for its reply.
+    for (int frame = 0; frame < 60 * 15 && player->gWS().timeGlob != RaceClock::kStartsAt; ++frame) {
+        server->holding = player->gWS().timeGlob == RaceClock::kStartsAt + 1;
+        player->frames(1);
+    }
+    player->frames(1);
+    ASSERT_EQ(player->gWS().timeGlob, RaceClock::kStartsAt);
+    ASSERT_EQ(server->paths("get_online_level.php").size(), 2U) << "The round has turned.";
+
+    player->resize({1024, 768});
+    player->wait(300);
+    EXPECT_FALSE(player.sees("Old"));
+    EXPECT_FALSE(player.sees("loading...")) << "The clock shows between rounds, as it did.";
+    server->holding = false;
+    player->wait(1000);
+    EXPECT_TRUE(player.sees("New"));
+    EXPECT_EQ(server->paths("get_online_level.php").size(), 2U);
+}
+
+TEST_F(TimeAttack, AResizeKeepsTheTopPlayersPanelOpenWithWhatItShowedOrAwaited) {
+    server->answer("get_online_level.php", round_reply("12:01:00", "Hill"));
+    server->answer("get_highscores_score", R"([["bob", 16900], ["eve", "2500"]])");
+    enter(kTimeAttackScene);
+    server->holding = true;
+    player->key("l");
+    player->resize({1024, 768});
+    player->wait(300);
+    server->holding = false;
+    player->wait(100);
+    EXPECT_TRUE(player.sees("eve")) << "The reply reaches the panel built anew.";
+
+    player->resize({800, 480});
+    player->wait(300);
+    EXPECT_TRUE(player.sees("eve"));
+    EXPECT_TRUE(player.sees("13"));
+    EXPECT_EQ(server->paths("get_highscores_score").size(), 1U);
+    player->tap({670, 79});
+    EXPECT_FALSE(player.sees("eve")) << "and it still closes.";
+}
+
 TEST_F(TimeAttack, AfterAFailedReplyTheLastRoundsLevelIsNotJoined) {
     server->answer("get_online_level.php", round_reply("12:03:00", "Old"));
     enter(kTimeAttackScene);
@@ -110,14 +156,17 @@ TEST_F(TimeAttack, AnUnsafeLevelNameIsNeitherFetchedNorWritten) {
     EXPECT_EQ(player->where(), kTimeAttackScene);
 }
 
-TEST_F(TimeAttack, TheTopPlayersPanelShowsTotalsAndLevelsAndCloses) {
+TEST_F(TimeAttack, TheTopPlayersPanelShowsTotalsAndLevelsDimsTheCountersAndCloses) {
     server->answer("get_highscores_score", R"([["bob", 16900], ["eve", "2500"]])");
     enter(kTimeAttackScene);
+    ASSERT_GT(test::brightest_of_the_coins(player), 0.9);
     player->key("l");
     EXPECT_TRUE(player.sees("eve"));
     EXPECT_TRUE(player.sees("13"));
+    EXPECT_LT(test::brightest_of_the_coins(player), 0.6);
     player->tap({670, 79});
     EXPECT_FALSE(player.sees("eve"));
+    EXPECT_GT(test::brightest_of_the_coins(player), 0.9);
 }
 
 }  // namespace

@@ -15,6 +15,8 @@
 #include "platform/runtime/platform.h"
 #include "tests/support/hostile_server.h"
 #include "tests/support/player/player.h"
+#include "tests/support/stopwatch.h"
+#include "tests/support/wall_clock.h"
 
 namespace kestrane::test {
 namespace {
@@ -109,7 +111,7 @@ TEST(HostileServer, AStalledOrOversizedPictureLeavesOnlyItsOwnTileBlank) {
 
 /// How the list fared with pictures of one size.
 struct Opening {
-    Clock::duration longest_frame{};
+    Stopwatch::Duration longest_frame{};
     std::size_t memory_gained = 0;
 };
 
@@ -133,9 +135,9 @@ Opening open_list_of_pictures(int side) {
     player->scene(community::kBrowserScene);
     platform.run_frame();
     for (const auto until = Clock::now() + kLongestWait; Clock::now() < until;) {
-        const auto started = Clock::now();
+        const Stopwatch frame_time;
         platform.run_frame();
-        opening.longest_frame = std::max(opening.longest_frame, Clock::now() - started);
+        opening.longest_frame = std::max(opening.longest_frame, frame_time.elapsed());
         if (server.paths("lev_im/").size() == kLevels && player.pictures(kStandIn).empty()) break;
         std::this_thread::sleep_for(kFramePace);
     }
@@ -149,18 +151,12 @@ Opening open_list_of_pictures(int side) {
     return opening;
 }
 
-#ifdef __SANITIZE_ADDRESS__
-constexpr bool kFreedMemoryHeldBack = true;  // the sanitizer keeps freed memory a while, to catch its later use
-#else
-constexpr bool kFreedMemoryHeldBack = false;
-#endif
-
 TEST(HostileServer, HugePicturesHoldNoFrameUpAndTakeNoMoreMemoryThanSmallOnes) {
     hand_back_large_blocks();  // as the game does
     constexpr std::size_t kMegabyte = 1 << 20;
     const Opening small = open_list_of_pictures(64);
     const Opening huge = open_list_of_pictures(4096);
-    EXPECT_LT(huge.longest_frame, std::chrono::milliseconds(50));
+    EXPECT_LT(huge.longest_frame, in_this_build(std::chrono::milliseconds(50)));
     if (kFreedMemoryHeldBack) return;
     EXPECT_LT(huge.memory_gained, small.memory_gained + 30 * kMegabyte)
         << small.memory_gained / kMegabyte << " MB for small ones, " << huge.memory_gained / kMegabyte << " MB";

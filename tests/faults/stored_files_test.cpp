@@ -16,6 +16,8 @@
 #include "tests/support/http_stub.h"
 #include "tests/support/player/player.h"
 #include "tests/support/server/test_client.h"
+#include "tests/support/stopwatch.h"
+#include "tests/support/wall_clock.h"
 
 namespace kestrane::test {
 namespace {
@@ -219,9 +221,9 @@ TEST(StoredFiles, AFileFarLargerThanItsKindIsDamagedAndNotRead) {
         ASSERT_TRUE(write_file(file, ""));
         fs::resize_file(file, kHuge);  // Sparse: it takes no room on the disk.
         const long memory_before = peak_memory_kib();
-        const auto started = std::chrono::steady_clock::now();
+        const Stopwatch start;
         player.start();
-        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2)) << name;
+        EXPECT_LT(start.elapsed(), in_this_build(std::chrono::seconds(2))) << name;
         EXPECT_LT(peak_memory_kib() - memory_before, kMoreMemoryKib) << name;
         EXPECT_EQ(player->where(), "menu") << name;
         EXPECT_EQ(fs::file_size(file), kHuge) << name << " is left for the player to look at.";

@@ -176,8 +176,6 @@ TEST_P(Relayout, AScreenBuiltAnewStandsAtOnceAsItWill) {
     Player player({.device = GetParam(), .server = server.address(), .driver = {.size = kWide}});
     player.start();
     for (const std::string_view scene : kScenes) {
-        // The older list of own levels, which no menu leads to, asks for them anew.
-        if (scene == "selectlevelMy") continue;
         player->scene(scene);
         player->wait(kSettleMs);
         resize_until_rebuilt(player, kSquarish);

@@ -97,6 +97,32 @@ TEST(Account, TheFormTakesThePlaceOfTheRowAndTheChestOnATouchScreen) {
     }
 }
 
+TEST(Account, ANewWindowShapeWaitsForTheFormAndKeepsWhatIsTyped) {
+    test::StubbedPlayer player("phone");
+    player.start().run("tap 195 368\n wait 200\n tap 100 218\n wait 500");
+    for (const char* key : {"b", "o", "b"}) {
+        player.tap_text(key);
+        player->wait(300);
+    }
+    const auto credits_height = [&] {
+        for (const VisibleText& text : player->texts()) {
+            if (text.text.starts_with("game and music")) return text.centre.y;
+        }
+        return 0.0;
+    };
+    const double height = credits_height();
+    player->resize({1024, 768});
+    player->wait(1000);
+    ASSERT_TRUE(player.sees("SHIFT")) << "The keyboard stays up.";
+    player.tap_text("OK");
+    player->wait(1000);
+    EXPECT_TRUE(player.sees("bob"));
+    EXPECT_EQ(credits_height(), height) << "The form is still open.";
+
+    player.run("tap 75 368\n wait 1000");
+    EXPECT_GT(credits_height(), height) << "Closed, the menu takes the new shape.";
+}
+
 TEST(Account, SendsOnlyTenLettersAndDigitsAndNeverFewerThanThree) {
     test::StubbedPlayer player;
     player.start();

@@ -1,7 +1,10 @@
+#include <functional>
+
 #include "menus/main_menu/free_chest.h"
 #include "menus/statistics/statistics_screen.h"
 #include "shell/store/counter_files.h"
 #include "tests/menus/stubbed_player.h"
+#include "tests/shell/ui/coins_brightness.h"
 
 namespace kestrane::menus {
 namespace {
@@ -78,6 +81,45 @@ TEST(FreeChest, GivesOneCardAndThenWaits) {
     open_chest();
     player->scene("selectAccount");
     EXPECT_TRUE(player.sees("1/212"));
+}
+
+TEST(FreeChest, AResizeWaitsForTheChestThatHasTakenTheHour) {
+    test::StubbedPlayer player;
+    player.start().run("tap 105 285\n wait 300");
+    player->resize({1024, 768});
+    player->wait(5000);
+    EXPECT_TRUE(player.sees("continue")) << "The chest opens on.";
+    player.run("tap 400 240\n wait 1000");
+    EXPECT_FALSE(player.sees("continue"));
+    player->scene("selectAccount");
+    EXPECT_TRUE(player.sees("1/212")) << "Its card is the player's.";
+}
+
+// The counters stand above every screen, so what covers the whole menu must reach over them too.
+TEST(MainMenu, WhatCoversItDimsTheCountersWithTheRest) {
+    const struct {
+        const char* device;
+        const char* cover;
+        std::function<void(test::StubbedPlayer&)> open;
+    } covers[] = {
+        {"desktop", "the free chest", [](auto& player) { player.tap_text("free"); }},
+        {"phone", "the free chest", [](auto& player) { player.tap_text("free"); }},
+        {"desktop", "the account form", [](auto& player) { player->key("l"); }},
+        {"phone", "the nick's keyboard",
+         [](auto& player) {
+             player->tap({75, 367});  // log in
+             player->wait(500);
+             player->tap({100, 215});
+         }},
+    };
+    for (const auto& [device, cover, open] : covers) {
+        test::StubbedPlayer player(device);
+        player.start()->wait(1000);
+        ASSERT_GT(test::brightest_of_the_coins(player), 0.9) << device << ": the coins are bright on the menu itself";
+        open(player);
+        player->wait(3000);
+        EXPECT_LT(test::brightest_of_the_coins(player), 0.3) << device << ": " << cover;
+    }
 }
 
 TEST(Statistics, RoundsTheCareerToWholePercent) {

@@ -91,6 +91,21 @@ TEST(TouchLayoutEditor, BackSavesDragsAndSizesAndOnlyAConfirmedResetUndoesThem) 
     }
 }
 
+TEST(TouchLayoutEditor, ANewWindowShapeKeepsTheDragsAndSizesNotYetSaved) {
+    test::Player player({.device = "phone"});
+    player.start()->scene("setting");
+    player.run("tap 160 185\n drag 720 380 620 200\n wait 500\n tap 90 370\n tap 90 370\n tap 90 370");
+    const auto placed = [&] {
+        return std::pair{player.pictures("b_a.png"), player.picture_boxes("b_l.png").at(0).width()};
+    };
+    const auto before = placed();
+    ASSERT_EQ(before.first, (std::vector<Vec2>{{610, 190}}));
+    player->resize({1024, 768});
+    player->wait(1000);
+    EXPECT_EQ(placed(), before);
+    EXPECT_NE(TouchLayout::load(player.folders(), {}).a.centre, Vec2(610, 190)) << "Back has not saved them yet.";
+}
+
 TEST(TouchLayoutEditor, NothingCoversItsButtonsAfterAScreenWithTheCounters) {
     for (const char* device : {"desktop", "phone"}) {
         for (const char* locale : {"en-US", "ru-RU"}) {

@@ -192,6 +192,27 @@ TEST(ServerLists, ASearchFindsEveryMatchNewestFirst) {
     for (const auto& [query, expected] : cases) EXPECT_EQ(list(ann, "_find", query), expected) << query;
 }
 
+TEST(ServerLists, TheOlderListsGetAnAuthorsLevelsAndALevelsLikes) {
+    TestServer server;
+    TestClient ann = server.player("ann"), bob = server.player("bob");
+    const LevelKey hills = ann.publish("Hills"), lake = ann.publish("Lake");
+    bob.publish("Other");
+    bob.post("scr/add_likes.php?n=Hills");
+    server.player("cat").post("scr/add_likes.php?n=Hills");
+
+    const std::string own = ann.post("g_my.php?n=ann").body;
+    EXPECT_THAT(own, testing::StartsWith("2\n"));
+    EXPECT_THAT(own, testing::HasSubstr("\n/" + hills.text()));
+    EXPECT_THAT(own, testing::HasSubstr("\n/" + lake.text()));
+    EXPECT_EQ(ann.post("g_my.php?n=nobody").body, "0");
+
+    EXPECT_EQ(ann.get("rate/" + hills.text()).body, "2");
+    EXPECT_EQ(ann.get("rate/" + lake.text()).body, "0");
+    for (const char* unknown : {"Hills=bob=", "Hills", "%80", "Hills=ann=_7"}) {
+        EXPECT_EQ(ann.get(std::string("rate/") + unknown).status, 404) << unknown;
+    }
+}
+
 TEST(ServerChallenge, DrawsFifteenDifferentProvenLevels) {
     TestServer server({.starter_levels = 17});
     TestClient ann = server.player("ann");

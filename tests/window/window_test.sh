@@ -14,9 +14,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+# The display keeps its screen in a file, as an X window dump, which shows the test what the game has drawn.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -fbdir "$work" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || { echo "The virtual display did not start"; cat "$work/xvfb.log"; exit 1; }
 export DISPLAY=:$(head -n1 "$work/display")
 export HOME=$work XDG_DATA_HOME=$work/data SDL_AUDIODRIVER=dummy
@@ -24,15 +25,29 @@ export HOME=$work XDG_DATA_HOME=$work/data SDL_AUDIODRIVER=dummy
 # A first start rides the first tutorial; from then on the game opens on the main menu.
 "$bin/kestrane-drive" --documents "$work/data/Brenvik/Kestrane" <<<"frames 300" >/dev/null 2>&1
 
+screen=$(dirname "$0")/screen.py
+
+window_geometry() {
+    eval "$(xdotool getwindowgeometry --shell "$window" | grep -E '^(X|Y|WIDTH|HEIGHT)=')"
+}
+
 # Screen points of the 800 x 480 content, letterboxed in the window, as window pixels.
 to_window() {
-    local width height
-    eval "$(xdotool getwindowgeometry --shell "$window" | grep -E '^(WIDTH|HEIGHT)=')"
-    width=$WIDTH height=$HEIGHT
-    python3 -c "import sys
-w, h, x, y = map(float, sys.argv[1:])
-s = min(w / 800, h / 480)
-print(round((w - 800 * s) / 2 + x * s), round((h - 480 * s) / 2 + y * s))" "$width" "$height" "$1" "$2"
+    window_geometry
+    python3 "$screen" point "$WIDTH" "$HEIGHT" "$1" "$2"
+}
+
+# Waits until the game shows LOOK, fully: the main menu, or a dialog over it. Nothing before then takes the
+# gestures, and a busy machine may take several seconds over the logo and the fades.
+await_look() {
+    local grey share
+    case $1 in
+        menu) grey=255 share=0.5 ;;   # its white paper, which neither the logo nor a fade shows
+        dialog) grey=102 share=0.4 ;; # that paper under the dialog's dimming, once it has sprung open
+    esac
+    window_geometry
+    python3 "$screen" await "$work/Xvfb_screen0" "$X" "$Y" "$WIDTH" "$HEIGHT" "$grey" "$share" 60 || {
+        echo "The $1 did not show"; cat "$work/game.log"; exit 1; }
 }
 
 # Starts the game, waits for its main menu, runs the gesture and expects the game to quit by itself, within
@@ -44,7 +59,7 @@ leave_by() {
     window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Kestrane$' | head -n1) || {
         echo "No window opened"; cat "$work/game.log"; kill "$game"; exit 1; }
     xdotool windowfocus --sync "$window" || true
-    sleep 4  # the logo, then the menu
+    await_look menu
     "$how"
     local gesture_ended
     gesture_ended=$(date +%s.%N)
@@ -64,23 +79,24 @@ leave_by() {
 
 keys() {
     xdotool key --delay 150 Down Down Down Down space
-    sleep 1
+    await_look dialog
     xdotool key space  # "sure"
 }
 
 clicks() {
     read -r x y < <(to_window 637 420)  # quit
     xdotool mousemove --window "$window" --sync "$x" "$y" click 1
-    sleep 1
+    await_look dialog
     read -r x y < <(to_window 316 274)  # "sure"
     xdotool mousemove --window "$window" --sync "$x" "$y" click 1
 }
 
-# "online" asks the game server whether it can be reached, for ten seconds at most, and the server is silent.
+# "online" asks the game server whether it can be reached, for a minute at most, and the server is silent: an end
+# that waited for the answer would take far longer than the bound, however long the dialog took to show. The click
+# starts the probe as it is let go, and the game takes the clicks in turn, so the probe waits before "quit" is seen.
 clicks_while_probing() {
     read -r x y < <(to_window 659 289)  # online
     xdotool mousemove --window "$window" --sync "$x" "$y" click 1
-    sleep 0.3
     clicks
 }
 
@@ -108,7 +124,7 @@ for _ in range(3):
 print(host.getsockname()[1], flush=True)
 time.sleep(120)' >"$work/silent_port" &
     silent=$!
-    for _ in $(seq 50); do [ -s "$work/silent_port" ] && break; sleep 0.1; done
+    for _ in $(seq 300); do [ -s "$work/silent_port" ] && break; sleep 0.1; done
     [ -s "$work/silent_port" ] || { echo "The silent host did not start"; exit 1; }
 }
 
@@ -117,6 +133,6 @@ leave_by clicks
 start_silent_host
 # The start-up's probe goes to a closed port, and so ends at once: the game opens offline.
 cat >"$work/data/Brenvik/Kestrane/kestrane.json" <<JSON
-{"server": "http://127.0.0.1:$(cat "$work/silent_port")/game/", "probe": "127.0.0.1:1", "probe_timeout": 10}
+{"server": "http://127.0.0.1:$(cat "$work/silent_port")/game/", "probe": "127.0.0.1:1", "probe_timeout": 60}
 JSON
 leave_by clicks_while_probing 3

@@ -25,7 +25,7 @@ std::string picture_of(ChestKind kind, int part) {
 
 }  // namespace
 
-Chest::Chest(Scene& scene) : scene_(scene), game_(scene.game()), scope_(game_.platform.clock) {}
+Chest::Chest(Scene& scene) : game_(scene.game()), scope_(game_.platform.clock), cover_(scene) {}
 
 void Chest::open(ChestKind kind, std::function<void()> pr) {
     if (is_shown()) return;
@@ -34,7 +34,7 @@ void Chest::open(ChestKind kind, std::function<void()> pr) {
     pr_ = std::move(pr);
     game_.sounds.play_on(channel::kRewardArrival, game_.sounds.add_box_sound);
 
-    layer_ = scene_.view()->add_group();
+    layer_ = cover_.renew();
     take_input(game_, scope_, add_cover(layer_, kBlack.with_alpha(0.8)), [this] { on_tap(); });
     sparkles_ = layer_->add_group();
     key_ = layer_->add_image("c_box4.png", kKeyAtRest);

@@ -6,6 +6,7 @@
 #include "collection/catalogue/draw.h"
 #include "collection/rewards/effects.h"
 #include "shell/server/probes.h"
+#include "shell/ui/cover_layer.h"
 
 namespace kestrane {
 class Scene;
@@ -31,13 +32,14 @@ private:
     void reveal();
     void close();
 
-    Scene& scene_;
     Game& game_;
     Scope scope_;
     State state_ = State::done;
     ChestKind kind_ = ChestKind::rare;
     std::function<void()> pr_;
 
+    /// Its backdrop dims the counters too.
+    CoverLayer cover_;
     Group layer_, sparkles_;
     Casket casket_;
     Image key_, lock_;

@@ -24,12 +24,12 @@ constexpr Vec2 kCross{735, 90};
 }  // namespace
 
 OfferDialog::OfferDialog(Scene& scene)
-    : scene_(scene), game_(scene.game()), scope_(game_.platform.clock), chest_(scene) {}
+    : game_(scene.game()), scope_(game_.platform.clock), chest_(scene), cover_(scene) {}
 
 void OfferDialog::open_store(const ChestOffer& offer, std::function<void()> closed) {
-    if (layer_ || chest_.is_shown()) return;
+    if (is_shown()) return;
     closed_ = std::move(closed);
-    layer_ = scene_.view()->add_group(kScreenCentre);
+    layer_ = cover_.renew()->add_group(kScreenCentre);
     layer_->set_scale(0.5);
     scope_.tween(layer_, {.time = 500, .scale = 1, .easing = Easing::out_back});
 

@@ -13,6 +13,8 @@ public:
 
     /// `closed` is called after the purchase or the close cross.
     void open_store(const ChestOffer& offer, std::function<void()> closed = {});
+    /// The offer, or the chest that was paid for, is over the screen.
+    bool is_shown() const { return layer_ || chest_.is_shown(); }
 
 private:
     void describe(const Group& panel, const ChestOffer& offer) const;
@@ -22,10 +24,11 @@ private:
     void pay_for(const ChestOffer& offer);
     void close();
 
-    Scene& scene_;
     Game& game_;
     Scope scope_;
     Chest chest_;
+    /// Its backdrop dims the counters too.
+    CoverLayer cover_;
     Group layer_;
     std::function<void()> closed_;
     ProbeHandle probe_;

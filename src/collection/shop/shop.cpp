@@ -41,6 +41,9 @@ public:
         });
         game.Kn.start_button_init(scope(), {.back = [this] { frame_.back().press(); }});
     }
+    /// Not while an offer is open or a chest opens: the chest has been paid for, and its reward comes with its lid.
+    Reshaping reshaping() const override { return dialog_.is_shown() ? Reshaping::later : Scene::reshaping(); }
+
     /// Built anew for another shape of the window, the shelf stays where it was scrolled.
     ~Shop() override {
         if (game_.platform.scenes.carried()) gWS.selectStoreSlideX = shelf_.content_x();

@@ -21,10 +21,12 @@ constexpr std::string_view kCarriedKey = "time attack";
 
 /// What the screen had when it was built anew for another shape of the window. The clock runs on by itself.
 struct TimeAttackScreen::Carried {
-    LevelRow level;
+    /// Empty while a round's level is awaited.
+    std::optional<LevelRow> level;
     std::optional<ShownPicture> picture;
-    bool asked_this_round;
-    bool joins_next_round;
+    std::shared_ptr<AwaitedAnswer<RaceLevel>> asked_level;
+    std::shared_ptr<TopPlayers::Players> top_players;
+    bool has_shown_level, asked_this_round, joins_next_round;
 };
 
 TimeAttackScreen::TimeAttackScreen(Game& game)
@@ -34,7 +36,6 @@ TimeAttackScreen::TimeAttackScreen(Game& game)
       clock_label_(add_text(frame_.content(), "", {105, 290}, 18, kBlack, Align::left)) {
     forget_round(gWS);
     add_controls();
-    // A reply that the old screen was waiting for went with it.
     if (!take_over_carried()) ask_for_level();
     scope().each_frame([this] { follow_clock(); });
     // The clock stood still meanwhile.
@@ -44,9 +45,10 @@ TimeAttackScreen::TimeAttackScreen(Game& game)
 
 TimeAttackScreen::~TimeAttackScreen() {
     auto* carried = game_.platform.scenes.carried();
-    if (!carried || !level_) return;
-    (*carried)[std::string(kCarriedKey)] =
-        std::make_shared<Carried>(Carried{*level_, std::move(picture_), asked_this_round_, joins_next_round_});
+    if (!carried) return;
+    (*carried)[std::string(kCarriedKey)] = std::make_shared<Carried>(
+        Carried{level_, std::move(picture_), std::move(asked_level_), top_players_ ? top_players_->hand_on() : nullptr,
+                has_shown_level_, asked_this_round_, joins_next_round_});
 }
 
 void TimeAttackScreen::add_controls() {
@@ -75,14 +77,32 @@ bool TimeAttackScreen::take_over_carried() {
     Carried& carried = **before;
     asked_this_round_ = carried.asked_this_round;
     joins_next_round_ = carried.joins_next_round;
-    show_level(carried.level, carried.picture ? &*carried.picture : nullptr);
-    if (joins_next_round_) show_ready();
+    if (carried.level) {
+        show_level(*carried.level, carried.picture ? &*carried.picture : nullptr);
+        if (joins_next_round_) show_ready();
+    } else if (carried.has_shown_level) {
+        // Between rounds: the clock shows, the next round's tile is on its way.
+        loading_->visible = false;
+        has_shown_level_ = true;
+        clock_label_->text = game_.race_clock.label();
+    }
+    if (carried.top_players)
+        top_players_.emplace(
+            *this, [this] { top_players_.reset(); }, carried.top_players);
+    asked_level_ = std::move(carried.asked_level);
+    if (asked_level_) await_level();
     return true;
 }
 
 void TimeAttackScreen::ask_for_level() {
     const Request request = Request::post("scr/get_online_level.php?").resends(kRaceResends);
-    game_.server.ask(scope(), request, decode_race_level, [this](const Answer<RaceLevel>& round) {
+    asked_level_ = AwaitedAnswer<RaceLevel>::ask(game_.server, request, decode_race_level);
+    await_level();
+}
+
+void TimeAttackScreen::await_level() {
+    asked_level_->on_answer(scope(), [this](const Answer<RaceLevel>& round) {
+        const auto answered = std::move(asked_level_);
         if (!round) return log_failure(round.error());
         if (!std::exchange(gWS.timRacingStart, true)) game_.race_clock.start_race_timer(round->seconds_left);
         show_level(round->level);
@@ -111,7 +131,7 @@ void TimeAttackScreen::follow_clock() {
     clock_label_->text = game_.race_clock.label();
     const bool round_starts = gWS.timeGlob == RaceClock::kStartsAt;
     if (std::exchange(asked_this_round_, round_starts) || !round_starts) return;
-    tile_->group->remove();
+    if (tile_) tile_->group->remove();
     level_.reset();
     ask_for_level();
 }
@@ -132,6 +152,8 @@ void TimeAttackScreen::join() {
 }
 
 void TimeAttackScreen::show_ready() {
+    // A screen built anew between rounds has no tile yet.
+    if (!tile_) return;
     tile_->picture->alpha = kReadyAlpha;
     ready_->text = game_.language.get_text("ready");
 }
@@ -139,7 +161,7 @@ void TimeAttackScreen::show_ready() {
 void TimeAttackScreen::toggle_top_players() {
     if (top_players_) return top_players_.reset();
     game_.sounds.menu_yes_play();
-    top_players_.emplace(game_, view(), [this] { top_players_.reset(); });
+    top_players_.emplace(*this, [this] { top_players_.reset(); });
 }
 
 void TimeAttackScreen::stop_clock_and_leave(std::string_view scene) {

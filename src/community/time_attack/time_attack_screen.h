@@ -1,6 +1,7 @@
 // The way into the time-attack race: the round's level and clock. No menu leads here.
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "community/levels/published_level.h"
@@ -24,9 +25,11 @@ private:
     struct Carried;
 
     void add_controls();
-    /// Takes up the round of the screen that this one was built anew from; whether there was one.
+    /// Takes up the round, or the request for it, of the screen that this one was built anew from; whether there
+    /// was one.
     bool take_over_carried();
     void ask_for_level();
+    void await_level();
     void show_level(const LevelRow& level, const ShownPicture* known_picture = nullptr);
     void follow_clock();
     void join();
@@ -39,6 +42,8 @@ private:
     Text loading_, clock_label_;
     /// Empty while a round's level is awaited.
     std::optional<LevelRow> level_;
+    /// Until its reply has come.
+    std::shared_ptr<AwaitedAnswer<RaceLevel>> asked_level_;
     std::optional<LevelTile> tile_;
     std::optional<ShownPicture> picture_;
     Text ready_;

@@ -2,8 +2,8 @@
 
 #include "platform/runtime/platform.h"
 #include "race/table/leaderboard_box.h"
-#include "shell/game.h"
 #include "shell/hud.h"
+#include "shell/scene.h"
 
 namespace kestrane::community {
 namespace {
@@ -22,10 +22,13 @@ Group add_panel(Game& game, const Group& parent, std::function<void()> on_close)
 
 }  // namespace
 
-TopPlayers::TopPlayers(Game& game, const Group& parent, std::function<void()> on_close)
-    : scope_(game.platform.clock),
-      panel_(add_panel(game, parent, std::move(on_close))),
-      table_(game, panel_, kTablePlace, kTableStyle) {
+TopPlayers::TopPlayers(Scene& scene, std::function<void()> on_close, std::shared_ptr<Players> handed_on)
+    : scope_(scene.game().platform.clock),
+      cover_(scene),
+      panel_(add_panel(scene.game(), cover_.renew(), std::move(on_close))),
+      table_(scene.game(), panel_, kTablePlace, kTableStyle),
+      players_(std::move(handed_on)) {
+    Game& game = scene.game();
     for (const auto& row : table_.rows()) {
         const Vec2 at = row.nick->position - Vec2{kLevelBeforeNick, 0};
         levels_.push_back(add_text(table_.group(), "----", at, kTableStyle.text_size, kExperienceBlue, Align::right));
@@ -33,13 +36,17 @@ TopPlayers::TopPlayers(Game& game, const Group& parent, std::function<void()> on
     table_.scrambled.connect(scope_, [this, &random = game.platform.random] {
         for (const Text& level : levels_) level->text = std::to_string(random.between(1, 999));
     });
-    request_ = game.server.ask(scope_, Request::post("/get_highscores_score.php?"), decode_score_rows,
-                               [this](const Answer<ScoreRows>& players) { show(players.value_or({})); });
+    if (!players_) players_ = Players::ask(game.server, Request::post("/get_highscores_score.php?"), decode_score_rows);
+    players_->on_answer(scope_, [this](const Answer<ScoreRows>& players) { show(players.value_or({})); });
 }
 
+// Closing abandons the request, unless it was handed on.
 TopPlayers::~TopPlayers() {
-    request_.cancel();
     panel_->remove();
+}
+
+std::shared_ptr<TopPlayers::Players> TopPlayers::hand_on() {
+    return std::exchange(players_, nullptr);
 }
 
 void TopPlayers::show(const ScoreRows& players) {

@@ -17,6 +17,9 @@ class Lobby : public Scene {
 public:
     Lobby(Game& game, LevelForm form);
 
+    /// Not while the code box is open, which holds the player's edits.
+    Reshaping reshaping() const override { return code_box_ ? Reshaping::later : Scene::reshaping(); }
+
 private:
     bool of_levels() const { return !shelf_.holds_objects(); }
     const std::string& name_of(int number) const { return names_.at(number - 1); }

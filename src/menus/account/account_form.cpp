@@ -41,7 +41,8 @@ Button add_account_button(Game& game, const Group& parent, std::string_view pict
 AccountForm::AccountForm(Scene& scene, std::function<void(AccountAction)> on_submit)
     : scene_(scene),
       on_submit_(std::move(on_submit)),
-      panel_(scene.view()->add_group()),
+      cover_(scene),
+      panel_(scene.game().gWS.load_pc ? cover_.renew() : scene.view()->add_group()),
       keyboard_(scene),
       pop_up_(scene.game().gWS.load_pc) {
     panel_->alpha = 0;

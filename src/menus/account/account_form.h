@@ -6,6 +6,7 @@
 
 #include "menus/account/keyboard_overlay.h"
 #include "shell/ui/button.h"
+#include "shell/ui/cover_layer.h"
 
 namespace kestrane {
 struct KeyEvent;
@@ -57,6 +58,8 @@ private:
 
     Scene& scene_;
     std::function<void(AccountAction)> on_submit_;
+    /// The pop-up's backdrop dims the counters too.
+    CoverLayer cover_;
     Group panel_;
     KeyboardOverlay keyboard_;
     std::optional<CredentialBoxes> boxes_;

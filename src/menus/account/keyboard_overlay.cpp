@@ -13,7 +13,8 @@ constexpr double kFadeMs = 400;
 }  // namespace
 
 KeyboardOverlay::KeyboardOverlay(Scene& scene)
-    : scene_(scene), layer_(scene.view()->add_group({0, -kRaise})), keyboard_(scene.game(), layer_) {
+    : scene_(scene), cover_(scene), layer_(cover_.renew()), keyboard_(scene.game(), layer_) {
+    layer_->position.y = -kRaise;
     layer_->alpha = 0;
     add_cover(layer_, kBlack.with_alpha(0.8))->block_touches();
     defaultField_ = add_text(layer_, "", kEchoPlace, 48);

@@ -3,6 +3,7 @@
 
 #include "menus/account/credential_boxes.h"
 #include "shell/keyboard/on_screen_keyboard.h"
+#include "shell/ui/cover_layer.h"
 
 namespace kestrane {
 class Scene;
@@ -23,6 +24,8 @@ private:
     void close();
 
     Scene& scene_;
+    /// Its backdrop dims the counters too.
+    CoverLayer cover_;
     Group layer_;
     Text defaultField_;
     OnScreenKeyboard keyboard_;

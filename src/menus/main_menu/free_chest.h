@@ -24,6 +24,8 @@ public:
     FreeChest(Scene& scene, const Group& parent, Vec2 at);
 
     void set_shown(bool shown);
+    /// Its chest is open over the screen.
+    bool is_open() const { return chest_.is_shown(); }
 
 private:
     void tick();

@@ -50,6 +50,11 @@ MainMenu::MainMenu(Game& game) : Scene(game), layout_(game), content_(view()->ad
     scope().each_frame([this] { follow_account(); });
 }
 
+Reshaping MainMenu::reshaping() const {
+    const bool waiting = (chest_ && chest_->is_open()) || account_.form().is_open();
+    return waiting ? Reshaping::later : Scene::reshaping();
+}
+
 void MainMenu::add_title_and_footer() {
     content_->add_image(gWS.load_pc ? "logo.png" : "logo_plus.png", layout_.top_left(kTitlePlace), kTitleSize);
     add_text(content_, game_.language.get_text("credits"), layout_.bottom_left(kCreditsPlace) + layout_.text_offset, 12,

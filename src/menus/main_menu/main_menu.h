@@ -17,6 +17,10 @@ class MainMenu : public Scene {
 public:
     explicit MainMenu(Game& game);
 
+    /// Not while a chest opens: it has taken the hour, and its reward comes with its lid. Nor while the account form is
+    /// open, which holds what the player is typing.
+    Reshaping reshaping() const override;
+
 private:
     struct Entry {
         MenuButton look;

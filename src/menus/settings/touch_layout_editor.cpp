@@ -1,6 +1,7 @@
 #include "menus/settings/touch_layout_editor.h"
 
 #include "platform/display/stage.h"
+#include "platform/runtime/platform.h"
 #include "shell/furniture/backdrop.h"
 #include "shell/hud.h"
 #include "shell/sounds.h"
@@ -21,6 +22,17 @@ constexpr double kScaleTolerance = 1e-9;
 constexpr Box kInstructionBox = Box::around({kScreenCentre.x, 338}, {500, 400});
 constexpr double kButtonsY = 47;
 
+constexpr std::string_view kCarriedKey = "touch layout";
+
+/// The saved layout, with the pads as the player left them when the screen is built anew.
+TouchLayout opening_layout(Game& game) {
+    TouchLayout layout = TouchLayout::load(game.folders, TouchLayout::initial(game.gWS.ipad, Layout(game).origin));
+    if (const auto* moved = game.platform.scenes.carried_as<TouchLayout>(kCarriedKey)) {
+        layout = TouchLayout{moved->a, moved->b, moved->l, moved->r, layout.gamepad};
+    }
+    return layout;
+}
+
 }  // namespace
 
 double next_pad_scale(double scale) {
@@ -29,9 +41,7 @@ double next_pad_scale(double scale) {
 }
 
 TouchLayoutEditor::TouchLayoutEditor(Game& game)
-    : Scene(game),
-      settings_(SettingFile::load(game.folders)),
-      pads_(TouchLayout::load(game.folders, TouchLayout::initial(gWS.ipad, Layout(game).origin))) {
+    : Scene(game), settings_(SettingFile::load(game.folders)), pads_(opening_layout(game)) {
     gWS.gamepad = gWS.load_pc || pads_.gamepad != 0;
     if (settings_.control == kGamepadScheme) pads_.gamepad = 1;
 
@@ -48,6 +58,10 @@ TouchLayoutEditor::TouchLayoutEditor(Game& game)
                                       {kInstructionBox.centre().x, kInstructionBox.top}, 18, kBlack);
     instruction->anchor.y = 0;
     instruction->wrap_width = kInstructionBox.width();
+}
+
+TouchLayoutEditor::~TouchLayoutEditor() {
+    if (auto* carried = game_.platform.scenes.carried()) (*carried)[std::string(kCarriedKey)] = pads_;
 }
 
 void TouchLayoutEditor::add_buttons() {

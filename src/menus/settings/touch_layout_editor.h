@@ -13,6 +13,8 @@ double next_pad_scale(double scale);
 class TouchLayoutEditor : public Scene {
 public:
     explicit TouchLayoutEditor(Game& game);
+    /// Built anew for another shape of the window, the pads stay where the player has put them.
+    ~TouchLayoutEditor() override;
 
 private:
     void add_buttons();

@@ -33,6 +33,7 @@ constexpr Vec2 kNoticePlace{400, 220}, kPageLabelPlace{400, 310};
 constexpr double kArrowY = 230;
 constexpr Vec2 kArrowSize{40, 70};
 constexpr std::string_view kNoPicture = "Game/noimage.jpg";
+constexpr std::string_view kCarriedKey = "older list";
 
 bool is_key(std::string_view text) {
     return is_safe_server_name(text);
@@ -47,18 +48,52 @@ const OlderListKind kSavedList{.published = false,
 const OlderListKind kOwnList{
     .published = true, .third_label = "all levels", .third_scene = "selectlevelInet", .own_scene = "selectlevelMy"};
 
+/// What the list had when it was built anew for another shape of the window.
+struct OlderList::Carried {
+    std::vector<OlderRow> rows;
+    std::vector<Path> drawn;
+    bool page_complete;
+};
+
 OlderList::OlderList(Game& game, const OlderListKind* kind) : Scene(game), kind_(*kind) {
     add_common();
+    if (take_over_carried()) return;
     if (!kind_.published) {
         for (const community::SavedLevel& level : community::list_saved_levels(game.folders)) {
             rows_.push_back(row_of(level.file_name));
         }
+        has_rows_ = true;
         gWS.kolvoLevel = static_cast<int>(rows_.size());
         load_page();
         return;
     }
+    // A reply that the old screen was waiting for went with it.
     const Request request = Request::post("g_my.php?").param("n", gWS.nick).without_headers();
     game.server.send(scope(), request, [this](const HttpReply& reply) { take_own_levels(reply); });
+}
+
+OlderList::~OlderList() {
+    auto* carried = game_.platform.scenes.carried();
+    if (!carried || !has_rows_) return;
+    (*carried)[std::string(kCarriedKey)] =
+        std::make_shared<Carried>(Carried{std::move(rows_), std::move(drawn_), page_complete_});
+}
+
+bool OlderList::take_over_carried() {
+    const auto* before = game_.platform.scenes.carried_as<std::shared_ptr<Carried>>(kCarriedKey);
+    if (!before || !*before) return false;
+    rows_ = std::move((*before)->rows);
+    has_rows_ = true;
+    // A page still coming in comes in again.
+    if (!(*before)->page_complete) {
+        load_page();
+        return true;
+    }
+    if (!label_page()) return true;
+    notice_->visible = false;
+    for (const Path& picture : (*before)->drawn) draw_next_tile(picture, true);
+    finish_page();
+    return true;
 }
 
 void OlderList::add_common() {
@@ -123,18 +158,25 @@ void OlderList::take_own_levels(const HttpReply& reply) {
     }
     OwnLevels own = parse_own_levels(reply.body, gWS.login && gWS.nick != kNobody);
     rows_ = std::move(own.rows);
+    has_rows_ = true;
     gWS.kolvoLevel = own.count;
     load_page();
 }
 
-void OlderList::load_page() {
+bool OlderList::label_page() {
     const int count = static_cast<int>(rows_.size());
     if (count == 0) {
         notice_->text = texts().get_text("no levels");
         page_complete_ = true;
-        return;
+        return false;
     }
     page_label_->text = fmt::format("{}/{}", gWS.sdv / kTilesPerPage + 1, (count + kTilesPerPage - 1) / kTilesPerPage);
+    return true;
+}
+
+void OlderList::load_page() {
+    if (!label_page()) return;
+    const int count = static_cast<int>(rows_.size());
     for (int number = gWS.sdv + 1; number <= std::min(count, gWS.sdv + kTilesPerPage); ++number) {
         const OlderRow& row = rows_[number - 1];
         if (!kind_.published) {
@@ -155,8 +197,9 @@ void OlderList::load_page() {
     }
 }
 
-void OlderList::draw_next_tile(const Path& picture_file) {
-    const int index = tiles_drawn_++;
+void OlderList::draw_next_tile(const Path& picture_file, bool at_once) {
+    const int index = static_cast<int>(drawn_.size());
+    drawn_.push_back(picture_file);
     const int number = gWS.sdv + index + 1;
     const OlderRow& row = rows_[number - 1];
     gWS.NameLev[number] = row.name;
@@ -166,8 +209,10 @@ void OlderList::draw_next_tile(const Path& picture_file) {
     Picture shot = picture_file.empty() ? nullptr : open_picture(picture_file);
     const Image picture =
         shot ? tile->add_image(shot, {}, kPictureSize) : tile->add_image(kNoPicture, {}, kPictureSize);
-    picture->alpha = 0;
-    scope().tween(picture, {.time = kPictureFadeMs, .alpha = 1});
+    if (!at_once) {
+        picture->alpha = 0;
+        scope().tween(picture, {.time = kPictureFadeMs, .alpha = 1});
+    }
     if (gWS.theme != 0) tile->add_image(fmt::format("theme/s_{}.jpg", gWS.theme), {}, kPictureSize)->alpha = 0.4;
     add_text(tile, display_name(row.name), {0, -kPictureSize.y / 2 - 12}, 16, kBlack);
     add_text(tile, texts().get_text("by ") + row.author, {0, kPictureSize.y / 2 + 11}, 14, kWhite);
@@ -182,7 +227,7 @@ void OlderList::draw_next_tile(const Path& picture_file) {
     });
 
     const int on_page = std::min(static_cast<int>(rows_.size()) - gWS.sdv, kTilesPerPage);
-    if (tiles_drawn_ == on_page) scope().after(kPageSettleMs, [this] { finish_page(); });
+    if (!at_once && std::ssize(drawn_) == on_page) scope().after(kPageSettleMs, [this] { finish_page(); });
 }
 
 void OlderList::finish_page() {

@@ -22,15 +22,26 @@ extern const OlderListKind kSavedList, kOwnList;
 class OlderList : public Scene {
 public:
     OlderList(Game& game, const OlderListKind* kind);
+    /// Built anew for another shape of the window, the list keeps its levels and the page that it has drawn.
+    ~OlderList() override;
+    OlderList(const OlderList&) = delete;
+    OlderList& operator=(const OlderList&) = delete;
 
     bool page_complete() const { return page_complete_; }
 
 private:
+    struct Carried;
+
     void add_common();
     void add_button(std::string_view label, Vec2 at, bool waits, std::function<void()> action);
+    /// Whether the screen that this one was built anew from had its levels.
+    bool take_over_carried();
     void take_own_levels(const HttpReply& reply);
+    /// Labels the page; false when there are no levels.
+    bool label_page();
     void load_page();
-    void draw_next_tile(const Path& picture);
+    /// `at_once` for a page that stood drawn on the screen before.
+    void draw_next_tile(const Path& picture, bool at_once = false);
     void finish_page();
     void open(int number);
     void ride(int number, const Path& level_file);
@@ -42,7 +53,9 @@ private:
     Text notice_, page_label_;
     Image left_arrow_, right_arrow_;
     std::vector<OlderRow> rows_;
-    int tiles_drawn_ = 0;
+    bool has_rows_ = false;
+    /// The pictures of the page's tiles as they were drawn; an empty path for the stand-in.
+    std::vector<Path> drawn_;
     bool page_complete_ = false;
 };
 

@@ -6,6 +6,7 @@
 #include "shell/hud.h"
 #include "shell/sounds.h"
 #include "shell/store/counter_files.h"
+#include "tests/shell/ui/coins_brightness.h"
 #include "tests/support/http_stub.h"
 #include "tests/support/player/player.h"
 
@@ -64,6 +65,20 @@ TEST_F(Rewards, BoughtChestGrantsTheCardItShowsAndCannotBeLeftWhileOpening) {
     EXPECT_EQ(driver().where(), "menu");
 }
 
+TEST_F(Rewards, ANewWindowShapeWaitsForTheOfferAndTheChestBoughtFromIt) {
+    start("phone");
+    open_offer(kLegendaryTile, 2000);
+    driver().resize({1024, 768});
+    driver().wait(1000);
+    ASSERT_TRUE(player->sees("legendary chest")) << "The offer stays.";
+    driver().tap(kBuyButton);
+    driver().wait(300);
+    driver().resize({800, 480});
+    driver().wait(2500);
+    ASSERT_EQ(owned().size(), 1) << "The chest paid for opens on.";
+    EXPECT_TRUE(player->sees(owned()[0]));
+}
+
 TEST_F(Rewards, TheHintToCloseStaysBelowThePrizeOnASquareScreen) {
     start("phone", {640, 480});
     open_offer(kLegendaryTile, 2000);
@@ -80,7 +95,10 @@ TEST_F(Rewards, TheHintToCloseStaysBelowThePrizeOnASquareScreen) {
 
 TEST_F(Rewards, OfferTakesNothingWithoutTheCoinsOrTheNetworkOrWhenClosed) {
     start("phone");
+    player->run("set perexod store\nscene Store\nwait 600");
+    ASSERT_GT(test::brightest_of_the_coins(*player), 0.9) << "The coins are bright in the shop itself.";
     open_offer(kEpicTile, 499);
+    EXPECT_LT(test::brightest_of_the_coins(*player), 0.6) << "The offer's backdrop dims them with the rest.";
     driver().tap(kBuyButton);
     driver().wait(1000);
     EXPECT_TRUE(player->sees("enough coins"));

@@ -46,6 +46,21 @@ TEST(Lobby, HoldingATileOffersItsCodeAndItsDeletion) {
     EXPECT_EQ(author->where(), "selectobjectEdit");
 }
 
+TEST(Lobby, ANewWindowShapeWaitsForTheCodeBoxAndItsEdits) {
+    Author author;
+    author.start();
+    const editor::Shelf levels = author.levels();
+    write_file(levels.file("my hill"), "0\nd9.9");
+    author->scene("selectlevelEdit");
+    hold(author, {400, 162});
+    author.tap_text("code");
+    author->type("c e");
+    author->resize({1024, 768});
+    author->wait(1000);
+    author.press("okay.png");
+    EXPECT_EQ(read_file(levels.file("my_hill")), "c e0\nd9.9\n\n");
+}
+
 TEST(Lobby, HoldingTheGarageIconResetsTheLooksInTheLevelLobbyOnly) {
     Author author({.device = "phone"});
     author.start();

@@ -14,6 +14,8 @@
 #include "platform/net/transport.h"
 #include "tests/support/hostile_server.h"
 #include "tests/support/silent_host.h"
+#include "tests/support/stopwatch.h"
+#include "tests/support/wall_clock.h"
 
 namespace kestrane {
 namespace {
@@ -147,17 +149,16 @@ TEST_F(HttpTransportTest, AClosedPortFailsProbesAndRequests) {
 }
 
 TEST_F(HttpTransportTest, AProbeToASilentHostEndsUnconnectedTheMomentItIsStopped) {
-    using Clock = std::chrono::steady_clock;
     const test::SilentHost host;
     for (const auto stop_after : {std::chrono::milliseconds(0), std::chrono::milliseconds(200)}) {
         std::stop_source stop;
         auto connected =
             std::async(std::launch::async, [&] { return network.probe(host.address(), stop.get_token()); });
         EXPECT_EQ(connected.wait_for(stop_after), std::future_status::timeout) << "The host holds the probe up.";
-        const auto stopped = Clock::now();
+        const test::Stopwatch stopped;
         stop.request_stop();
         EXPECT_FALSE(connected.get());
-        EXPECT_LT(Clock::now() - stopped, std::chrono::milliseconds(50)) << "not the 3 s time-out";
+        EXPECT_LT(stopped.elapsed(), test::in_this_build(std::chrono::milliseconds(50))) << "not the 3 s time-out";
     }
 }
 

@@ -95,6 +95,32 @@ TEST_F(OlderLists, OwnLevelsComeFromTheServerAndOpenOnceTheirTextHasArrived) {
     EXPECT_EQ(read_file(drive().gWS().pathLevel), "0\n1\n0\n0\n");
 }
 
+TEST_F(OlderLists, AResizedWindowShowsTheOwnLevelsPageAtOnceWithoutAskingAgain) {
+    drive().gWS().login = true;
+    drive().gWS().nick = "ann";
+    std::string levels = "7\n";
+    for (int number = 1; number <= 7; ++number) levels += fmt::format("/Hill{}=ann=_1\n", number);
+    stub->answer("g_my.php", levels);
+    drive().scene("selectlevelMy");
+    drive().wait(1500);
+    ASSERT_TRUE(list().page_complete());
+    const auto shown = [this] {
+        std::vector<std::string> texts;
+        for (const VisibleText& text : drive().texts()) texts.push_back(text.text);
+        return std::pair{texts, player->pictures("cn.png").size()};
+    };
+    const auto before = shown();
+    ASSERT_EQ(before.second, 1U) << "the arrow to the second page";
+    const std::size_t pictures_asked = stub->paths("/lev_im/").size();
+
+    drive().resize({1024, 768});
+    drive().wait(200);
+    EXPECT_TRUE(list().page_complete()) << "Its buttons work at once.";
+    EXPECT_EQ(shown(), before);
+    EXPECT_EQ(stub->paths("g_my").size(), 1U);
+    EXPECT_EQ(stub->paths("/lev_im/").size(), pictures_asked);
+}
+
 TEST_F(OlderLists, SignedOutTheOwnListIsEmptyAndItsButtonsWorkAtOnce) {
     stub->answer("g_my.php", "4\n/Dip=ann=\n");
     drive().scene("selectlevelMy");
