@@ -183,9 +183,7 @@ Response like_level(const Call& call) {
     const std::string& name = call.name("n");
     const auto store = call.service.store();
     const Player player = call.sender(*store);
-    const auto level = store->levels.find(name);
-    if (!level) refuse_missing_level();
-    store->levels.like(level->id, player.id);
+    if (!store->levels.like(name, player.id)) refuse_missing_level();
     return done();
 }
 

@@ -71,6 +71,7 @@ std::string Call::base64_body() const {
 }
 
 Player Call::sender() const {
+    if (screened_) return *screened_;
     return sender(*service.store());
 }
 
@@ -79,6 +80,7 @@ Player Call::sender_named(std::string_view nick) const {
 }
 
 Player Call::sender(Store& store) const {
+    if (screened_) return *screened_;
     if (const auto cookie = request.cookies.find(kCookieName); cookie != request.cookies.end()) {
         if (auto player = store.players.signed_in_with(hash_token(cookie->second), now)) return *player;
     }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <optional>
 
 #include "server/api/service.h"
 #include "server/http/message.h"
@@ -12,8 +13,14 @@ inline constexpr std::string_view kCookieName = "kestrane_player";
 
 class Call {
 public:
-    Call(Service& service, const Request& request, std::string_view file_name)
-        : service(service), request(request), file_name(file_name), now(service.now()) {}
+    /// With the sender already found for the request, when its screening found one.
+    Call(Service& service, const Request& request, std::string_view file_name,
+         std::optional<Player> screened = std::nullopt)
+        : service(service),
+          request(request),
+          file_name(file_name),
+          now(service.now()),
+          screened_(std::move(screened)) {}
 
     Service& service;
     const Request& request;
@@ -39,6 +46,9 @@ public:
     /// The same through the store that the handler holds, which spares it a second wait for one.
     Player sender(Store& store) const;
     Player sender_named(Store& store, std::string_view nick) const;
+
+private:
+    std::optional<Player> screened_;
 };
 
 [[noreturn]] void refuse_value(std::string_view key);

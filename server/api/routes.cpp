@@ -1,5 +1,7 @@
 #include "server/api/routes.h"
 
+#include <utility>
+
 #include "server/api/failure_log.h"
 #include "server/api/handlers.h"
 
@@ -73,6 +75,31 @@ constexpr Route kRoutes[] = {
     {"sh/", download_ghost, Method::get},
 };
 
+/// The sender that `screen` found for the request that it saw last on this thread. A request without a body is
+/// screened and answered on one thread, one right after the other, and its handler need not ask the database
+/// again. The cookie is compared as well as the request's place, which another request may take once this one is
+/// over: a match is then the same sign-in, whose player is the same.
+struct Screened {
+    const Request* request = nullptr;
+    std::string cookie;
+    Player player;
+};
+
+thread_local Screened last_screened;
+
+const std::string* cookie_of(const Request& request) {
+    const auto found = request.cookies.find(kCookieName);
+    return found == request.cookies.end() ? nullptr : &found->second;
+}
+
+/// Taken once: the next request on the thread is screened anew.
+std::optional<Player> take_screened(const Request& request) {
+    Screened screened = std::exchange(last_screened, {});
+    const std::string* cookie = cookie_of(request);
+    if (screened.request != &request || cookie == nullptr || *cookie != screened.cookie) return std::nullopt;
+    return std::move(screened.player);
+}
+
 const Route* find_route(const Request& request, std::string_view& path) {
     if (!request.path.starts_with(kBasePath)) return nullptr;
     path = std::string_view(request.path).substr(kBasePath.size());
@@ -90,7 +117,7 @@ Response route(Service& service, const Request& request) {
     if (route == nullptr) throw Refusal(Status::not_found, "not found");
     if (route->method != request.method) throw Refusal(Status::method_not_allowed, "wrong method");
     try {
-        return route->handler(Call(service, request, path.substr(route->path.size())));
+        return route->handler(Call(service, request, path.substr(route->path.size()), take_screened(request)));
     } catch (const Refusal&) {
         throw;
     } catch (const std::exception& error) {
@@ -103,9 +130,12 @@ Response route(Service& service, const Request& request) {
 Screening screen(Service& service, const Request& head) {
     std::string_view path;
     const Route* route = find_route(head, path);
+    last_screened = {};
     if (route == nullptr || route->access == Access::anyone) return {};
     try {
-        return {.account = Call(service, head, path).sender().nick};
+        Player sender = Call(service, head, path).sender();
+        last_screened = {.request = &head, .cookie = *cookie_of(head), .player = sender};
+        return {.account = std::move(sender.nick)};
     } catch (const Refusal& refusal) {
         return {.refusal = Response{refusal.what(), refusal.status}};
     }

@@ -194,30 +194,28 @@ void LevelLists::remove(const LevelFacts& level, std::string_view name) {
 void LevelLists::like(const LevelFacts& level) {
     LevelFacts liked = level;
     ++liked.likes;
-    database_.transaction([&] {
-        // The sets sorted by likes that hold the level: the windows hold those listed after their last sweep.
-        std::vector<LevelSet> holding = {LevelSet::by_likes};
-        if (level.starter || level.likes >= kLikesToBeFeatured) holding.push_back(LevelSet::featured_by_likes);
-        std::array<Id, kWindows.size()> swept{};
-        for (Rows rows = database_.query("SELECT span, swept FROM list_windows"); rows.next();) {
-            swept.at(static_cast<size_t>(rows.integer(0))) = rows.integer(1);
-        }
-        for (size_t window = 0; window < kWindows.size(); ++window) {
-            if (level.id > swept[window]) holding.push_back(kWindows[window].set);
-        }
-        std::vector<LevelSet> entered;
-        const std::vector<LevelSet> before = sets_of(level);
-        for (const LevelSet which : sets_of(liked)) {
-            if (std::find(before.begin(), before.end(), which) == before.end()) entered.push_back(which);
-        }
-        std::vector<LevelSet> changed = holding;
-        changed.insert(changed.end(), entered.begin(), entered.end());
-        std::sort(changed.begin(), changed.end());
-        change_sets(changed, /*last=*/true, [&](LevelSet which) {
-            const bool held = std::find(holding.begin(), holding.end(), which) != holding.end();
-            return RankedSet::Change{.from = held ? std::optional(key_in(which, level)) : std::nullopt,
-                                     .to = key_in(which, liked)};
-        });
+    // The sets sorted by likes that hold the level; each window holds it while it is newer than the window's last
+    // sweep, which the change itself checks.
+    std::vector<LevelSet> holding = {LevelSet::by_likes};
+    if (level.starter || level.likes >= kLikesToBeFeatured) holding.push_back(LevelSet::featured_by_likes);
+    for (const WindowSet& window : kWindows) holding.push_back(window.set);
+    std::vector<LevelSet> entered;
+    const std::vector<LevelSet> before = sets_of(level);
+    for (const LevelSet which : sets_of(liked)) {
+        if (std::find(before.begin(), before.end(), which) == before.end()) entered.push_back(which);
+    }
+    std::vector<LevelSet> changed = holding;
+    changed.insert(changed.end(), entered.begin(), entered.end());
+    std::sort(changed.begin(), changed.end());
+    change_sets(changed, /*last=*/true, [&](LevelSet which) {
+        const bool held = std::find(holding.begin(), holding.end(), which) != holding.end();
+        const auto window = std::find_if(kWindows.begin(), kWindows.end(),
+                                         [&](const WindowSet& recent) { return recent.set == which; });
+        return RankedSet::Change{
+            .from = held ? std::optional(key_in(which, level)) : std::nullopt,
+            .to = key_in(which, liked),
+            .window = window == kWindows.end() ? std::nullopt : std::optional(static_cast<int>(window->window)),
+            .member = level.id};
     });
 }
 

@@ -116,27 +116,52 @@ void Levels::remove(const Listing& level) {
     });
 }
 
+bool Levels::like(std::string_view name, Id player) {
+    if (database_.dialect() == Dialect::sqlite) {
+        const auto level = find(name);
+        if (level) like(level->id, player);
+        return level.has_value();
+    }
+    bool found = false;
+    database_.transaction([&] {
+        // Found, liked and counted in one statement, which locks the level: another like of it waits here, and then
+        // moves the keys that this one has put in their new places. The level's facts are null when the player
+        // liked it before.
+        Rows row = database_.query(
+            "WITH level AS (SELECT id FROM levels WHERE lower(name) = lower(?1) AND name = ?1), "
+            "liked AS (INSERT INTO likes (level, player) SELECT id, ?2 FROM level ON CONFLICT DO NOTHING "
+            "RETURNING level), "
+            "counted AS (UPDATE levels SET likes = likes + 1 WHERE id IN (SELECT level FROM liked) "
+            "RETURNING id, author, likes, starter, trick) "
+            "SELECT level.id, counted.author, counted.likes, counted.starter, counted.trick "
+            "FROM level LEFT JOIN counted ON counted.id = level.id",
+            name, player);
+        found = row.next();
+        if (!found || row.is_null(1)) return;
+        LevelFacts before{.id = row.integer(0),
+                          .author = row.integer(1),
+                          .likes = static_cast<int>(row.integer(2)) - 1,
+                          .starter = row.integer(3) != 0,
+                          .trick = row.integer(4) != 0};
+        lists_.like(before);
+    });
+    return found;
+}
+
 void Levels::like(Id level, Id player) {
     database_.transaction([&] {
         // Counted first, which locks the level: another like of it waits here, and then moves the keys that this
-        // one has put in their new places. PostgreSQL adds the like and counts it in one statement.
-        std::optional<LevelFacts> before;
-        if (database_.dialect() == Dialect::postgresql) {
-            before = first_facts(
-                level, database_.query("WITH liked AS (INSERT INTO likes (level, player) VALUES (?1, ?2) ON "
-                                       "CONFLICT DO NOTHING RETURNING level) UPDATE levels SET likes = likes + 1 "
-                                       "WHERE id IN (SELECT level FROM liked) RETURNING author, likes, starter, trick",
-                                       level, player));
-        } else if (database_.run("INSERT INTO likes (level, player) VALUES (?1, ?2) ON CONFLICT DO NOTHING", level,
-                                 player) > 0) {
-            before = facts_of(
-                level, database_.query("UPDATE levels SET likes = likes + 1 WHERE id = ?1 RETURNING author, likes, "
-                                       "starter, trick",
-                                       level));
+        // one has put in their new places.
+        if (database_.run("INSERT INTO likes (level, player) VALUES (?1, ?2) ON CONFLICT DO NOTHING", level, player) ==
+            0) {
+            return;  // liked before
         }
-        if (!before) return;  // liked before
-        --before->likes;
-        lists_.like(*before);
+        LevelFacts before = facts_of(
+            level, database_.query("UPDATE levels SET likes = likes + 1 WHERE id = ?1 RETURNING author, likes, "
+                                   "starter, trick",
+                                   level));
+        --before.likes;
+        lists_.like(before);
     });
 }
 

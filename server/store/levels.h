@@ -55,8 +55,8 @@ public:
     /// Takes its files, likes and records along.
     void remove(const Listing& level);
 
-    /// Counts once for each player and level.
-    void like(Id level, Id player);
+    /// Counts once for each player and level. False, changing nothing, when no level has the exact name.
+    bool like(std::string_view name, Id player);
     /// Marks one of the player's likes of the author's levels as rewarded. False when all of them are.
     bool claim_like_reward(Id player, Id author);
     LevelFacts facts(Id level);
@@ -64,6 +64,8 @@ public:
     static LevelFacts facts_of(Id level, Rows row);
 
 private:
+    /// Of SQLite, whose writers take turns: the level found first, then liked.
+    void like(Id level, Id player);
     static std::optional<LevelFacts> first_facts(Id level, Rows row);
 
     Database& database_;

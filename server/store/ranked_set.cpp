@@ -182,19 +182,31 @@ void RankedSet::change_together(Database& database, std::span<const Change> chan
         for (const Change& change : changes) {
             RankedSet set = *change.set;
             if (change.from == change.to) continue;
+            if (change.window && !database.integer("SELECT 1 FROM list_windows WHERE span = ?1 AND swept < ?2",
+                                                   *change.window, change.member)) {
+                continue;
+            }
             change.from ? set.move(*change.from, change.to) : void(set.add(change.to));
         }
         return;
     }
     // Counts by level, set and node, the order in which the rows are locked; where two paths up a tree meet, they
-    // cancel. A key that leaves a distinct set is its level 0 row, which goes.
+    // cancel. A key that leaves a distinct set is its level 0 row, which goes. Each row carries the window that
+    // must hold its level, or -1.
+    struct Guard {
+        int window = -1;
+        std::int64_t member = 0;
+    };
     std::map<std::tuple<int, int, Key>, std::int64_t> counts;
-    std::vector<int> gone_trees;
-    std::vector<Key> gone_nodes;
+    std::map<int, Guard> guards;  // by tree
+    std::vector<int> gone_trees, gone_windows;
+    std::vector<Key> gone_nodes, gone_members;
     const Key stripe = changes.empty() ? 0 : changes.front().set->stripe();
     for (const Change& change : changes) {
         const RankedSet& set = *change.set;
         if (change.from == change.to) continue;
+        const Guard guard{change.window.value_or(-1), change.member};
+        guards[set.tree_] = guard;
         const auto count = [&](int level, Key key, std::int64_t delta) {
             const Key node = key >> (kFanBits * level), width = set.width_of(level);
             counts[{level, set.tree_, width == 1 ? node : node * width + stripe}] += delta;
@@ -203,6 +215,8 @@ void RankedSet::change_together(Database& database, std::span<const Change> chan
             if (change.from && level == 0 && set.distinct_) {
                 gone_trees.push_back(set.tree_);
                 gone_nodes.push_back(*change.from);
+                gone_windows.push_back(guard.window);
+                gone_members.push_back(guard.member);
             } else if (change.from && level == 0) {
                 set.leave_shared(*change.from);
             } else if (change.from) {
@@ -211,8 +225,8 @@ void RankedSet::change_together(Database& database, std::span<const Change> chan
             count(level, change.to, 1);
         }
     }
-    std::vector<int> trees, levels;
-    std::vector<Key> nodes;
+    std::vector<int> trees, levels, windows;
+    std::vector<Key> nodes, members;
     std::vector<std::int64_t> deltas;
     for (const auto& [place, delta] : counts) {
         if (delta == 0) continue;
@@ -220,17 +234,24 @@ void RankedSet::change_together(Database& database, std::span<const Change> chan
         trees.push_back(std::get<1>(place));
         nodes.push_back(std::get<2>(place));
         deltas.push_back(delta);
+        const Guard& guard = guards[std::get<1>(place)];
+        windows.push_back(guard.window);
+        members.push_back(guard.member);
     }
     if (levels.empty() && gone_trees.empty()) return;
     if (last) database.commit_with_next();
     database.run(
-        "WITH gone AS (DELETE FROM ranked_nodes USING unnest(CAST(?1 AS INTEGER[]), CAST(?2 AS BIGINT[])) "
-        "AS g(tree, node) WHERE ranked_nodes.tree = g.tree AND ranked_nodes.level = 0 AND ranked_nodes.node = g.node) "
+        "WITH gone AS (DELETE FROM ranked_nodes USING unnest(CAST(?1 AS INTEGER[]), CAST(?2 AS BIGINT[]), "
+        "CAST(?7 AS INTEGER[]), CAST(?8 AS BIGINT[])) AS g(tree, node, span, member) "
+        "WHERE ranked_nodes.tree = g.tree AND ranked_nodes.level = 0 AND ranked_nodes.node = g.node AND (g.span < 0 "
+        "OR EXISTS (SELECT 1 FROM list_windows w WHERE w.span = g.span AND w.swept < g.member))) "
         "INSERT INTO ranked_nodes (tree, level, node, n) SELECT tree, level, node, n FROM unnest(CAST(?3 AS "
-        "INTEGER[]), CAST(?4 AS INTEGER[]), CAST(?5 AS BIGINT[]), CAST(?6 AS BIGINT[])) AS c(tree, level, node, n) "
+        "INTEGER[]), CAST(?4 AS INTEGER[]), CAST(?5 AS BIGINT[]), CAST(?6 AS BIGINT[]), CAST(?9 AS INTEGER[]), "
+        "CAST(?10 AS BIGINT[])) AS c(tree, level, node, n, span, member) WHERE c.span < 0 OR EXISTS (SELECT 1 FROM "
+        "list_windows w WHERE w.span = c.span AND w.swept < c.member) "
         "ORDER BY level, tree, node ON CONFLICT (tree, level, node) DO UPDATE SET n = ranked_nodes.n + excluded.n",
         array_of(gone_trees), array_of(gone_nodes), array_of(trees), array_of(levels), array_of(nodes),
-        array_of(deltas));
+        array_of(deltas), array_of(gone_windows), array_of(gone_members), array_of(windows), array_of(members));
 }
 
 void RankedSet::leave_shared(Key key) const {

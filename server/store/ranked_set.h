@@ -23,6 +23,11 @@ public:
         const RankedSet* set = nullptr;
         std::optional<Key> from;
         Key to;
+        /// Of a list window's set: the change is made only while the window still holds the level `member`, which
+        /// its sweep mark tells as the change is made, so that a sweep that ends meanwhile is seen without a read
+        /// of its own.
+        std::optional<int> window;
+        std::int64_t member = 0;
     };
 
     /// Keys are 0 to 2^bits - 1. A set of distinct keys holds each once.

@@ -165,6 +165,19 @@ PRAGMA user_version = 4;
 )";
 constexpr Sql kPostgresqlFourthTables = "INSERT INTO schema_version VALUES (4)";
 
+/// Version 5: in PostgreSQL no index holds a level's likes, so that a like, which changes the level's row alone,
+/// writes it anew in its page and touches none of its indexes; and the pages of levels keep room for it. A list of an
+/// author's levels sorted by likes then reads them all, which are few beside the likes that they get.
+constexpr Sql kSqliteFifthTables = R"(
+INSERT INTO schema_version VALUES (5);
+PRAGMA user_version = 5;
+)";
+constexpr Sql kPostgresqlFifthTables = R"(
+INSERT INTO schema_version VALUES (5);
+DROP INDEX IF EXISTS levels_by_author_likes;
+ALTER TABLE levels SET (fillfactor = 80);
+)";
+
 int stored_version(Database& database) {
     if (database.dialect() == Dialect::sqlite) {
         return static_cast<int>(database.integer("PRAGMA user_version").value_or(0));
@@ -188,13 +201,16 @@ void prepare_schema(Database& database, std::string_view name, UnixTime now) {
         if (database.dialect() == Dialect::postgresql) {
             if (version == 0) database.run_script(kPostgresqlTables);
             if (version <= 2) database.run_script(kPostgresqlThirdTables);
-            database.run_script(kPostgresqlFourthTables);
+            if (version <= 3) database.run_script(kPostgresqlFourthTables);
+            database.run_script(kPostgresqlFifthTables);
         } else {
             if (version == 0) database.run_script(kSqliteFirstTables);
             if (version <= 1) database.run_script(kSqliteSecondTables);
             if (version <= 2) database.run_script(kSqliteThirdTables);
-            database.run_script(kSqliteFourthTables);
+            if (version <= 3) database.run_script(kSqliteFourthTables);
+            database.run_script(kSqliteFifthTables);
         }
+        if (version >= 4) return;  // the lists and ranks are laid out as this version keeps them
         LevelLists(database).rebuild(now);
         Records(database).rebuild();
     });

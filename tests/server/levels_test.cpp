@@ -126,6 +126,7 @@ TEST(ServerLists, FilterSortAndPage) {
         {"_month", kMostLiked, "3: Big_Hill Lake BigxHILL10"},
         {"_anytime", "c=likes&n=DESC&s=1&l=30", "5: Lake BigxHILL10 Start01 Start02"},
         {"_find_user", "f=ann&" + kNewest, "2: BigxHILL10 Big_Hill"},
+        {"_find_user", "f=ann&" + kMostLiked, "2: Big_Hill BigxHILL10"},
         {"_find_user", "f=empty&" + kNewest, "0:"},
         {"_find", "f=hiLL&" + kNewest, "2: BigxHILL10 Big_Hill"},
         {"_find", "f=bigx&" + kNewest, "1: BigxHILL10"},

@@ -178,8 +178,12 @@ TEST_F(TwoServers, KeepEveryRankExactUnderWritesFromBoth) {
             EXPECT_THAT(visitor.post("/scr/get_table.php?l=Off-Road&n=" + rider + "&b=game_rec&s=ASC").body,
                         testing::HasSubstr(fmt::format(R"(["{}",{},{},{},"0"])", rider, time, rank, kRiders)));
         }
-        EXPECT_THAT(visitor.post("scr/get_lev_data_anytime.php?t=levels&c=likes&n=DESC&s=0&l=3").body,
-                    testing::HasSubstr(R"(["Likeda","ann",1,8],["Likedb","ann",1,4],["Likedc","ann",1,3])"));
+        // The new levels are in every window too, whose sets a like changes only while they hold the level.
+        for (const char* list : {"anytime", "today", "week", "month"}) {
+            EXPECT_THAT(visitor.post(fmt::format("scr/get_lev_data_{}.php?t=levels&c=likes&n=DESC&s=0&l=3", list)).body,
+                        testing::HasSubstr(R"(["Likeda","ann",1,8],["Likedb","ann",1,4],["Likedc","ann",1,3])"))
+                << list;
+        }
     }
 }
 
