@@ -138,14 +138,22 @@ TEST_F(TwoServers, KeepEveryRankExactUnderWritesFromBoth) {
     // Level k is liked by the riders whose number k + 1 divides: 8, 4 and 3 likes.
     const auto likes = [](int rider, size_t level) { return rider % static_cast<int>(level + 1) == 0; };
     std::vector<TestClient> riders;
-    for (int rider = 0; rider < kRiders; ++rider) {
-        riders.emplace_back(rider % 2 == 0 ? first.address() : second.address()).sign_up(nick(rider));
-    }
+    for (int rider = 0; rider < kRiders; ++rider)
+        riders.emplace_back(rider % 2 == 0 ? first.address() : second.address());
     std::atomic<int> failed = 0;
     {
         std::vector<std::jthread> threads;
         for (int rider = 0; rider < kRiders; ++rider) {
             threads.emplace_back([&, rider] {
+                // Each signs up just before its writes, so that no connection waits idle for the others' sign-ups:
+                // the server cuts one left idle past its header time, and a write sent on it as it closes is lost
+                // with it, which is no matter of ranks.
+                try {
+                    riders[rider].sign_up(nick(rider));
+                } catch (const std::exception&) {
+                    ++failed;
+                    return;
+                }
                 for (int round = 0; round < kRounds; ++round) {
                     const std::string path = fmt::format("/scr/add_time.php?l=Off-Road&n={}&t={}&b=game_rec",
                                                          nick(rider), time_of(rider, round));
