@@ -7,6 +7,7 @@
 #include <atomic>
 #include <csignal>
 #include <map>
+#include <mutex>
 #include <thread>
 
 #include "level_file/level_file.h"
@@ -138,35 +139,31 @@ TEST_F(TwoServers, KeepEveryRankExactUnderWritesFromBoth) {
     // Level k is liked by the riders whose number k + 1 divides: 8, 4 and 3 likes.
     const auto likes = [](int rider, size_t level) { return rider % static_cast<int>(level + 1) == 0; };
     std::vector<TestClient> riders;
-    for (int rider = 0; rider < kRiders; ++rider)
-        riders.emplace_back(rider % 2 == 0 ? first.address() : second.address());
-    std::atomic<int> failed = 0;
+    for (int rider = 0; rider < kRiders; ++rider) {
+        riders.emplace_back(rider % 2 == 0 ? first.address() : second.address()).sign_up(nick(rider));
+    }
+    std::mutex failures_mutex;
+    std::vector<std::string> failures;
+    const auto post = [&](int rider, const std::string& path) {
+        const HttpReply reply = riders[rider].post(path);
+        if (reply.ok()) return;
+        const std::lock_guard lock(failures_mutex);
+        failures.push_back(fmt::format("{}: {} {} {}", path, reply.status, reply.error, reply.body));
+    };
     {
         std::vector<std::jthread> threads;
         for (int rider = 0; rider < kRiders; ++rider) {
             threads.emplace_back([&, rider] {
-                // Each signs up just before its writes, so that no connection waits idle for the others' sign-ups:
-                // the server cuts one left idle past its header time, and a write sent on it as it closes is lost
-                // with it, which is no matter of ranks.
-                try {
-                    riders[rider].sign_up(nick(rider));
-                } catch (const std::exception&) {
-                    ++failed;
-                    return;
-                }
                 for (int round = 0; round < kRounds; ++round) {
-                    const std::string path = fmt::format("/scr/add_time.php?l=Off-Road&n={}&t={}&b=game_rec",
-                                                         nick(rider), time_of(rider, round));
-                    failed += !riders[rider].post(path).ok();
+                    post(rider, fmt::format("/scr/add_time.php?l=Off-Road&n={}&t={}&b=game_rec", nick(rider),
+                                            time_of(rider, round)));
                     const auto level = static_cast<size_t>(round);
-                    if (level < liked.size() && likes(rider, level)) {
-                        failed += !riders[rider].post("scr/add_likes.php?n=" + liked[level]).ok();
-                    }
+                    if (level < liked.size() && likes(rider, level)) post(rider, "scr/add_likes.php?n=" + liked[level]);
                 }
             });
         }
     }
-    ASSERT_EQ(failed, 0);
+    ASSERT_THAT(failures, testing::IsEmpty());
 
     std::vector<std::pair<double, std::string>> best;
     for (int rider = 0; rider < kRiders; ++rider) {
