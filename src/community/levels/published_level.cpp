@@ -13,6 +13,14 @@ std::string stored_name(std::string name) {
     return name;
 }
 
+/// Notes the level's likes for the ride and makes its record; the name that its text is stored under.
+std::string prepare_for_ride(Game& game, const LevelRow& level) {
+    const std::string key = level.key().value();
+    game.gWS.rate = level.likes;
+    LevelRecord::create_if_missing(game.folders, key);
+    return stored_name(key);
+}
+
 void show_picture_later(Game& game, Lifetime owner, const LevelTile& tile, const std::string& encoded,
                         std::function<void(ShownPicture)> on_shown) {
     PictureHandler on_decoded;
@@ -50,10 +58,14 @@ void show_published_level(Game& game, Lifetime owner, const LevelTile& tile, con
 }
 
 void fetch_level_text(Game& game, Lifetime owner, const LevelRow& level, AnswerHandler<std::string> on_answer) {
-    const std::string key = level.key().value();
-    game.gWS.rate = level.likes;
-    LevelRecord::create_if_missing(game.folders, key);
-    game.server.level_text(std::move(owner), stored_name(key), Freshness::fresh, std::move(on_answer));
+    game.server.level_text(std::move(owner), prepare_for_ride(game, level), Freshness::fresh, std::move(on_answer));
+}
+
+std::shared_ptr<AwaitedAnswer<std::string>> await_level_text(Game& game, const LevelRow& level) {
+    const std::string name = prepare_for_ride(game, level);
+    return AwaitedAnswer<std::string>::start([&](Lifetime owner, AnswerHandler<std::string> on_answer) {
+        return game.server.level_text(std::move(owner), name, Freshness::fresh, std::move(on_answer));
+    });
 }
 
 }  // namespace kestrane::community
