@@ -21,7 +21,7 @@ std::string prepare_for_ride(Game& game, const LevelRow& level) {
     return stored_name(key);
 }
 
-void show_picture_later(Game& game, Lifetime owner, const LevelTile& tile, const std::string& encoded,
+void show_picture_later(Game& game, Lifetime owner, const LevelTile& tile, const EncodedPicture& encoded,
                         std::function<void(ShownPicture)> on_shown) {
     PictureHandler on_decoded;
     if (on_shown) {
@@ -50,9 +50,9 @@ void show_published_level(Game& game, Lifetime owner, const LevelTile& tile, con
     // there, and one bad picture is no reason to close the others.
     // Kept in memory rather than saved: a screenful of pictures that come in one frame would otherwise wait for
     // the disk there.
-    const auto on_picture = [&game, owner, tile,
-                             on_shown = std::move(picture.on_shown)](const Answer<std::string>& bytes) {
-        if (tile.group && bytes) show_picture_later(game, owner, tile, *bytes, on_shown);
+    const auto on_picture = [&game, owner, tile, on_shown = std::move(picture.on_shown)](Answer<std::string> bytes) {
+        if (!tile.group || !bytes) return;
+        show_picture_later(game, owner, tile, std::make_shared<const std::string>(std::move(*bytes)), on_shown);
     };
     game.server.level_picture(std::move(owner), name, Freshness::fresh, on_picture);
 }

@@ -18,7 +18,7 @@ inline constexpr int kLastKnownVehicle = 9;
 
 /// A tile's picture as it came from the server, and as the tile shows it.
 struct ShownPicture {
-    std::string encoded;
+    EncodedPicture encoded;
     Picture picture;
 };
 
