@@ -30,6 +30,7 @@ public:
     /// drawn. The handler hears of it at a later frame's `poll`, with null for bytes that are no picture, or one
     /// larger than any picture may be; not at all once `owner` has ended.
     void open(Lifetime owner, EncodedPicture encoded, PixelSize most, PictureHandler on_picture);
+    /// For bytes that nobody else keeps.
     void open(Lifetime owner, std::string encoded, PixelSize most, PictureHandler on_picture) {
         open(std::move(owner), std::make_shared<const std::string>(std::move(encoded)), most, std::move(on_picture));
     }
