@@ -62,7 +62,7 @@ void AddressCap::started(const void* connection, const sockaddr* address, int so
 
 void AddressCap::requested(const void* connection) {
     const std::lock_guard lock(mutex_);
-    if (const auto found = open_.find(connection); found != open_.end()) found->second.requesting = true;
+    if (const auto found = open_.find(connection); found != open_.end()) found->second.waiting = false;
 }
 
 void AddressCap::answered(const void* connection) {
@@ -70,7 +70,7 @@ void AddressCap::answered(const void* connection) {
     const auto found = open_.find(connection);
     if (found == open_.end()) return;
     Open& open = found->second;
-    open.requesting = false;
+    open.waiting = true;
     open.waiting_since = Clock::now();
     open.received = received_by(open.socket).value_or(0);
 }
@@ -99,8 +99,8 @@ void AddressCap::forget_admission(std::thread::id thread) {
 /// Nothing of a request has arrived since the last answer: neither read by its event loop nor waiting to be.
 bool AddressCap::is_idle(const Open& open) const {
     int unread = 0;
-    return !open.requesting && received_by(open.socket) == open.received &&
-           ioctl(open.socket, FIONREAD, &unread) == 0 && unread == 0;
+    return open.waiting && received_by(open.socket) == open.received && ioctl(open.socket, FIONREAD, &unread) == 0 &&
+           unread == 0;
 }
 
 /// Closes the share's connection that has waited longest with nothing received since its last answer, if there is

@@ -17,8 +17,9 @@ namespace kestrane::backend {
 /// A client may open a new connection while it keeps others idle: libcurl, and so the game, opens one for each POST
 /// and keeps a few of those it has used. Refused at its address's share, the new connection would be closed with its
 /// request unanswered. So the address's connection that has waited longest since its last answer, with nothing
-/// received since, is closed instead, which HTTP allows a server to do with an idle connection. Only when each of the
-/// address's connections has a request under way is the new one refused.
+/// received since, is closed instead, which HTTP allows a server to do with an idle connection. One that has had no
+/// answer yet is about to bring its first request, and stays. Only when none of the address's connections is idle is
+/// the new one refused.
 class AddressCap {
 public:
     explicit AddressCap(unsigned per_address) : per_address_(per_address) {}
@@ -39,10 +40,10 @@ private:
     struct Open {
         std::string address;
         int socket = -1;
-        Clock::time_point waiting_since = Clock::now();
+        bool waiting = false;  ///< since an answer, for the next request
+        Clock::time_point waiting_since;
         /// Of the socket, when it began to wait; anything beyond is a request under way.
         uint64_t received = 0;
-        bool requesting = false;
         bool leaving = false;  ///< closed to make way, and no longer counted
     };
 

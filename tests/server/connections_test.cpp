@@ -74,10 +74,10 @@ TEST(ServerConnections, APlayerIsServedBesideFiveThousandTricklingConnections) {
 
 /// The game's HTTP layer opens a new connection for each POST and keeps a few of those it has used, idle, as
 /// libcurl does; so a busy player soon holds its address's share. An idle one then makes way for the new one, whose
-/// request would otherwise be lost, and a connection in the middle of a request never does.
+/// request would otherwise be lost; one in the middle of a request, or yet to send its first, never does.
 TEST(ServerConnections, AnIdleConnectionMakesWayForANewOneFromItsAddress) {
     TestServer server({.connections_per_address = 3});
-    RawClient begun("127.0.0.1", server.port());
+    RawClient begun("127.0.0.1", server.port()), unused("127.0.0.1", server.port());
     begun.send("POST /game/scr/get_died.php HTTP/1.1\r\nHost: x\r\n");
     TestClient player = server.visitor();
     for (int request = 0; request < 8; ++request) {
@@ -87,6 +87,8 @@ TEST(ServerConnections, AnIdleConnectionMakesWayForANewOneFromItsAddress) {
 
     begun.send("Connection: close\r\nContent-Length: 0\r\n\r\n");
     EXPECT_TRUE(begun.receive(2s).starts_with("HTTP/1.1 200"));
+    unused.send("POST /game/scr/get_died.php HTTP/1.1\r\nHost: x\r\nConnection: close\r\nContent-Length: 0\r\n\r\n");
+    EXPECT_TRUE(unused.receive(2s).starts_with("HTTP/1.1 200"));
 }
 
 constexpr size_t kAlmostLargestBody = (3 << 20) - 1;
