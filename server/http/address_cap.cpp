@@ -62,7 +62,10 @@ void AddressCap::started(const void* connection, const sockaddr* address, int so
 
 void AddressCap::requested(const void* connection) {
     const std::lock_guard lock(mutex_);
-    if (const auto found = open_.find(connection); found != open_.end()) found->second.waiting = false;
+    const auto found = open_.find(connection);
+    if (found == open_.end()) return;
+    found->second.waiting = false;
+    found->second.since = Clock::now();
 }
 
 void AddressCap::answered(const void* connection) {
@@ -70,8 +73,15 @@ void AddressCap::answered(const void* connection) {
     const auto found = open_.find(connection);
     if (found == open_.end()) return;
     Open& open = found->second;
+    if (open.after_answer) {
+        shutdown(open.socket, SHUT_RDWR);
+        shares_[open.address].closing_after_answer = nullptr;
+        drop_if_empty(open.address);
+        open.after_answer = false;
+        return;
+    }
     open.waiting = true;
-    open.waiting_since = Clock::now();
+    open.since = Clock::now();
     open.received = received_by(open.socket).value_or(0);
 }
 
@@ -81,9 +91,9 @@ void AddressCap::closed(const void* connection) {
     if (found == open_.end()) return;
     const Open open = found->second;
     open_.erase(found);
-    if (open.leaving) return;
-    std::vector<const void*>& connections = shares_[open.address].connections;
-    std::erase(connections, connection);
+    Share& share = shares_[open.address];
+    if (open.after_answer) share.closing_after_answer = nullptr;
+    if (!open.leaving) std::erase(share.connections, connection);
     drop_if_empty(open.address);
 }
 
@@ -103,27 +113,45 @@ bool AddressCap::is_idle(const Open& open) const {
            unread == 0;
 }
 
-/// Closes the share's connection that has waited longest with nothing received since its last answer, if there is
-/// one; its event loop then ends it as it would any connection that the client closed.
+/// Closes the share's idle connection that has waited longest, whose event loop then ends it as it would any that
+/// the client closed; or else sets the one whose request began first to be closed after its answer.
 bool AddressCap::make_way(Share& share) {
-    const void* longest = nullptr;
-    for (const void* connection : share.connections) {
-        if (longest != nullptr && open_.at(connection).waiting_since >= open_.at(longest).waiting_since) continue;
-        if (is_idle(open_.at(connection))) longest = connection;
+    if (const void* idle = longest(share, true)) {
+        shutdown(open_.at(idle).socket, SHUT_RDWR);
+        leave(share, idle);
+        return true;
     }
-    if (longest == nullptr) return false;
-    Open& open = open_.at(longest);
-    open.leaving = true;
-    shutdown(open.socket, SHUT_RDWR);
-    std::erase(share.connections, longest);
+    if (share.closing_after_answer != nullptr) return false;
+    const void* busy = longest(share, false);
+    if (busy == nullptr) return false;
+    open_.at(busy).after_answer = true;
+    share.closing_after_answer = busy;
+    leave(share, busy);
     return true;
+}
+
+/// Of the share's idle connections, or of its busy ones, the one that has been so longest.
+const void* AddressCap::longest(const Share& share, bool idle) const {
+    const void* found = nullptr;
+    for (const void* connection : share.connections) {
+        const Open& open = open_.at(connection);
+        if (found != nullptr && open.since >= open_.at(found).since) continue;
+        if (is_idle(open) == idle) found = connection;
+    }
+    return found;
+}
+
+void AddressCap::leave(Share& share, const void* connection) {
+    open_.at(connection).leaving = true;
+    std::erase(share.connections, connection);
 }
 
 void AddressCap::drop_if_empty(const std::string& address) {
     const auto found = shares_.find(address);
-    if (found != shares_.end() && found->second.connections.empty() && found->second.admitting == 0) {
+    if (found == shares_.end()) return;
+    const Share& share = found->second;
+    if (share.connections.empty() && share.admitting == 0 && share.closing_after_answer == nullptr)
         shares_.erase(found);
-    }
 }
 
 }  // namespace kestrane::backend

@@ -18,8 +18,12 @@ namespace kestrane::backend {
 /// and keeps a few of those it has used. Refused at its address's share, the new connection would be closed with its
 /// request unanswered. So the address's connection that has waited longest since its last answer, with nothing
 /// received since, is closed instead, which HTTP allows a server to do with an idle connection. One that has had no
-/// answer yet is about to bring its first request, and stays. Only when none of the address's connections is idle is
-/// the new one refused.
+/// answer yet is about to bring its first request, and stays.
+///
+/// When none is idle, as when the client opens the next connection in the moment between an answer's last byte and
+/// its event loop's noting that the answer has gone, the connection whose request began first is closed once its
+/// answer has gone, and no longer counts. One such connection at a time for each address: beyond it, the new one is
+/// refused, so that an address holds at most one connection more than its share.
 class AddressCap {
 public:
     explicit AddressCap(unsigned per_address) : per_address_(per_address) {}
@@ -40,21 +44,25 @@ private:
     struct Open {
         std::string address;
         int socket = -1;
-        bool waiting = false;  ///< since an answer, for the next request
-        Clock::time_point waiting_since;
+        bool waiting = false;                    ///< since an answer, for the next request
+        Clock::time_point since = Clock::now();  ///< of its last answer, or of its request while one is under way
         /// Of the socket, when it began to wait; anything beyond is a request under way.
         uint64_t received = 0;
-        bool leaving = false;  ///< closed to make way, and no longer counted
+        bool leaving = false;       ///< closed to make way, or to be closed after its answer, and no longer counted
+        bool after_answer = false;  ///< to be closed once its answer has gone
     };
 
     struct Share {
         std::vector<const void*> connections;  ///< counted, in the order they opened
         unsigned admitting = 0;                ///< admitted and not yet started
+        const void* closing_after_answer = nullptr;
     };
 
     void forget_admission(std::thread::id thread);
     bool is_idle(const Open& open) const;
     bool make_way(Share& share);
+    const void* longest(const Share& share, bool idle) const;
+    void leave(Share& share, const void* connection);
     void drop_if_empty(const std::string& address);
 
     const unsigned per_address_;

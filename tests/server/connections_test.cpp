@@ -73,8 +73,9 @@ TEST(ServerConnections, APlayerIsServedBesideFiveThousandTricklingConnections) {
 }
 
 /// The game's HTTP layer opens a new connection for each POST and keeps a few of those it has used, idle, as
-/// libcurl does; so a busy player soon holds its address's share. An idle one then makes way for the new one, whose
-/// request would otherwise be lost; one in the middle of a request, or yet to send its first, never does.
+/// libcurl does; so a busy player soon holds its address's share. One of them then makes way for the new one, whose
+/// request would otherwise be lost, with one slot of the share to take turns in; a connection in the middle of a
+/// request, or yet to send its first, is never closed before its answer.
 TEST(ServerConnections, AnIdleConnectionMakesWayForANewOneFromItsAddress) {
     TestServer server({.connections_per_address = 3});
     RawClient begun("127.0.0.1", server.port()), unused("127.0.0.1", server.port());
