@@ -15,6 +15,7 @@
 #include <mutex>
 #include <vector>
 
+#include "server/http/address_cap.h"
 #include "server/http/answer_times.h"
 #include "server/http/arrival_watch.h"
 #include "server/http/body_budget.h"
@@ -58,7 +59,7 @@ struct Incoming {
 
 }  // namespace
 
-/// What the callbacks share: the handlers, the workers, and the watch on arriving requests.
+/// What the callbacks share: the handlers, the workers, and the watches on connections and arriving requests.
 struct HttpServer::Context {
     using Stage = ArrivalWatch::Stage;
 
@@ -66,6 +67,7 @@ struct HttpServer::Context {
         : handler(std::move(handler)),
           screen(std::move(screen)),
           budget(options.body_mib_in_flight * kMebibyte, options.body_mib_per_account * kMebibyte),
+          cap(options.connections_per_address),
           watch(options) {}
 
     /// Suspends the connection and runs the job on a worker, which resumes it; false once the server is stopping.
@@ -105,6 +107,7 @@ struct HttpServer::Context {
     Handler handler;
     Screen screen;
     BodyBudget budget;
+    AddressCap cap;
     ArrivalWatch watch;
     AnswerTimes times;  ///< of requests without a body
     std::mutex mutex;
@@ -229,6 +232,7 @@ MHD_Result send_unavailable(MHD_Connection* connection) {
 
 /// A request with a body is screened before the body is read; one without is screened and answered in one go.
 MHD_Result on_head(Context& context, MHD_Connection* connection, const char* path, const char* method, void** state) {
+    context.cap.requested(connection);
     if (!has_clear_framing(connection)) return send(connection, {"unclear body length", Status::bad_request});
     const size_t announced = announced_body(connection);
     if (announced > kLargestBody) return send_too_large(connection);
@@ -312,15 +316,23 @@ void on_request_over(void* shared, MHD_Connection* connection, void** state, MHD
     delete incoming;
     *state = nullptr;
     context.watch.enter(connection, Context::Stage::head);  // the next request's time begins
+    context.cap.answered(connection);
+}
+
+MHD_Result on_arrival(void* shared, const sockaddr* address, socklen_t) {
+    return static_cast<Context*>(shared)->cap.admit(address) ? MHD_YES : MHD_NO;
 }
 
 void on_connection(void* shared, MHD_Connection* connection, void**, MHD_ConnectionNotificationCode code) {
     auto& context = *static_cast<Context*>(shared);
     if (code == MHD_CONNECTION_NOTIFY_STARTED) {
-        context.watch.started(connection,
-                              MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd);
+        const int socket = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
+        context.cap.started(
+            connection, MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr, socket);
+        context.watch.started(connection, socket);
     } else {
         context.watch.closed(connection);
+        context.cap.closed(connection);
     }
 }
 
@@ -352,7 +364,6 @@ HttpServer::HttpServer(ListenOptions options, Handler handler, Screen screen)
         {MHD_OPTION_SOCK_ADDR, 0, address->ai_addr},
         {MHD_OPTION_THREAD_POOL_SIZE, kEventLoops},
         {MHD_OPTION_CONNECTION_LIMIT, connection_limit_},
-        {MHD_OPTION_PER_IP_CONNECTION_LIMIT, options_.connections_per_address},
         {MHD_OPTION_CONNECTION_TIMEOUT, kIdleSeconds},
         {MHD_OPTION_NOTIFY_COMPLETED, reinterpret_cast<intptr_t>(&on_request_over), context_.get()},
         {MHD_OPTION_NOTIFY_CONNECTION, reinterpret_cast<intptr_t>(&on_connection), context_.get()}};
@@ -364,8 +375,8 @@ HttpServer::HttpServer(ListenOptions options, Handler handler, Screen screen)
     items.push_back({MHD_OPTION_END});
 
     errno = 0;
-    daemon_ = MHD_start_daemon(flags, 0, nullptr, nullptr, on_request, context_.get(), MHD_OPTION_ARRAY, items.data(),
-                               MHD_OPTION_END);
+    daemon_ = MHD_start_daemon(flags, 0, on_arrival, context_.get(), on_request, context_.get(), MHD_OPTION_ARRAY,
+                               items.data(), MHD_OPTION_END);
     if (daemon_ == nullptr) {
         const bool socket_failed = errno == EADDRINUSE || errno == EADDRNOTAVAIL || errno == EACCES;
         const char* reason = options_.uses_tls() && !socket_failed ? "bad certificate or key" : std::strerror(errno);

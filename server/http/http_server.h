@@ -16,7 +16,8 @@ struct ListenOptions {
     std::string host = "127.0.0.1";
     int port = 8157;               ///< 0 for any free one
     std::string certificate, key;  ///< PEM texts; both empty for plain HTTP
-    /// Open at once from one address; more are refused until some close.
+    /// Open at once from one address; past it, one of them makes room for a new one when it can (`AddressCap`), or
+    /// the new one is refused.
     unsigned connections_per_address = 32;
     /// For the header and body of one request to arrive; the connection is closed after that.
     unsigned request_seconds = 60;

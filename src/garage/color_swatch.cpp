@@ -12,11 +12,13 @@ constexpr Vec2 kCentre{680, 200};
 constexpr double kPollMs = 50;
 /// A touch screen's large picker opens under the square, at the right edge: beside it, it would hide the rider.
 constexpr Box kUnderSquare = Box::around({2 * kContentSize.x, 238}, {});
+constexpr std::string_view kCarriedKey = "garage picker";
 
 }  // namespace
 
 ColorSwatch::ColorSwatch(Scene& scene, const Group& parent, std::function<void(Color)> on_color)
-    : group_(parent->add_group({kCentre.x - Layout(scene.game()).origin.x, kCentre.y})),
+    : game_(scene.game()),
+      group_(parent->add_group({kCentre.x - Layout(scene.game()).origin.x, kCentre.y})),
       picker_(scene.game(), scene.view()),
       on_color_(std::move(on_color)) {
     if (!scene.game().gWS.load_pc) picker_place_ = kUnderSquare;
@@ -30,6 +32,15 @@ ColorSwatch::ColorSwatch(Scene& scene, const Group& parent, std::function<void(C
     scene.game().platform.input.touch.connect(scene.scope(), [this](const TouchEvent& touch) {
         if (touch.phase == TouchPhase::ended) close_picker();
     });
+}
+
+ColorSwatch::~ColorSwatch() {
+    auto* carried = game_.platform.scenes.carried();
+    if (carried && picker_.is_open()) (*carried)[std::string(kCarriedKey)] = true;
+}
+
+void ColorSwatch::reopen_picker_if_carried() {
+    if (game_.platform.scenes.carried_as<bool>(kCarriedKey) && !picker_.is_open()) toggle();
 }
 
 void ColorSwatch::set_color(Color color) const {

@@ -7,8 +7,9 @@
 #include "shell/color_picker/color_picker.h"
 
 namespace kestrane {
+class Game;
 class Scene;
-}
+}  // namespace kestrane
 
 namespace kestrane::garage {
 
@@ -17,6 +18,8 @@ class ColorSwatch {
 public:
     /// `on_color` hears of the latest colour at most every 50 ms, however fast the player drags.
     ColorSwatch(Scene& scene, const Group& parent, std::function<void(Color)> on_color);
+    /// Leaves word of an open picker to the swatch of the screen built anew in its scene's place, if it is.
+    ~ColorSwatch();
     ColorSwatch(const ColorSwatch&) = delete;
     ColorSwatch& operator=(const ColorSwatch&) = delete;
 
@@ -28,12 +31,16 @@ public:
     void toggle();
     /// A change that has not been reported yet is reported first.
     void close_picker();
+    /// Opens the picker again if it was open on the screen that this one was built anew from; for when the square
+    /// shows the colour of the part that the player had chosen.
+    void reopen_picker_if_carried();
 
     const Shape& square() const { return square_; }
 
 private:
     void poll();
 
+    Game& game_;
     Group group_;
     Shape square_;
     ColorPicker picker_;

@@ -44,11 +44,12 @@ GarageScene::GarageScene(Game& game, const GarageRules* rules, Entrance entrance
     const bool first_visit = game.setting.h_customize_1 != Help::seen;
     const int cursor = gWS.sel_customize_card;
     open_tab(first_visit ? tabs_of(GarageMode::rider).front() : tab(), !unseen(), !rebuilt());
-    // Built anew for another shape of the window, the garage keeps its focus on the card.
+    // Built anew for another shape of the window, the garage keeps its focus on the card, and its picker open.
     if (rebuilt() && strip_.entry(cursor)) {
         gWS.sel_customize_card = cursor;
         if (gWS.gamepad) strip_.focus(cursor, true);
     }
+    swatch_.reopen_picker_if_carried();
     // The lesson waits for a garage that the player sees.
     if (first_visit && !unseen()) offer_lesson();
 }

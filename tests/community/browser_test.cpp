@@ -166,6 +166,22 @@ TEST_F(ScriptedBrowser, AnOwnLevelIsRiddenAsOwnOnlyBySignedInAuthor) {
     }
 }
 
+TEST_F(ScriptedBrowser, ALevelDownloadingAcrossAResizeOpensOnceItComes) {
+    server->answer("get_lev_data", R"([1, ["Hill", "ann", 2, 5], "0"])");
+    server->answer("/lev/", "0\nv 2");
+    enter(kBrowserScene);
+    server->holding = true;
+    player->key("space");
+    player->resize({1024, 768});
+    player->wait(300);
+    EXPECT_TRUE(player.sees("loading..."));
+    server->holding = false;
+    player->wait(300);
+    ASSERT_EQ(player->where(), "game");
+    EXPECT_EQ(player->gWS().lev_dat, "0\nv 2");
+    EXPECT_EQ(server->paths("/lev/").size(), 1U);
+}
+
 TEST(SavedLevels, AreRenamedWithoutLossAndRidden) {
     test::Player player({.device = "phone"});
     const Path folder = player.start().folders().documents / "favorites";

@@ -115,6 +115,24 @@ TEST_F(TimeAttack, AResizeAsTheRoundTurnsTakesTheRequestInFlightAndAsksNoMore) {
     EXPECT_EQ(server->paths("get_online_level.php").size(), 2U);
 }
 
+TEST_F(TimeAttack, AJoinDownloadingAcrossTwoResizesOpensTheLevelAndFetchesItOnce) {
+    server->answer("get_online_level.php", round_reply("12:01:00", "Hill"));
+    server->answer("/lev/", "0");
+    enter(kTimeAttackScene);
+    server->holding = true;
+    player->key("space");
+    for (const PixelSize window : {PixelSize{1024, 768}, PixelSize{800, 480}}) {
+        player->resize(window);
+        player->wait(300);
+        ASSERT_EQ(player->where(), kTimeAttackScene);
+    }
+    server->holding = false;
+    player->wait(100);
+    EXPECT_EQ(player->where(), "game");
+    EXPECT_EQ(player->gWS().nLevel, "Hill=ann=");
+    EXPECT_EQ(server->paths("/lev/").size(), 1U);
+}
+
 TEST_F(TimeAttack, AResizeKeepsTheTopPlayersPanelOpenWithWhatItShowedOrAwaited) {
     server->answer("get_online_level.php", round_reply("12:01:00", "Hill"));
     server->answer("get_highscores_score", R"([["bob", 16900], ["eve", "2500"]])");

@@ -102,6 +102,31 @@ TEST_F(Garage, AnotherTabClosesThePickerAndLeavesTheColorsAlone) {
     EXPECT_EQ(saved().rider.colors, colors);
 }
 
+TEST_F(Garage, AResizeKeepsThePickerOpenOnThePartItColours) {
+    enter();
+    player->run("key e\nkey e\nkey e");
+    pick_a_color();
+    const auto heading = [this] {
+        for (const VisibleText& text : (*player)->texts()) {
+            if (text.text.starts_with("hsv color")) return text.text;
+        }
+        return std::string();
+    };
+    const std::string picked = heading();
+    ASSERT_NE(picked, "");
+    const RiderColors colors = saved().rider.colors;
+
+    for (const PixelSize window : {PixelSize{1024, 768}, PixelSize{800, 480}}) {
+        (*player)->resize(window);
+        (*player)->wait(300);
+        EXPECT_EQ(heading(), picked);
+    }
+    EXPECT_EQ(gWS().rgb, colors.arm_color);
+    player->run("key f\nwait 100");
+    EXPECT_EQ(heading(), "") << "and it still closes.";
+    EXPECT_EQ(saved().rider.colors, colors);
+}
+
 TEST_F(Garage, KeysStopAtTheEndsAndOnlyExplainALock) {
     enter();
     player->run("key left\nkey right\nkey right\nkey space\nkey e");

@@ -67,6 +67,25 @@ TEST_P(TutorialOnScreens, TheEditorTourEndsInATestRide) {
     EXPECT_EQ(player->where(), "game");
 }
 
+TEST_P(TutorialOnScreens, TheEditorsNamingHintShowsOnceHoweverTheWindowChangesShape) {
+    player->scene("selectlevelEdit");
+    sit_through("editor", true);
+    player->wait(6000);
+    const std::string hint(lesson_text("editor 2", Language::english, desktop()));
+    ASSERT_TRUE(player.sees(hint));
+    player->resize({1024, 768});
+    player->wait(300);
+    EXPECT_TRUE(player.sees(hint)) << "The editor waits for the hint to close.";
+    player.run("tap 400 240\n wait 600");
+    for (const PixelSize window : {PixelSize{1024, 768}, PixelSize{800, 480}}) {
+        player->resize(window);
+        player->wait(600);
+        EXPECT_EQ(player->where(), "editor");
+        EXPECT_FALSE(player.sees(hint));
+        EXPECT_FALSE(player->gWS().tutorial_show);
+    }
+}
+
 TEST_P(TutorialOnScreens, EachOnlineScreenExplainsItselfOnce) {
     const std::pair<const char*, const char*> screens[] = {{"selectCommunity", "online"},
                                                            {"selectChallenge", "online 1"},

@@ -72,6 +72,26 @@ TEST(ServerConnections, APlayerIsServedBesideFiveThousandTricklingConnections) {
                milliseconds[milliseconds.size() * 99 / 100]);
 }
 
+/// The game's HTTP layer opens a new connection for each POST and keeps a few of those it has used, idle, as
+/// libcurl does; so a busy player soon holds its address's share. One of them then makes way for the new one, whose
+/// request would otherwise be lost, with one slot of the share to take turns in; a connection in the middle of a
+/// request, or yet to send its first, is never closed before its answer.
+TEST(ServerConnections, AnIdleConnectionMakesWayForANewOneFromItsAddress) {
+    TestServer server({.connections_per_address = 3});
+    RawClient begun("127.0.0.1", server.port()), unused("127.0.0.1", server.port());
+    begun.send("POST /game/scr/get_died.php HTTP/1.1\r\nHost: x\r\n");
+    TestClient player = server.visitor();
+    for (int request = 0; request < 8; ++request) {
+        const HttpReply reply = player.post("scr/get_died.php?");
+        EXPECT_EQ(reply.body, "0") << request << ": " << reply.error;
+    }
+
+    begun.send("Connection: close\r\nContent-Length: 0\r\n\r\n");
+    EXPECT_TRUE(begun.receive(2s).starts_with("HTTP/1.1 200"));
+    unused.send("POST /game/scr/get_died.php HTTP/1.1\r\nHost: x\r\nConnection: close\r\nContent-Length: 0\r\n\r\n");
+    EXPECT_TRUE(unused.receive(2s).starts_with("HTTP/1.1 200"));
+}
+
 constexpr size_t kAlmostLargestBody = (3 << 20) - 1;
 
 /// A Cookie header of a sign-in of a new player, made over a raw connection.

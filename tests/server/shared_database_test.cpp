@@ -144,16 +144,8 @@ TEST_F(TwoServers, KeepEveryRankExactUnderWritesFromBoth) {
     }
     std::mutex failures_mutex;
     std::vector<std::string> failures;
-    std::atomic<int> unanswered = 0;
     const auto post = [&](int rider, const std::string& path) {
-        HttpReply reply = riders[rider].post(path);
-        // Now and then, under load, a connection in use ends with no answer. Both writes may be sent again, since a
-        // time counts only as the rider's best and a like once: the ranks come out the same whether the first went
-        // through or not. An answer that refuses the write is a failure.
-        if (reply.transport_error()) {
-            ++unanswered;
-            reply = riders[rider].post(path);
-        }
+        const HttpReply reply = riders[rider].post(path);
         if (reply.ok()) return;
         const std::lock_guard lock(failures_mutex);
         failures.push_back(fmt::format("{}: {} {} {}", path, reply.status, reply.error, reply.body));
@@ -172,7 +164,6 @@ TEST_F(TwoServers, KeepEveryRankExactUnderWritesFromBoth) {
         }
     }
     ASSERT_THAT(failures, testing::IsEmpty());
-    RecordProperty("unanswered", unanswered.load());
 
     std::vector<std::pair<double, std::string>> best;
     for (int rider = 0; rider < kRiders; ++rider) {

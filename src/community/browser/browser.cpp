@@ -54,6 +54,7 @@ Browser::Browser(Game& game)
     load();
     add_tabs();
     add_controls();
+    opener_.take_over_carried();
     scope().each_frame([this] { pages_.swipes_enabled = !opener_.is_busy(); });
     scope().after(kTutorialDelayMs, [this] { tutorial::introduce(game_, "online 2"); });
 }

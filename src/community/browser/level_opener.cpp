@@ -10,8 +10,24 @@ namespace kestrane::community {
 namespace {
 
 constexpr double kRemovalMs = 500;
+constexpr Vec2 kLoadingPlace{400, 220};
+constexpr double kLoadingSize = 36;
+constexpr std::string_view kCarriedKey = "level opener";
 
 }  // namespace
+
+LevelOpener::~LevelOpener() {
+    auto* carried = game_.platform.scenes.carried();
+    if (carried && opening_) (*carried)[std::string(kCarriedKey)] = *opening_;
+}
+
+void LevelOpener::take_over_carried() {
+    const auto* before = game_.platform.scenes.carried_as<Opening>(kCarriedKey);
+    if (!before) return;
+    opening_ = *before;
+    show_notice("loading...", kLoadingPlace, kLoadingSize);
+    await_text();
+}
 
 void LevelOpener::open(int number, const LevelRow& level) {
     if (is_busy()) return;
@@ -19,9 +35,16 @@ void LevelOpener::open(int number, const LevelRow& level) {
     if (level.vehicle > kLastKnownVehicle) return game_.toast.say("Please update game.");
     if (!level.key()) return game_.toast.say("Level not found");
 
-    show_notice("loading...", {400, 220}, 36);
-    fetch_level_text(game_, scene_.scope(), level,
-                     [this, number, level](Answer<std::string> text) { take_text(number, level, std::move(text)); });
+    show_notice("loading...", kLoadingPlace, kLoadingSize);
+    opening_ = Opening{number, level, await_level_text(game_, level)};
+    await_text();
+}
+
+void LevelOpener::await_text() {
+    opening_->text->on_answer(scene_.scope(), [this](const Answer<std::string>& text) {
+        const Opening done = *std::exchange(opening_, std::nullopt);
+        take_text(done.number, done.level, text);
+    });
 }
 
 void LevelOpener::take_text(int number, const LevelRow& level, Answer<std::string> text) {

@@ -2,9 +2,12 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <optional>
 
 #include "community/browser/list_requests.h"
 #include "shell/scene.h"
+#include "shell/server/awaited_answer.h"
 
 namespace kestrane::community {
 
@@ -16,12 +19,27 @@ public:
     };
 
     LevelOpener(Scene& scene, Exits exits) : scene_(scene), game_(scene.game()), exits_(std::move(exits)) {}
+    /// Leaves a download still on its way to the opener of the screen built anew in its scene's place, if it is.
+    ~LevelOpener();
+    LevelOpener(const LevelOpener&) = delete;
+    LevelOpener& operator=(const LevelOpener&) = delete;
 
     void open(int number, const LevelRow& level);
+    /// Goes on with the download that the screen that this one was built anew from had under way; for when the
+    /// screen's tiles are there, since its notice stands over them.
+    void take_over_carried();
     /// Downloading or removing a level.
     bool is_busy() const { return static_cast<bool>(notice_); }
 
 private:
+    /// A level whose text is on its way.
+    struct Opening {
+        int number;
+        LevelRow level;
+        std::shared_ptr<AwaitedAnswer<std::string>> text;
+    };
+
+    void await_text();
     void take_text(int number, const LevelRow& level, Answer<std::string> text);
     void hand_over(int number, const LevelRow& level, std::string text);
     void report(const LevelRow& level, Defect defect);
@@ -32,6 +50,7 @@ private:
     Game& game_;
     Exits exits_;
     Group notice_;
+    std::optional<Opening> opening_;
 };
 
 }  // namespace kestrane::community

@@ -13,7 +13,15 @@ std::string stored_name(std::string name) {
     return name;
 }
 
-void show_picture_later(Game& game, Lifetime owner, const LevelTile& tile, const std::string& encoded,
+/// Notes the level's likes for the ride and makes its record; the name that its text is stored under.
+std::string prepare_for_ride(Game& game, const LevelRow& level) {
+    const std::string key = level.key().value();
+    game.gWS.rate = level.likes;
+    LevelRecord::create_if_missing(game.folders, key);
+    return stored_name(key);
+}
+
+void show_picture_later(Game& game, Lifetime owner, const LevelTile& tile, const EncodedPicture& encoded,
                         std::function<void(ShownPicture)> on_shown) {
     PictureHandler on_decoded;
     if (on_shown) {
@@ -42,18 +50,22 @@ void show_published_level(Game& game, Lifetime owner, const LevelTile& tile, con
     // there, and one bad picture is no reason to close the others.
     // Kept in memory rather than saved: a screenful of pictures that come in one frame would otherwise wait for
     // the disk there.
-    const auto on_picture = [&game, owner, tile,
-                             on_shown = std::move(picture.on_shown)](const Answer<std::string>& bytes) {
-        if (tile.group && bytes) show_picture_later(game, owner, tile, *bytes, on_shown);
+    const auto on_picture = [&game, owner, tile, on_shown = std::move(picture.on_shown)](Answer<std::string> bytes) {
+        if (!tile.group || !bytes) return;
+        show_picture_later(game, owner, tile, std::make_shared<const std::string>(std::move(*bytes)), on_shown);
     };
     game.server.level_picture(std::move(owner), name, Freshness::fresh, on_picture);
 }
 
 void fetch_level_text(Game& game, Lifetime owner, const LevelRow& level, AnswerHandler<std::string> on_answer) {
-    const std::string key = level.key().value();
-    game.gWS.rate = level.likes;
-    LevelRecord::create_if_missing(game.folders, key);
-    game.server.level_text(std::move(owner), stored_name(key), Freshness::fresh, std::move(on_answer));
+    game.server.level_text(std::move(owner), prepare_for_ride(game, level), Freshness::fresh, std::move(on_answer));
+}
+
+std::shared_ptr<AwaitedAnswer<std::string>> await_level_text(Game& game, const LevelRow& level) {
+    const std::string name = prepare_for_ride(game, level);
+    return AwaitedAnswer<std::string>::start([&](Lifetime owner, AnswerHandler<std::string> on_answer) {
+        return game.server.level_text(std::move(owner), name, Freshness::fresh, std::move(on_answer));
+    });
 }
 
 }  // namespace kestrane::community

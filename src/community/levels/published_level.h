@@ -2,10 +2,11 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "shell/furniture/tile.h"
-#include "shell/server/server.h"
+#include "shell/server/awaited_answer.h"
 
 namespace kestrane {
 class Game;
@@ -17,7 +18,7 @@ inline constexpr int kLastKnownVehicle = 9;
 
 /// A tile's picture as it came from the server, and as the tile shows it.
 struct ShownPicture {
-    std::string encoded;
+    EncodedPicture encoded;
     Picture picture;
 };
 
@@ -35,5 +36,7 @@ void show_published_level(Game& game, Lifetime owner, const LevelTile& tile, con
 
 /// Also notes its likes for the ride, and makes its record. The level must have a key.
 void fetch_level_text(Game& game, Lifetime owner, const LevelRow& level, AnswerHandler<std::string> on_answer);
+/// The same, awaited in an object of its own, for a screen that may be built anew before the text comes.
+std::shared_ptr<AwaitedAnswer<std::string>> await_level_text(Game& game, const LevelRow& level);
 
 }  // namespace kestrane::community

@@ -59,14 +59,27 @@ void log_failure(ServerError error) {
 
 void download_race_level(Game& game, Lifetime owner, const LevelRow& level, const std::function<void()>& on_ready) {
     if (!level.key()) return game.toast.say("Level not found");
-    fetch_level_text(game, std::move(owner), level, [&game, level, on_ready](Answer<std::string> text) {
-        if (!text && is_missing(text.error())) return game.toast.say("Level not found");
-        if (!text) return log_failure(ServerError::transport);
-        const Path file = game.folders.temporary / level.key().value();
-        if (!write_file(file, *text)) return game.toast.say("save_failed");
-        hand_over(game.gWS, level, file);
-        if (on_ready) on_ready();
+    fetch_level_text(game, std::move(owner), level, [&game, level, on_ready](const Answer<std::string>& text) {
+        if (hand_over_race_level(game, level, text) && on_ready) on_ready();
     });
+}
+
+bool hand_over_race_level(Game& game, const LevelRow& level, const Answer<std::string>& text) {
+    if (!text && is_missing(text.error())) {
+        game.toast.say("Level not found");
+        return false;
+    }
+    if (!text) {
+        log_failure(ServerError::transport);
+        return false;
+    }
+    const Path file = game.folders.temporary / level.key().value();
+    if (!write_file(file, *text)) {
+        game.toast.say("save_failed");
+        return false;
+    }
+    hand_over(game.gWS, level, file);
+    return true;
 }
 
 }  // namespace kestrane::community

@@ -39,5 +39,7 @@ void log_failure(ServerError error);
 
 /// Stores the level in the temporary folder and points the game state at it. A missing level gives a toast.
 void download_race_level(Game& game, Lifetime owner, const LevelRow& level, const std::function<void()>& on_ready = {});
+/// What `download_race_level` does with the level's text once it has come; whether the level was handed over.
+bool hand_over_race_level(Game& game, const LevelRow& level, const Answer<std::string>& text);
 
 }  // namespace kestrane::community

@@ -26,7 +26,8 @@ struct TimeAttackScreen::Carried {
     std::optional<ShownPicture> picture;
     std::shared_ptr<AwaitedAnswer<RaceLevel>> asked_level;
     std::shared_ptr<TopPlayers::Players> top_players;
-    bool has_shown_level, asked_this_round, joins_next_round;
+    std::optional<Download> download;
+    bool has_shown_level, asked_this_round, joins_next_round, has_joined;
 };
 
 TimeAttackScreen::TimeAttackScreen(Game& game)
@@ -48,7 +49,7 @@ TimeAttackScreen::~TimeAttackScreen() {
     if (!carried) return;
     (*carried)[std::string(kCarriedKey)] = std::make_shared<Carried>(
         Carried{level_, std::move(picture_), std::move(asked_level_), top_players_ ? top_players_->hand_on() : nullptr,
-                has_shown_level_, asked_this_round_, joins_next_round_});
+                std::move(download_), has_shown_level_, asked_this_round_, joins_next_round_, has_joined_});
 }
 
 void TimeAttackScreen::add_controls() {
@@ -77,6 +78,7 @@ bool TimeAttackScreen::take_over_carried() {
     Carried& carried = **before;
     asked_this_round_ = carried.asked_this_round;
     joins_next_round_ = carried.joins_next_round;
+    has_joined_ = carried.has_joined;
     if (carried.level) {
         show_level(*carried.level, carried.picture ? &*carried.picture : nullptr);
         if (joins_next_round_) show_ready();
@@ -91,6 +93,8 @@ bool TimeAttackScreen::take_over_carried() {
             *this, [this] { top_players_.reset(); }, carried.top_players);
     asked_level_ = std::move(carried.asked_level);
     if (asked_level_) await_level();
+    download_ = std::move(carried.download);
+    if (download_) await_download();
     return true;
 }
 
@@ -142,13 +146,22 @@ void TimeAttackScreen::join() {
     if (!level_ || gWS.timeGlob < RaceClock::kEndsAt || gWS.timeGlob > RaceClock::kStartsAt) {
         joins_next_round_ = true;
         show_ready();
+    } else if (!level_->key()) {
+        game_.toast.say("Level not found");
     } else if (!std::exchange(has_joined_, true)) {
-        download_race_level(game_, scope(), *level_, [this] {
-            // The clock runs on into the ride, but the next visit here sets it by the server again.
-            gWS.timRacingStart = false;
-            change_scene("game");
-        });
+        download_ = Download{*level_, await_level_text(game_, *level_)};
+        await_download();
     }
+}
+
+void TimeAttackScreen::await_download() {
+    download_->text->on_answer(scope(), [this](const Answer<std::string>& text) {
+        const Download done = *std::exchange(download_, std::nullopt);
+        if (!hand_over_race_level(game_, done.level, text)) return;
+        // The clock runs on into the ride, but the next visit here sets it by the server again.
+        gWS.timRacingStart = false;
+        change_scene("game");
+    });
 }
 
 void TimeAttackScreen::show_ready() {

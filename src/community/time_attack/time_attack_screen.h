@@ -23,6 +23,11 @@ public:
 
 private:
     struct Carried;
+    /// The level joined, until its text has come.
+    struct Download {
+        LevelRow level;
+        std::shared_ptr<AwaitedAnswer<std::string>> text;
+    };
 
     void add_controls();
     /// Takes up the round, or the request for it, of the screen that this one was built anew from; whether there
@@ -33,6 +38,7 @@ private:
     void show_level(const LevelRow& level, const ShownPicture* known_picture = nullptr);
     void follow_clock();
     void join();
+    void await_download();
     /// The tile stands faded, marked "ready", until the next round lets the player in.
     void show_ready();
     void toggle_top_players();
@@ -51,7 +57,8 @@ private:
     bool has_shown_level_ = false;
     bool asked_this_round_ = false;
     bool joins_next_round_ = false;
-    /// One visit downloads one level at most.
+    std::optional<Download> download_;
+    /// One visit downloads one level at most, however often the screen is built anew.
     bool has_joined_ = false;
 };
 

@@ -50,7 +50,8 @@ EditorScene::EditorScene(Game& game)
     panels_.toggle_tapped.connect(scope(), [this](Panel panel) { toggle_panel(panel); });
     scope().each_frame([this] { update(); });
     update();
-    if (!document().is_object()) tutorial::introduce(game, "editor 2", {.owner = scope()});
+    // The hint marks no flag, so an editor built anew for another shape of the window would show it again.
+    if (!document().is_object() && !rebuilt()) tutorial::introduce(game, "editor 2", {.owner = scope()});
 }
 
 Photo::Hooks EditorScene::photo_hooks() {

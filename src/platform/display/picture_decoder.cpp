@@ -20,7 +20,7 @@ PictureDecoder::~PictureDecoder() {
     worker_.join();
 }
 
-void PictureDecoder::open(Lifetime owner, std::string encoded, PixelSize most, PictureHandler on_picture) {
+void PictureDecoder::open(Lifetime owner, EncodedPicture encoded, PixelSize most, PictureHandler on_picture) {
     {
         const std::lock_guard lock(mutex_);
         waiting_.push_back({std::move(owner), std::move(encoded), most, std::move(on_picture), nullptr});
@@ -54,8 +54,8 @@ void PictureDecoder::work() {
         busy_ = true;
         lock.unlock();
         // A picture whose screen has gone is not worth the time.
-        if (job.owner.alive()) {
-            if (auto bitmap = decode_picture(job.encoded, job.most)) {
+        if (job.owner.alive() && job.encoded) {
+            if (auto bitmap = decode_picture(*job.encoded, job.most)) {
                 job.picture = make_picture(std::move(*bitmap));
             }
         }

@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -15,6 +16,8 @@
 namespace kestrane {
 
 using PictureHandler = std::function<void(Picture)>;
+/// The bytes of a picture file, shared rather than copied by those who keep them: a screenful can come in one frame.
+using EncodedPicture = std::shared_ptr<const std::string>;
 
 class PictureDecoder {
 public:
@@ -26,7 +29,11 @@ public:
     /// Decodes the bytes of a PNG or JPEG file, shrunk to at most `most` pixels a side, which is as large as it is
     /// drawn. The handler hears of it at a later frame's `poll`, with null for bytes that are no picture, or one
     /// larger than any picture may be; not at all once `owner` has ended.
-    void open(Lifetime owner, std::string encoded, PixelSize most, PictureHandler on_picture);
+    void open(Lifetime owner, EncodedPicture encoded, PixelSize most, PictureHandler on_picture);
+    /// For bytes that nobody else keeps.
+    void open(Lifetime owner, std::string encoded, PixelSize most, PictureHandler on_picture) {
+        open(std::move(owner), std::make_shared<const std::string>(std::move(encoded)), most, std::move(on_picture));
+    }
 
     /// Once a frame: hands over the pictures decoded so far, in the order they were asked for.
     void poll();
@@ -36,7 +43,7 @@ public:
 private:
     struct Job {
         Lifetime owner;
-        std::string encoded;
+        EncodedPicture encoded;
         PixelSize most;
         PictureHandler on_picture;
         Picture picture;

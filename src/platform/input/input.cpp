@@ -23,6 +23,8 @@ bool Input::deliver_next(double now_ms) {
 }
 
 void Input::deliver(const KeyEvent& event) {
+    if (event.pressed()) held_keys_.insert(event.name);
+    if (event.released()) held_keys_.erase(event.name);
     std::erase_if(grabs_, [](const Grab& grab) { return !grab.owner.alive(); });
     if (grabs_.empty()) return key.emit(event);
     const auto listener = grabs_.back().listener;

@@ -2,7 +2,10 @@
 #pragma once
 
 #include <deque>
+#include <map>
+#include <set>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "platform/core/signal.h"
@@ -39,6 +42,12 @@ public:
     /// Gives a finger's focus to another object than the event's target; an empty handle releases it.
     void set_focus(int touch_id, const Node& node) { router_.set_focus(touch_id, node); }
 
+    /// Whether the key went down and has not come up, for a screen that starts while it is held: it heard none of
+    /// its events. A window that loses the keyboard hears every held key come up.
+    bool is_held(std::string_view key) const { return held_keys_.contains(key); }
+    /// Each finger that is down, by its id, where it is now; for the same screen.
+    std::map<int, Vec2> fingers_down() const { return router_.fingers_down(); }
+
     void queue(Event event) { queue_.push_back(std::move(event)); }
     /// Delivers the oldest queued event; false when there is none.
     bool deliver_next(double now_ms);
@@ -56,6 +65,7 @@ private:
     std::deque<Event> queue_;
     std::vector<Grab> grabs_;
     bool left_button_down_ = false;
+    std::set<std::string, std::less<>> held_keys_;
 };
 
 }  // namespace kestrane

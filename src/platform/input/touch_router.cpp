@@ -86,6 +86,12 @@ void TouchRouter::set_focus(int id, const Node& node) {
     if (const auto finger = fingers_.find(id); finger != fingers_.end()) finger->second.focus = node;
 }
 
+std::map<int, Vec2> TouchRouter::fingers_down() const {
+    std::map<int, Vec2> down;
+    for (const auto& [id, finger] : fingers_) down.emplace(id, finger.position);
+    return down;
+}
+
 void TouchRouter::begin(int id, Vec2 position) {
     Finger& finger = fingers_[id] = {position, position};
     finger.first_receivers = deliver(id, finger, TouchPhase::began);

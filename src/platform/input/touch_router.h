@@ -17,6 +17,8 @@ public:
     void route(int id, TouchPhase phase, Vec2 position, double now_ms);
     /// Does nothing when that finger is not down.
     void set_focus(int id, const Node& node);
+    /// Each finger that is down, by its id, where it is now.
+    std::map<int, Vec2> fingers_down() const;
 
 private:
     struct Finger {

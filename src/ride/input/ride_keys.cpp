@@ -46,9 +46,20 @@ void use_desktop_key(Ride& ride, Camera& camera, const KeyEvent& key) {
     if (key.released() && key.name == keys::yes && under_way && !ride.game.gWS.tutorial_show) ride.bail_out();
 }
 
+/// A key that went down before the ride began, as it faded in, steers as if it went down now: the player holds the
+/// throttle, ready, and expects to be off.
+void heed_held_keys(Ride& ride) {
+    const KeyBindings& bound = ride.game.control_dat;
+    const Input& input = ride.game.platform.input;
+    for (const std::string* key : {&bound.ac, &bound.br, &bound.l, &bound.r}) {
+        if (!key->empty() && input.is_held(*key)) steer(ride, {.name = *key});
+    }
+}
+
 }  // namespace
 
 void listen_to_keys(Ride& ride, Camera& camera) {
+    if (ride.menu() == Menu::none && !ride.game.dialog.is_open()) heed_held_keys(ride);
     ride.game.platform.input.key.connect(ride.scene.scope(), [&ride, &camera](const KeyEvent& key) {
         if (key.repeat || ride.game.dialog.is_open()) return;
         if (ride.menu() == Menu::none) steer(ride, key);

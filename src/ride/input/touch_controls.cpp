@@ -28,6 +28,7 @@ constexpr int kSwipesFrom = 50, kRestartTapsFrom = 80;
 TouchControls::TouchControls(Ride& ride) : ride_(ride) {
     add_pads();
     add_prompts();
+    heed_held_fingers();
     ride.game.platform.input.touch.connect(ride.scene.scope(), [this](const TouchEvent& touch) { tapdevice(touch); });
     ride.menu_opened.connect(ride.scene.scope(), [this](Menu) { follow_menu(); });
     ride.on<event::Started>([this](const auto&) { tapToStart_->remove(); });
@@ -61,6 +62,21 @@ void TouchControls::add_prompts() {
     tapToStart_ = add_prompt(desktop ? "press button to start" : "tap to start");
     tapRestart_ = add_prompt(desktop ? "press button to restart" : "tap to restart");
     tapRestart_->visible = false;
+}
+
+/// A finger that came down before the ride began and rests on a pad presses it, as if it came down now, and the pad
+/// hears where it goes from there.
+void TouchControls::heed_held_fingers() {
+    if (ride_.menu() != Menu::none) return;
+    Input& input = ride_.game.platform.input;
+    for (const auto& [id, position] : input.fingers_down()) {
+        for (const Pad& pad : pads_) {
+            if (!pad.image || !ptInside(pad.image, position)) continue;
+            input.set_focus(id, pad.image);
+            press(pad, true);
+            break;
+        }
+    }
 }
 
 /// The beginning of a touch goes on to the screen, since a swipe may start on a pad.

@@ -31,6 +31,7 @@ private:
 
     void add_pads();
     void add_prompts();
+    void heed_held_fingers();
     bool padTouch(const Pad& pad, const TouchEvent& touch) const;
     void press(const Pad& pad, bool down) const;
     static void paint(const Pad& pad, bool down);

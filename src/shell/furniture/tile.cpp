@@ -46,7 +46,7 @@ void LevelTile::load_picture(const std::filesystem::path& file) const {
     if (Picture loaded = open_picture(file)) picture->picture = std::move(loaded);
 }
 
-void LevelTile::load_picture_later(PictureDecoder& decoder, const Stage& stage, Lifetime owner, std::string encoded,
+void LevelTile::load_picture_later(PictureDecoder& decoder, const Stage& stage, Lifetime owner, EncodedPicture encoded,
                                    PictureHandler on_shown) const {
     const double pixels_per_point = 1 / stage.points_per_pixel();
     const PixelSize drawn{static_cast<int>(std::ceil(kPictureSize.x * pixels_per_point)),

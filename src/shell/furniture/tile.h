@@ -35,7 +35,7 @@ struct LevelTile : Tile {
     void load_picture(const std::filesystem::path& file) const;
     /// The same for the bytes of a picture from a server, decoded off the frames at the size at which the tile
     /// draws it; `on_shown` hears of the picture once the tile shows it.
-    void load_picture_later(PictureDecoder& decoder, const Stage& stage, Lifetime owner, std::string encoded,
+    void load_picture_later(PictureDecoder& decoder, const Stage& stage, Lifetime owner, EncodedPicture encoded,
                             PictureHandler on_shown = {}) const;
     /// In the picture's top right corner.
     Image add_vehicle_badge(int vehicle) const;

@@ -17,10 +17,17 @@ class AwaitedAnswer {
 public:
     /// Sends the request at once. Dropping the last pointer abandons it.
     static std::shared_ptr<AwaitedAnswer> ask(Server& server, const Request& request, Decoder<T> decode) {
+        return start([&](Lifetime owner, AnswerHandler<T> on_answer) {
+            return server.ask(std::move(owner), request, decode, std::move(on_answer));
+        });
+    }
+
+    /// The same for one of the server's typed requests, which `send` starts with the owner and handler given.
+    template <class Send>
+    static std::shared_ptr<AwaitedAnswer> start(Send send) {
         const std::shared_ptr<AwaitedAnswer> awaited(new AwaitedAnswer());
         AwaitedAnswer* self = awaited.get();
-        self->request_ =
-            server.ask(self->owner_, request, decode, [self](Answer<T> answer) { self->take(std::move(answer)); });
+        self->request_ = send(Lifetime(self->owner_), [self](Answer<T> answer) { self->take(std::move(answer)); });
         return awaited;
     }
 

@@ -53,6 +53,7 @@ struct OlderList::Carried {
     std::vector<OlderRow> rows;
     std::vector<Path> drawn;
     bool page_complete;
+    std::optional<int> opening;
 };
 
 OlderList::OlderList(Game& game, const OlderListKind* kind) : Scene(game), kind_(*kind) {
@@ -76,7 +77,7 @@ OlderList::~OlderList() {
     auto* carried = game_.platform.scenes.carried();
     if (!carried || !has_rows_) return;
     (*carried)[std::string(kCarriedKey)] =
-        std::make_shared<Carried>(Carried{std::move(rows_), std::move(drawn_), page_complete_});
+        std::make_shared<Carried>(Carried{std::move(rows_), std::move(drawn_), page_complete_, opening_});
 }
 
 bool OlderList::take_over_carried() {
@@ -87,12 +88,13 @@ bool OlderList::take_over_carried() {
     // A page still coming in comes in again.
     if (!(*before)->page_complete) {
         load_page();
-        return true;
+    } else if (label_page()) {
+        notice_->visible = false;
+        for (const Path& picture : (*before)->drawn) draw_next_tile(picture, true);
+        finish_page();
     }
-    if (!label_page()) return true;
-    notice_->visible = false;
-    for (const Path& picture : (*before)->drawn) draw_next_tile(picture, true);
-    finish_page();
+    // Its download goes on by itself, into its file.
+    if ((*before)->opening) await_level_file(*(*before)->opening);
     return true;
 }
 
@@ -252,6 +254,12 @@ void OlderList::open(int number) {
             console::print("Network error!");
         }
     });
+    await_level_file(number);
+}
+
+void OlderList::await_level_file(int number) {
+    const Path file = game_.folders.temporary / rows_[number - 1].key;
+    opening_ = number;
     notice_->text = texts().get_text("loading...");
     notice_->visible = true;
     auto polls = std::make_shared<Timer>();
@@ -260,6 +268,7 @@ void OlderList::open(int number) {
         [this, number, file, polls] {
             if (!file_exists(file)) return;
             polls->cancel();
+            opening_.reset();
             if (!page_complete_) return;
             notice_->visible = false;
             ride(number, file);

@@ -1,6 +1,7 @@
 // The two older level lists, saved levels and the player's published ones: six tiles a page, turned by arrows.
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -22,7 +23,8 @@ extern const OlderListKind kSavedList, kOwnList;
 class OlderList : public Scene {
 public:
     OlderList(Game& game, const OlderListKind* kind);
-    /// Built anew for another shape of the window, the list keeps its levels and the page that it has drawn.
+    /// Built anew for another shape of the window, the list keeps its levels, the page that it has drawn and a level
+    /// that is downloading to be opened.
     ~OlderList() override;
     OlderList(const OlderList&) = delete;
     OlderList& operator=(const OlderList&) = delete;
@@ -44,6 +46,8 @@ private:
     void draw_next_tile(const Path& picture, bool at_once = false);
     void finish_page();
     void open(int number);
+    /// Opens the level once its text has been stored.
+    void await_level_file(int number);
     void ride(int number, const Path& level_file);
     void send_rating_request(const OlderRow& row);
     const Texts& texts() const { return game_.language; }
@@ -57,6 +61,8 @@ private:
     /// The pictures of the page's tiles as they were drawn; an empty path for the stand-in.
     std::vector<Path> drawn_;
     bool page_complete_ = false;
+    /// The number of the level whose text is awaited.
+    std::optional<int> opening_;
 };
 
 }  // namespace kestrane::variants

@@ -81,5 +81,38 @@ TEST(RideTouch, ASwipeBailsOutAndAfterAPauseATapRestarts) {
     EXPECT_FALSE(player.state().g_start);
 }
 
+/// The throttle, held by key or by pad on the screen before the ride, as the editor's test ride comes in.
+TEST(RideStart, AThrottleHeldAsTheRideBeginsStartsItAndLetsGoWhenReleased) {
+    struct Hand {
+        const char* device;
+        std::function<void(Driver&, TouchPhase, Vec2 pad)> act;
+    };
+    const Hand hands[] = {
+        {"desktop",
+         [](Driver& drive, TouchPhase phase, Vec2) { phase == began ? drive.key_down("up") : drive.key_up("up"); }},
+        {"phone", [](Driver& drive, TouchPhase phase, Vec2 pad) { drive.touch(1, phase, pad); }},
+        {"phone",
+         [](Driver& drive, TouchPhase phase, Vec2 pad) {
+             drive.touch(1, phase == began ? began : moved, phase == began ? pad : Vec2{400, 150});
+         }},
+    };
+    for (const Hand& hand : hands) {
+        RidingPlayer player(hand.device);
+        const Vec2 pad = TouchLayout::load(player.folders(), {}).a.centre;
+        player->scene("selectlevelEdit");
+        player->frames(30);
+        hand.act(*player, began, pad);
+        player->frames(30);
+        write_file(player.folders().documents / folder::kOwnLevels / "Hills", format_level(flat_level()));
+        ride_own_level(*player, "Hills");
+        player->frames(2);
+        EXPECT_TRUE(player.state().g_start) << hand.device;
+        EXPECT_EQ(player.state().throttleInput, 1) << hand.device;
+        hand.act(*player, ended, pad);
+        player->frames(1);
+        EXPECT_EQ(player.state().throttleInput, 0) << hand.device;
+    }
+}
+
 }  // namespace
 }  // namespace kestrane::ride

@@ -121,6 +121,25 @@ TEST_F(OlderLists, AResizedWindowShowsTheOwnLevelsPageAtOnceWithoutAskingAgain) 
     EXPECT_EQ(stub->paths("/lev_im/").size(), pictures_asked);
 }
 
+TEST_F(OlderLists, ALevelDownloadingAcrossAResizeOpensOnceItComes) {
+    drive().gWS().login = true;
+    drive().gWS().nick = "ann";
+    stub->answer("g_my.php", "1\n/Dip=ann=_2\n");
+    stub->answer("/lev/Dip", "0\n1\n0\n0\n");
+    drive().scene("selectlevelMy");
+    drive().wait(1500);
+    stub->holding = true;
+    drive().tap({180, 80});
+    drive().resize({1024, 768});
+    drive().wait(300);
+    EXPECT_TRUE(player->sees("loading..."));
+    stub->holding = false;
+    drive().wait(300);
+    EXPECT_EQ(drive().where(), "game");
+    EXPECT_EQ(read_file(drive().gWS().pathLevel), "0\n1\n0\n0\n");
+    EXPECT_EQ(stub->paths("/lev/Dip").size(), 1U);
+}
+
 TEST_F(OlderLists, SignedOutTheOwnListIsEmptyAndItsButtonsWorkAtOnce) {
     stub->answer("g_my.php", "4\n/Dip=ann=\n");
     drive().scene("selectlevelMy");

@@ -1,0 +1,157 @@
+#include "server/http/address_cap.h"
+
+#include <linux/tcp.h>
+#include <netinet/in.h>
+#include <sys/ioctl.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+namespace kestrane::backend {
+namespace {
+
+/// The address's bytes, without the port.
+std::string key_of(const sockaddr* address) {
+    if (address->sa_family == AF_INET6) {
+        const auto& bytes = reinterpret_cast<const sockaddr_in6*>(address)->sin6_addr;
+        return {reinterpret_cast<const char*>(&bytes), sizeof bytes};
+    }
+    const auto& bytes = reinterpret_cast<const sockaddr_in*>(address)->sin_addr;
+    return {reinterpret_cast<const char*>(&bytes), sizeof bytes};
+}
+
+/// What the socket has received since it opened, counted by the system whether or not it has been read; nothing
+/// when the system does not say.
+std::optional<uint64_t> received_by(int socket) {
+    tcp_info info{};
+    socklen_t size = sizeof info;
+    if (getsockopt(socket, IPPROTO_TCP, TCP_INFO, &info, &size) != 0) return std::nullopt;
+    if (size < offsetof(tcp_info, tcpi_bytes_received) + sizeof info.tcpi_bytes_received) return std::nullopt;
+    return info.tcpi_bytes_received;
+}
+
+}  // namespace
+
+bool AddressCap::admit(const sockaddr* address) {
+    const std::lock_guard lock(mutex_);
+    forget_admission(std::this_thread::get_id());
+    const std::string key = key_of(address);
+    Share& share = shares_[key];
+    if (share.connections.size() + share.admitting >= per_address_ && !make_way(share)) {
+        drop_if_empty(key);
+        return false;
+    }
+    ++share.admitting;
+    admitting_[std::this_thread::get_id()] = key;
+    return true;
+}
+
+void AddressCap::started(const void* connection, const sockaddr* address, int socket) {
+    const std::lock_guard lock(mutex_);
+    const std::string key = key_of(address);
+    if (const auto found = admitting_.find(std::this_thread::get_id());
+        found != admitting_.end() && found->second == key) {
+        admitting_.erase(found);
+        --shares_[key].admitting;
+    }
+    shares_[key].connections.push_back(connection);
+    open_[connection] = {.address = key, .socket = socket};
+}
+
+void AddressCap::requested(const void* connection) {
+    const std::lock_guard lock(mutex_);
+    const auto found = open_.find(connection);
+    if (found == open_.end()) return;
+    found->second.waiting = false;
+    found->second.since = Clock::now();
+}
+
+void AddressCap::answered(const void* connection) {
+    const std::lock_guard lock(mutex_);
+    const auto found = open_.find(connection);
+    if (found == open_.end()) return;
+    Open& open = found->second;
+    if (open.after_answer) {
+        shutdown(open.socket, SHUT_RDWR);
+        shares_[open.address].closing_after_answer = nullptr;
+        drop_if_empty(open.address);
+        open.after_answer = false;
+        return;
+    }
+    open.waiting = true;
+    open.since = Clock::now();
+    open.received = received_by(open.socket).value_or(0);
+}
+
+void AddressCap::closed(const void* connection) {
+    const std::lock_guard lock(mutex_);
+    const auto found = open_.find(connection);
+    if (found == open_.end()) return;
+    const Open open = found->second;
+    open_.erase(found);
+    Share& share = shares_[open.address];
+    if (open.after_answer) share.closing_after_answer = nullptr;
+    if (!open.leaving) std::erase(share.connections, connection);
+    drop_if_empty(open.address);
+}
+
+void AddressCap::forget_admission(std::thread::id thread) {
+    const auto found = admitting_.find(thread);
+    if (found == admitting_.end()) return;
+    const std::string key = found->second;
+    admitting_.erase(found);
+    --shares_[key].admitting;
+    drop_if_empty(key);
+}
+
+/// Nothing of a request has arrived since the last answer: neither read by its event loop nor waiting to be.
+bool AddressCap::is_idle(const Open& open) const {
+    int unread = 0;
+    return open.waiting && received_by(open.socket) == open.received && ioctl(open.socket, FIONREAD, &unread) == 0 &&
+           unread == 0;
+}
+
+/// Closes the share's idle connection that has waited longest, whose event loop then ends it as it would any that
+/// the client closed; or else sets the one whose request began first to be closed after its answer.
+bool AddressCap::make_way(Share& share) {
+    if (const void* idle = longest(share, true)) {
+        shutdown(open_.at(idle).socket, SHUT_RDWR);
+        leave(share, idle);
+        return true;
+    }
+    if (share.closing_after_answer != nullptr) return false;
+    const void* busy = longest(share, false);
+    if (busy == nullptr) return false;
+    open_.at(busy).after_answer = true;
+    share.closing_after_answer = busy;
+    leave(share, busy);
+    return true;
+}
+
+/// Of the share's idle connections, or of its busy ones, the one that has been so longest.
+const void* AddressCap::longest(const Share& share, bool idle) const {
+    const void* found = nullptr;
+    for (const void* connection : share.connections) {
+        const Open& open = open_.at(connection);
+        if (found != nullptr && open.since >= open_.at(found).since) continue;
+        if (is_idle(open) == idle) found = connection;
+    }
+    return found;
+}
+
+void AddressCap::leave(Share& share, const void* connection) {
+    open_.at(connection).leaving = true;
+    std::erase(share.connections, connection);
+}
+
+void AddressCap::drop_if_empty(const std::string& address) {
+    const auto found = shares_.find(address);
+    if (found == shares_.end()) return;
+    const Share& share = found->second;
+    if (share.connections.empty() && share.admitting == 0 && share.closing_after_answer == nullptr)
+        shares_.erase(found);
+}
+
+}  // namespace kestrane::backend
