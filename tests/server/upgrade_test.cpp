@@ -40,9 +40,7 @@ TEST(ServerUpgrade, ADatabaseOfTheFirstVersionKeepsItsListsAndRanks) {
 
 TEST(ServerUpgrade, ADatabaseOfTheFifthVersionHasItsListsLaidOutAnewAndTakesLikes) {
     const TempFolders folders;
-    {
-        const ServerProcess server({"--data", folders.documents});
-    }
+    { const ServerProcess server({"--data", folders.documents}); }
     {
         // The sets sorted by likes of the fifth version keyed a level by its likes above 32 bits of its id.
         backend::SqliteWriter writer(folders.documents / "kestrane.sqlite");
