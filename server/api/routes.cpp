@@ -100,13 +100,14 @@ std::optional<Player> take_screened(const Request& request) {
 }
 
 /// The sender of a request that needs a sign-in; of one that comes unscreened, as every request without a body does,
-/// looked up with the store that its handler then takes over, so that the request waits for a store once.
+/// looked up with the store that its handler then takes over, so that the request waits for a store once. A handler
+/// of a body reads it before it needs a store, which is not held for it meanwhile.
 std::optional<Player> sender_of(Service& service, const Request& request, const Route& route, std::string_view path) {
     std::optional<Player> sender = take_screened(request);
     if (sender || route.access == Access::anyone) return sender;
     StorePool::Lease store = service.store();
     sender = Call(service, request, path).sender(*store);
-    service.hand_on(std::move(store));
+    if (request.body.empty()) service.hand_on(std::move(store));
     return sender;
 }
 
