@@ -78,6 +78,40 @@ TEST_F(ChallengeTest, ABadDrawStoresNothingAndIsRepeatedThreeTimesAtMost) {
     }
 }
 
+TEST_F(ChallengeTest, AResizeDuringADrawShowsItsLevelAsIfNoneHadHappenedAndAsksNothingTwice) {
+    const struct {
+        std::string_view when;
+        std::string_view held;  ///< The request whose reply waits until after the resizes; all, on the way.
+    } cases[] = {{"on the way", ""}, {"drawing", "random"}, {"fetching", "/lev/"}};
+    for (const auto& [when, held] : cases) {
+        SCOPED_TRACE(when);
+        ChallengeRun::clear(player.folders(), 1);
+        const std::size_t draws_before = server.requests("random").size();
+        const std::size_t fetches_before = server.requests("/lev/").size();
+        player.run("scene selectChallenge\nkey space");
+        server.holding = held.empty();
+        if (held.empty()) player->wait(1000);
+        for (int frame = 0; frame < 600 && !held.empty() && !server.holding; ++frame) {
+            server.holding = server.requests(held).size() > (held == "random" ? draws_before : fetches_before);
+            player->frames(1);
+        }
+        for (const PixelSize window : {PixelSize{1024, 768}, PixelSize{800, 480}}) {
+            player->resize(window);
+            player->wait(300);
+            ASSERT_FALSE(stored_run(player).exists());
+        }
+        server.holding = false;
+        player->wait(kDrawMs);
+        EXPECT_THAT(stored_run(player).levels, SizeIs(1));
+        EXPECT_TRUE(player.sees("big jump"));
+        EXPECT_TRUE(player.sees("0/5"));
+        EXPECT_THAT(server.requests("random"), SizeIs(draws_before + 1));
+        EXPECT_THAT(server.requests("/lev/"), SizeIs(fetches_before + 1));
+        player.run("key space\nwait 300");
+        EXPECT_EQ(player->where(), "game") << "the level is ready to play";
+    }
+}
+
 TEST_F(ChallengeTest, StartingOverAsksFirstAndOnlyAFreshStartEmptiesTheFolder) {
     store_run(2, 3);
     write_file(folder() / "stale", "");

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "platform/files/files.h"
+#include "platform/runtime/platform.h"
 #include "shell/sounds.h"
 #include "shell/tutorial/tutorial.h"
 #include "shell/ui/dialog.h"
@@ -15,6 +16,7 @@ constexpr int kNewRunConfirmed = -1;
 constexpr double kPlayDelayMs = 100;
 constexpr double kTutorialDelayMs = 100;
 constexpr double kTabsLeft = 255, kRussianTabsLeft = 195;
+constexpr std::string_view kCarriedKey = "challenge step";
 
 std::vector<std::string> difficulty_labels(const Texts& language) {
     std::vector<std::string> labels;
@@ -44,10 +46,32 @@ ChallengeScreen::ChallengeScreen(Game& game)
     show_step(Step::overview);
     scope().after(kTutorialDelayMs, [this] { tutorial::introduce(game_, "online 1"); });
 
+    if (take_over_carried()) return;
     if (gWS.NomerLevel > 1 || gWS.NomerLevel == kNewRunConfirmed) {
         gWS.NomerLevel = 0;
         if (!run_.on_last_level(gWS.Challenge_dif)) draw_next_level();
     }
+}
+
+ChallengeScreen::~ChallengeScreen() {
+    auto* carried = game_.platform.scenes.carried();
+    if (carried) (*carried)[std::string(kCarriedKey)] = step_;
+}
+
+/// The rider stands at once where the screen before left it, or was taking it, and a draw under way goes on.
+bool ChallengeScreen::take_over_carried() {
+    const auto* before = game_.platform.scenes.carried_as<Step>(kCarriedKey);
+    if (!before || *before == Step::overview) return false;
+    if (*before == Step::drawing) {
+        show_progress(run_.level_number());
+        track_.stand_on_next();
+        // The rider was still on the way.
+        if (!draw_.take_over_carried()) draw_.start(run_.level_number() + 1);
+    } else {
+        track_.zoom_in_at_once();
+    }
+    show_step(*before);
+    return true;
 }
 
 void ChallengeScreen::add_counters() {

@@ -14,6 +14,10 @@ namespace kestrane::career {
 class ChallengeScreen : public Scene {
 public:
     explicit ChallengeScreen(Game& game);
+    /// Leaves its step to the screen built anew in its place, if it is.
+    ~ChallengeScreen() override;
+    ChallengeScreen(const ChallengeScreen&) = delete;
+    ChallengeScreen& operator=(const ChallengeScreen&) = delete;
 
 private:
     enum class Step {
@@ -22,6 +26,7 @@ private:
         ready,     ///< Close up on the current level, which can be played.
     };
 
+    bool take_over_carried();
     void add_counters();
     void add_controls();
     void show_step(Step step);

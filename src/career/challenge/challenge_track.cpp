@@ -63,8 +63,7 @@ void ChallengeTrack::restore(const ChallengeRun& run) {
 }
 
 void ChallengeTrack::advance(std::function<void()> on_arrival) {
-    if (current_ > 0) markers_.at(current_ - 1).box->color = kPassedColor;
-    const Group marker = markers_.at(current_++).group;
+    const Group marker = mark_next();
     marker->set_scale(0.5);
 
     Scope& scope = scene_.scope();
@@ -76,6 +75,17 @@ void ChallengeTrack::advance(std::function<void()> on_arrival) {
                          .x = kStep * current_,
                          .easing = Easing::out_quint,
                          .on_complete = std::move(on_arrival)});
+}
+
+void ChallengeTrack::stand_on_next() {
+    mark_next()->visible = true;
+    rider_->position.x = kStep * current_;
+    zoom_in_at_once();
+}
+
+Group ChallengeTrack::mark_next() {
+    if (current_ > 0) markers_.at(current_ - 1).box->color = kPassedColor;
+    return markers_.at(current_++).group;
 }
 
 void ChallengeTrack::add_card(int number, const ChallengeLevel& level) const {
@@ -98,6 +108,12 @@ void ChallengeTrack::zoom_in() const {
 
 void ChallengeTrack::zoom_out() const {
     move_view({view_x(current_, 1), 0}, 1);
+}
+
+void ChallengeTrack::zoom_in_at_once() const {
+    scene_.scope().cancel_tweens(track_);
+    track_->position = {view_x(current_, kZoom), kZoomedY};
+    track_->set_scale(kZoom);
 }
 
 void ChallengeTrack::add_square(int number, int level_count) {

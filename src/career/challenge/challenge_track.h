@@ -23,11 +23,14 @@ public:
     void restore(const ChallengeRun& run);
     /// Marks the current level as passed and takes the rider, and the view, to the next.
     void advance(std::function<void()> on_arrival);
+    /// The same at once, for a screen built anew while the rider was on the way or already there.
+    void stand_on_next();
     /// Also fetches the level's picture.
     void add_card(int number, const ChallengeLevel& level) const;
 
     void zoom_in() const;
     void zoom_out() const;
+    void zoom_in_at_once() const;
 
 private:
     struct Marker {
@@ -37,6 +40,8 @@ private:
 
     void add_square(int number, int level_count);
     void move_view(Vec2 position, double scale) const;
+    /// Marks the current level as passed and moves on to the next, whose hidden marker it returns.
+    Group mark_next();
 
     Scene& scene_;
     Group track_, rider_;

@@ -1,6 +1,7 @@
 #include "career/challenge/level_draw.h"
 
 #include "platform/files/files.h"
+#include "platform/runtime/platform.h"
 #include "shell/scene.h"
 #include "shell/server/server.h"
 #include "shell/store/level_record.h"
@@ -12,6 +13,7 @@ namespace {
 constexpr int kMostRedraws = 3;
 constexpr double kRedrawDelayMs = 1000;
 constexpr std::size_t kRowCells = 4;
+constexpr std::string_view kCarriedKey = "level draw";
 
 /// The second "n" is the server's cue for how far into the run the level is: 149 for the first, 10 less for each next.
 Request random_level_request(int level_number) {
@@ -29,23 +31,57 @@ std::optional<LevelRow> decode_first_row(const std::string& reply) {
 
 }  // namespace
 
+LevelDraw::~LevelDraw() {
+    auto* carried = scene_.game().platform.scenes.carried();
+    if (carried && state_.has_begun) (*carried)[std::string(kCarriedKey)] = state_;
+}
+
+bool LevelDraw::take_over_carried() {
+    const auto* before = scene_.game().platform.scenes.carried_as<State>(kCarriedKey);
+    if (!before) return false;
+    state_ = *before;
+    if (state_.row) await_row();
+    if (state_.text) await_text();
+    if (state_.waits_to_redraw) wait_to_redraw();
+    return true;
+}
+
 void LevelDraw::start(int level_number) {
-    level_number_ = level_number;
-    scene_.game().server.ask<LevelRow>(scene_.scope(), random_level_request(level_number), decode_first_row,
-                                       [this](const Answer<LevelRow>& row) { on_row(row); });
+    state_.level_number = level_number;
+    state_.has_begun = true;
+    state_.row =
+        AwaitedAnswer<LevelRow>::ask(scene_.game().server, random_level_request(level_number), decode_first_row);
+    await_row();
+}
+
+// The answer lives in the awaited object, which is kept until the answer's handler is done.
+void LevelDraw::await_row() {
+    state_.row->on_answer(scene_.scope(), [this](const Answer<LevelRow>& row) {
+        const auto answered = std::exchange(state_.row, nullptr);
+        on_row(row);
+    });
+}
+
+void LevelDraw::await_text() {
+    state_.text->on_answer(scene_.scope(), [this](const Answer<std::string>& text) {
+        const auto answered = std::exchange(state_.text, nullptr);
+        on_text(*std::exchange(state_.level, std::nullopt), text);
+    });
 }
 
 void LevelDraw::on_row(const Answer<LevelRow>& row) {
-    if (!row && row.error() == ServerError::transport) return start(level_number_);
+    if (!row && row.error() == ServerError::transport) return start(state_.level_number);
     if (!row) return console::print("Network error! 404");
     const std::optional<std::string> key = row->key();
     if (!key || !is_safe_server_name(*key)) return draw_another();
 
     Game& game = scene_.game();
     LevelRecord::create_if_missing(game.folders, *key);
-    const ChallengeLevel level{row->name, *key, row->author, row->likes};
-    game.server.level_text(scene_.scope(), *key, Freshness::fresh,
-                           [this, level](const Answer<std::string>& text) { on_text(level, text); });
+    state_.level = ChallengeLevel{row->name, *key, row->author, row->likes};
+    state_.text = AwaitedAnswer<std::string>::start([&](Lifetime owner, AnswerHandler<std::string> on_answer) {
+        return game.server.level_text(std::move(owner), *key, Freshness::fresh, std::move(on_answer));
+    });
+    await_text();
 }
 
 void LevelDraw::on_text(const ChallengeLevel& level, const Answer<std::string>& text) {
@@ -53,13 +89,23 @@ void LevelDraw::on_text(const ChallengeLevel& level, const Answer<std::string>& 
     if (!text) return draw_another();
 
     const Game& game = scene_.game();
-    if (write_file(ChallengeRun::folder(game.folders, game.gWS.Challenge_dif) / level.name_f, *text)) on_stored_(level);
+    if (!write_file(ChallengeRun::folder(game.folders, game.gWS.Challenge_dif) / level.name_f, *text)) return;
+    state_.has_begun = false;
+    on_stored_(level);
 }
 
 void LevelDraw::draw_another() {
-    if (redraws_ == kMostRedraws) return;
-    ++redraws_;
-    scene_.scope().after(kRedrawDelayMs, [this] { start(level_number_); });
+    if (state_.redraws == kMostRedraws) return;
+    ++state_.redraws;
+    wait_to_redraw();
+}
+
+void LevelDraw::wait_to_redraw() {
+    state_.waits_to_redraw = true;
+    scene_.scope().after(kRedrawDelayMs, [this] {
+        state_.waits_to_redraw = false;
+        start(state_.level_number);
+    });
 }
 
 }  // namespace kestrane::career

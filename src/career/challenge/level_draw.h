@@ -2,9 +2,11 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <optional>
 
 #include "career/progress/challenge_run.h"
-#include "shell/server/answer.h"
+#include "shell/server/awaited_answer.h"
 
 namespace kestrane {
 class Scene;
@@ -13,26 +15,47 @@ struct LevelRow;
 
 namespace kestrane::career {
 
-/// A member of its scene, whose end drops whatever is under way.
+/// A member of its scene, whose end drops whatever is under way, unless the scene is built anew for another shape
+/// of the window: then the draw of the new one takes it over, requests in flight and all.
 class LevelDraw {
 public:
     using Handler = std::function<void(const ChallengeLevel&)>;
 
     /// `on_stored` is called once the level can be ridden; after a failure, never.
     LevelDraw(Scene& scene, Handler on_stored) : scene_(scene), on_stored_(std::move(on_stored)) {}
+    /// Leaves a draw that has begun to the screen built anew in its scene's place, if it is.
+    ~LevelDraw();
+    LevelDraw(const LevelDraw&) = delete;
+    LevelDraw& operator=(const LevelDraw&) = delete;
 
     /// For the run's level of that number, from 1.
     void start(int level_number);
+    /// Goes on with the draw that the screen before this one had begun; false when it had begun none.
+    bool take_over_carried();
 
 private:
+    /// What a draw is doing; at most one of the answers is awaited.
+    struct State {
+        int level_number = 1;
+        int redraws = 0;
+        bool has_begun = false;
+        std::shared_ptr<AwaitedAnswer<LevelRow>> row;
+        /// The level whose text is awaited.
+        std::optional<ChallengeLevel> level;
+        std::shared_ptr<AwaitedAnswer<std::string>> text;
+        bool waits_to_redraw = false;
+    };
+
+    void await_row();
+    void await_text();
+    void wait_to_redraw();
     void on_row(const Answer<LevelRow>& row);
     void on_text(const ChallengeLevel& level, const Answer<std::string>& text);
     void draw_another();
 
     Scene& scene_;
     Handler on_stored_;
-    int level_number_ = 1;
-    int redraws_ = 0;
+    State state_;
 };
 
 }  // namespace kestrane::career

@@ -50,6 +50,7 @@ EditorScene::EditorScene(Game& game)
     panels_.toggle_tapped.connect(scope(), [this](Panel panel) { toggle_panel(panel); });
     scope().each_frame([this] { update(); });
     update();
+    tool_buttons_.swatches().reopen_if_carried();
     // The hint marks no flag, so an editor built anew for another shape of the window would show it again.
     if (!document().is_object() && !rebuilt()) tutorial::introduce(game, "editor 2", {.owner = scope()});
 }

@@ -53,7 +53,7 @@ LevelButtons::LevelButtons(Clock& clock, Panels& panels, ToolButtons& tools, Can
     : panels_(panels), document_(document), repeating_(clock) {
     const bool level = !document.is_object();
     const SharedPlaces& places = level ? kForLevel : kForObject;
-    if (level || !panels.on_desktop()) add_background(places.background, colors);
+    if (level || !panels.on_desktop()) add_background(places.background, colors, tools.swatches());
     if (level || panels.on_desktop()) panels.add_button(places.help, "208.png", {.on_press = actions.help});
     on_double_tap(tools.add_tool(places.start, Tool::start, "startplayerb"),
                   [&] { canvas.centre_on(document.start()); });
@@ -112,12 +112,15 @@ void LevelButtons::add_timer_arrow(const Place& place, int step) {
     timer_cells_.push_back(arrow->parent());
 }
 
-void LevelButtons::add_background(const Place& place, ColorPicker& colors) {
+void LevelButtons::add_background(const Place& place, ColorPicker& colors, SwatchPicker& swatches) {
     const Image button = panels_.add_button(place, "Line.png", {});
     background_ = panels_.add_swatch(button);
-    button->on_tap([this, &colors](const TapEvent&) {
+    swatches.add(Swatch::background, [this, &colors] {
         const auto paint = [this](Color color) { change([color](LevelSettings& level) { level.background = color; }); };
         colors.create({background_, document_.settings().background, paint, true});
+    });
+    button->on_tap([&swatches](const TapEvent&) {
+        swatches.toggle(Swatch::background);
         return true;
     });
 }

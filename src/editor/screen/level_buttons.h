@@ -14,6 +14,7 @@ namespace kestrane::editor {
 
 class Canvas;
 class Document;
+class SwatchPicker;
 class ToolButtons;
 
 class LevelButtons {
@@ -35,7 +36,7 @@ public:
 private:
     void add_ride_settings();
     void add_timer_arrow(const Place& place, int step);
-    void add_background(const Place& place, ColorPicker& colors);
+    void add_background(const Place& place, ColorPicker& colors, SwatchPicker& swatches);
     void change(const std::function<void(LevelSettings&)>& edit);
 
     Panels& panels_;

@@ -26,16 +26,25 @@ constexpr double kToggleSize = 80;
 constexpr double kTabletToggleScale = 0.8;
 constexpr double kSlideDistance = 24;
 constexpr double kSlideMs = 150;
+constexpr std::string_view kCarriedKey = "editor panel";
 
 }  // namespace
 
-Panels::Panels(Game& game, const Group& parent) : desktop_(game.gWS.load_pc), scope_(game.platform.clock) {
+Panels::Panels(Game& game, const Group& parent)
+    : scenes_(game.platform.scenes), desktop_(game.gWS.load_pc), scope_(game.platform.clock) {
     const Layout layout(game);
     const Vec2 corner = layout.tablet ? kTabletToggle : kPhoneToggle;
     add_side(parent, Panel::left, Panel::left_row, layout.bottom_left(corner), layout.tablet);
     add_side(parent, Panel::right, Panel::right_row, layout.bottom_right({kContentSize.x - corner.x, corner.y}),
              layout.tablet);
+    // The panel that was open on the screen that this one was built anew from stands open at once.
+    if (const auto* before = scenes_.carried_as<Panel>(kCarriedKey)) open_ = *before;
     show_open_panel();
+}
+
+Panels::~Panels() {
+    auto* carried = scenes_.carried();
+    if (carried && open_) (*carried)[std::string(kCarriedKey)] = *open_;
 }
 
 void Panels::add_side(const Group& parent, Panel panel, Panel row, Vec2 toggle_at, bool tablet) {

@@ -13,7 +13,8 @@
 
 namespace kestrane {
 class Game;
-}
+class SceneManager;
+}  // namespace kestrane
 
 namespace kestrane::editor {
 
@@ -34,6 +35,8 @@ struct ButtonActions {
 class Panels {
 public:
     Panels(Game& game, const Group& parent);
+    /// Leaves the open panel to the screen built anew in its scene's place, if it is.
+    ~Panels();
     Panels(const Panels&) = delete;
     Panels& operator=(const Panels&) = delete;
 
@@ -65,6 +68,7 @@ private:
     void guard(const Node& button);
     void show_open_panel();
 
+    SceneManager& scenes_;
     bool desktop_;
     std::array<Group, 4> groups_;
     Image left_toggle_;

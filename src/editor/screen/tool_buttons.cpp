@@ -41,7 +41,7 @@ std::string look_of(std::string_view stem, bool selected) {
 
 ToolButtons::ToolButtons(Game& game, Panels& panels, ToolChoice& choice, Canvas& canvas, Document& document,
                          ColorPicker& colors, const DesktopInput& input)
-    : game_(game), panels_(panels), choice_(choice), canvas_(canvas), colors_(colors) {
+    : game_(game), panels_(panels), choice_(choice), canvas_(canvas), colors_(colors), swatches_(game, colors) {
     GameState& gWS = game.gWS;
     add_color_swatch();
     add_size_swatch();
@@ -134,15 +134,21 @@ void ToolButtons::add_menu(const Place& place, ToolMenu menu) {
 void ToolButtons::add_color_swatch() {
     const Image button = panels_.add_button(kColor, "Line.png", {});
     const Shape swatch = panels_.add_swatch(button);
-    button->on_tap([this, swatch](const TapEvent&) {
-        if (!panels_.on_desktop() && canvas_.is_blocked()) return true;
+    swatches_.add(Swatch::line_color, [this, swatch] {
         colors_.create({swatch, line_color(game_.gWS), [this](Color color) {
                             line_color(game_.gWS) = color;
                             canvas_.tools().selection().recolor(color);
                         }});
+    });
+    add_swatch_tap(button, Swatch::line_color);
+    painters_.push_back([this, swatch] { swatch->color = line_color(game_.gWS); });
+}
+
+void ToolButtons::add_swatch_tap(const Image& button, Swatch swatch) {
+    button->on_tap([this, swatch](const TapEvent&) {
+        if (panels_.on_desktop() || !canvas_.is_blocked()) swatches_.toggle(swatch);
         return true;
     });
-    painters_.push_back([this, swatch] { swatch->color = line_color(game_.gWS); });
 }
 
 void ToolButtons::add_size_swatch() {
@@ -151,11 +157,10 @@ void ToolButtons::add_size_swatch() {
     const Shape swatch = panels_.add_swatch(button);
     const Text number = button->parent()->add_text("", {}, panels_.on_desktop() ? 12 : 16, kBlack);
     number->fit_width = swatch->size.x - 4;
-    button->on_tap([this, swatch, &gWS](const TapEvent&) {
-        if (!panels_.on_desktop() && canvas_.is_blocked()) return true;
+    swatches_.add(Swatch::line_size, [this, swatch, &gWS] {
         colors_.createSize(swatch, [this, &gWS] { canvas_.tools().selection().resize(gWS.size, gWS.rounded); });
-        return true;
     });
+    add_swatch_tap(button, Swatch::line_size);
     painters_.push_back([swatch, number, &gWS] {
         swatch->corner_radius = gWS.rounded ? 20 : 0;
         swatch->stroke_width = gWS.rounded ? 2 : 4;

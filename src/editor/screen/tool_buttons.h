@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "editor/screen/panels.h"
+#include "editor/screen/swatch_picker.h"
 #include "editor/screen/tool_choice.h"
 
 namespace kestrane::editor {
@@ -27,6 +28,8 @@ public:
 
     /// Once a frame: has every button show the state that it stands for.
     void update();
+    /// Where the screen's other swatches go too.
+    SwatchPicker& swatches() { return swatches_; }
 
     Image line_button, brush_button, line_type_button;
 
@@ -40,12 +43,15 @@ private:
     void add_menu(const Place& place, ToolMenu menu);
     void add_color_swatch();
     void add_size_swatch();
+    /// A tap opens or closes the swatch's panel, unless the canvas is blocked on a touch device.
+    void add_swatch_tap(const Image& button, Swatch swatch);
 
     Game& game_;
     Panels& panels_;
     ToolChoice& choice_;
     Canvas& canvas_;
     ColorPicker& colors_;
+    SwatchPicker swatches_;
     std::vector<std::function<void()>> painters_;
 };
 

@@ -102,6 +102,7 @@ ObjectEditorScene::ObjectEditorScene(Game& game)
     game.sounds.fade_out_menu_music();
     add_object_buttons();
     add_pause_button();
+    tool_buttons_.swatches().reopen_if_carried();
 
     canvas_.is_blocked = [this] { return naming_.is_shown() || pause_.is_open() || stamps_.is_shown(); };
     canvas_.touched.connect(scope(), [this](TouchPhase phase) {

@@ -35,8 +35,7 @@ public:
     void answer(std::string_view label_key);
     /// What the editor holds now, saved or not.
     Level drawing();
-
-private:
+    /// Where the topmost visible picture of that name is, if one is.
     std::optional<Vec2> find(std::string_view picture);
 };
 

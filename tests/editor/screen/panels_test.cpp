@@ -97,6 +97,40 @@ TEST_F(OnAPhone, ThePanelsRecolourAndResizeTheSelectedLineAndKeepAHeldColour) {
     EXPECT_TRUE(author.drawing().track[0].rounded);
 }
 
+TEST(AResize, OpensThePanelAgainOnTheSwatchThatOpenedIt) {
+    const struct {
+        const char* device;
+        std::vector<Vec2> taps;
+        std::string_view heading;
+        std::string_view beside;  ///< A button that must stay in sight with the swatch.
+    } cases[] = {{"phone", {{118, 440}}, "hsv color: 0° 0% 0%", "move.png"},
+                 {"phone", {{193, 440}}, "line size:", "move.png"},
+                 {"phone", {{757, 440}, {157, 440}}, "hsv color: 240° 100% 100%", "camera.png"},
+                 {"desktop", {{18, 99}}, "hsv color: 0° 0% 0%", "camera.png"}};
+    for (const auto& [device, taps, heading, beside] : cases) {
+        SCOPED_TRACE(heading);
+        Author author({.device = device});
+        author.start();
+        author.open_level("hill");
+        author.levels().save("hill", {.finish = Vec2{700, 100}, .view = LevelView{}, .background = Color{0, 0, 1}});
+        author->scene("editor");
+        for (const Vec2 tap : taps) {
+            author->tap(tap);
+            author->wait(200);
+        }
+        ASSERT_TRUE(author.sees(heading));
+        for (const PixelSize window : {PixelSize{1024, 768}, PixelSize{800, 480}}) {
+            author->resize(window);
+            author->wait(300);
+            EXPECT_EQ(std::ranges::count(author->texts(), heading, &VisibleText::text), 1);
+            EXPECT_TRUE(author.find(beside)) << "The swatch's panel stands open too.";
+        }
+        author->tap({400, 200});
+        EXPECT_FALSE(author.sees(heading)) << "and it still closes.";
+        EXPECT_EQ(author.drawing().background, (Color{0, 0, 1}));
+    }
+}
+
 TEST_F(OnAPhone, TheStampPickerTurnsItsPagesOnALongSwipeOnly) {
     for (int i = 10; i < 23; ++i) author.objects().save("obj_" + std::to_string(i), {});
     author.open_level("hill");
