@@ -75,10 +75,9 @@ constexpr Route kRoutes[] = {
     {"sh/", download_ghost, Method::get},
 };
 
-/// The sender that `screen` found for the request that it saw last on this thread. A request without a body is
-/// screened and answered on one thread, one right after the other, and its handler need not ask the database
-/// again. The cookie is compared as well as the request's place, which another request may take once this one is
-/// over: a match is then the same sign-in, whose player is the same.
+/// The sender that `screen` found for the request that it saw last on this thread, which its handler need not ask
+/// the database for again. The cookie is compared as well as the request's place, which another request may take
+/// once this one is over: a match is then the same sign-in, whose player is the same.
 struct Screened {
     const Request* request = nullptr;
     std::string cookie;
@@ -100,6 +99,18 @@ std::optional<Player> take_screened(const Request& request) {
     return std::move(screened.player);
 }
 
+/// The sender of a request that needs a sign-in; of one that comes unscreened, as every request without a body does,
+/// looked up with the store that its handler then takes over, so that the request waits for a store once. A handler
+/// of a body reads it before it needs a store, which is not held for it meanwhile.
+std::optional<Player> sender_of(Service& service, const Request& request, const Route& route, std::string_view path) {
+    std::optional<Player> sender = take_screened(request);
+    if (sender || route.access == Access::anyone) return sender;
+    StorePool::Lease store = service.store();
+    sender = Call(service, request, path).sender(*store);
+    if (request.body.empty()) service.hand_on(std::move(store));
+    return sender;
+}
+
 const Route* find_route(const Request& request, std::string_view& path) {
     if (!request.path.starts_with(kBasePath)) return nullptr;
     path = std::string_view(request.path).substr(kBasePath.size());
@@ -116,8 +127,11 @@ Response route(Service& service, const Request& request) {
     const Route* route = find_route(request, path);
     if (route == nullptr) throw Refusal(Status::not_found, "not found");
     if (route->method != request.method) throw Refusal(Status::method_not_allowed, "wrong method");
+    const std::unique_ptr<Service, void (*)(Service*)> given_back(&service,
+                                                                  [](Service* left) { left->give_back_handed_on(); });
     try {
-        return route->handler(Call(service, request, path.substr(route->path.size()), take_screened(request)));
+        std::optional<Player> sender = sender_of(service, request, *route, path);
+        return route->handler(Call(service, request, path.substr(route->path.size()), std::move(sender)));
     } catch (const Refusal&) {
         throw;
     } catch (const std::exception& error) {

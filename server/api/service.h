@@ -14,7 +14,12 @@ public:
     const Config& config() const { return config_; }
     UnixTime now() const { return config_.clock(); }
 
-    StorePool::Lease store() { return pool_.take(); }
+    /// The store handed on to this thread, if there is one, or one from the pool.
+    StorePool::Lease store();
+    /// Keeps the store for the thread's next `store()`: a request's sign-in and its handler share one, waiting for
+    /// a store once. One that is not taken goes back with `give_back_handed_on`.
+    void hand_on(StorePool::Lease store);
+    void give_back_handed_on();
     PasswordDesk& password_desk() { return passwords_; }
 
 private:

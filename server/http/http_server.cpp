@@ -36,7 +36,7 @@ constexpr size_t kOtherFiles = 256;
 constexpr unsigned kIdleSeconds = 15;
 /// Threads that wait on sockets; each takes its share of the connections.
 constexpr unsigned kEventLoops = 4;
-/// Threads that answer. More than the database's connections (40 for PostgreSQL), so that requests that wait for a
+/// Threads that answer. More than the database's connections (20 for PostgreSQL), so that requests that wait for a
 /// store or a password's hash leave workers for the rest.
 constexpr unsigned kWorkers = 64;
 /// The longest that the answers to a path may lately have taken for an event loop to give them itself, while the
@@ -230,7 +230,7 @@ MHD_Result send_unavailable(MHD_Connection* connection) {
     return send(connection, {"the server is stopping", Status::unavailable});
 }
 
-/// A request with a body is screened before the body is read; one without is screened and answered in one go.
+/// A request with a body is screened before the body is read; one without goes to its handler alone, after its end.
 MHD_Result on_head(Context& context, MHD_Connection* connection, const char* path, const char* method, void** state) {
     context.cap.requested(connection);
     if (!has_clear_framing(connection)) return send(connection, {"unclear body length", Status::bad_request});
@@ -240,7 +240,7 @@ MHD_Result on_head(Context& context, MHD_Connection* connection, const char* pat
     auto* incoming = new Incoming{.request = request_of(connection, path, method), .announced = announced};
     *state = incoming;
     if (announced == 0) {
-        // Screened with its answer, after its end: an answer given before the end of a request ends its connection.
+        // Answered after its end: an answer given before the end of a request ends its connection.
         incoming->stage = Incoming::Stage::arriving;
         return MHD_YES;
     }
@@ -262,12 +262,10 @@ MHD_Result on_screened(Context& context, MHD_Connection* connection, Incoming& i
     return MHD_YES;
 }
 
-/// Screens a request without a body first, and learns how long it took with its answer.
+/// Learns how long a request without a body took.
 void answer_whole(Context& context, Incoming& incoming) {
     const auto start = std::chrono::steady_clock::now();
-    if (incoming.announced == 0) incoming.screening = screen(context, incoming.request);
-    const auto& refusal = incoming.screening.refusal;
-    incoming.response = refusal ? *refusal : answer([&] { return context.handler(incoming.request); });
+    incoming.response = answer([&] { return context.handler(incoming.request); });
     incoming.stage = Incoming::Stage::answered;
     if (incoming.announced == 0) context.times.add(incoming.request.path, std::chrono::steady_clock::now() - start);
 }

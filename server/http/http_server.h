@@ -43,7 +43,8 @@ class HttpServer {
 public:
     /// Called from a pool of workers. May throw a `Refusal`.
     using Handler = std::function<Response(const Request&)>;
-    /// Sees a request before its body arrives, which it then lacks. Called from the workers too.
+    /// Sees a request with a body before the body arrives, which it then lacks. Called from the workers too. A
+    /// request without a body has nothing to hold back, and goes to the handler alone, which refuses what this would.
     using Screen = std::function<Screening(const Request&)>;
 
     /// Serves until destroyed. Raises the process's open-files limit. Throws when it cannot listen.

@@ -9,9 +9,11 @@
 namespace kestrane::backend {
 namespace {
 
-/// Likes go above the id in the key of a set sorted by likes: fewest first, then oldest first.
-constexpr int kIdBits = 32;
-constexpr int kKeyBits = 52;
+/// Likes go above the id in the key of a set sorted by likes: fewest first, then oldest first. A like moves a key
+/// by one above the id, which changes the counts of the nodes whose keys hold id bits, so the id takes three of the
+/// trees' levels of 8 bits and no more: 16.7 million levels, each with up to as many likes.
+constexpr int kIdBits = 24;
+constexpr int kKeyBits = 48;
 constexpr Key kIdMask = (Key{1} << kIdBits) - 1;
 constexpr UnixTime kDay = 24 * 3600;
 
@@ -33,6 +35,7 @@ bool is_sorted_by_likes(LevelSet set) {
 }
 
 Key likes_key(Id level, int likes) {
+    if (level < 0 || level > kIdMask) throw std::range_error("too many levels to sort");
     if (likes < 0 || likes >= 1 << (kKeyBits - kIdBits)) throw std::range_error("too many likes to sort");
     return Key{likes} << kIdBits | level;
 }

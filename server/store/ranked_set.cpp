@@ -241,14 +241,17 @@ void RankedSet::change_together(Database& database, std::span<const Change> chan
     if (levels.empty() && gone_trees.empty()) return;
     if (last) database.commit_with_next();
     database.run(
-        "WITH gone AS (DELETE FROM ranked_nodes USING unnest(CAST(?1 AS INTEGER[]), CAST(?2 AS BIGINT[]), "
+        "WITH held AS MATERIALIZED (SELECT w.span, m.member FROM list_windows w JOIN (SELECT DISTINCT span, member "
+        "FROM unnest(CAST(?7 AS INTEGER[]) || CAST(?9 AS INTEGER[]), CAST(?8 AS BIGINT[]) || CAST(?10 AS BIGINT[])) "
+        "AS u(span, member) WHERE span >= 0) AS m ON w.span = m.span AND w.swept < m.member), "
+        "gone AS (DELETE FROM ranked_nodes USING unnest(CAST(?1 AS INTEGER[]), CAST(?2 AS BIGINT[]), "
         "CAST(?7 AS INTEGER[]), CAST(?8 AS BIGINT[])) AS g(tree, node, span, member) "
         "WHERE ranked_nodes.tree = g.tree AND ranked_nodes.level = 0 AND ranked_nodes.node = g.node AND (g.span < 0 "
-        "OR EXISTS (SELECT 1 FROM list_windows w WHERE w.span = g.span AND w.swept < g.member))) "
+        "OR (g.span, g.member) IN (SELECT span, member FROM held))) "
         "INSERT INTO ranked_nodes (tree, level, node, n) SELECT tree, level, node, n FROM unnest(CAST(?3 AS "
         "INTEGER[]), CAST(?4 AS INTEGER[]), CAST(?5 AS BIGINT[]), CAST(?6 AS BIGINT[]), CAST(?9 AS INTEGER[]), "
-        "CAST(?10 AS BIGINT[])) AS c(tree, level, node, n, span, member) WHERE c.span < 0 OR EXISTS (SELECT 1 FROM "
-        "list_windows w WHERE w.span = c.span AND w.swept < c.member) "
+        "CAST(?10 AS BIGINT[])) AS c(tree, level, node, n, span, member) WHERE c.span < 0 OR (c.span, c.member) IN "
+        "(SELECT span, member FROM held) "
         "ORDER BY level, tree, node ON CONFLICT (tree, level, node) DO UPDATE SET n = ranked_nodes.n + excluded.n",
         array_of(gone_trees), array_of(gone_nodes), array_of(trees), array_of(levels), array_of(nodes),
         array_of(deltas), array_of(gone_windows), array_of(gone_members), array_of(windows), array_of(members));

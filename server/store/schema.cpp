@@ -178,6 +178,14 @@ DROP INDEX IF EXISTS levels_by_author_likes;
 ALTER TABLE levels SET (fillfactor = 80);
 )";
 
+/// Version 6: the keys of the sets sorted by likes give the id 24 bits, not 32, so that a like changes fewer nodes;
+/// the lists are laid out anew.
+constexpr Sql kSqliteSixthTables = R"(
+INSERT INTO schema_version VALUES (6);
+PRAGMA user_version = 6;
+)";
+constexpr Sql kPostgresqlSixthTables = "INSERT INTO schema_version VALUES (6)";
+
 int stored_version(Database& database) {
     if (database.dialect() == Dialect::sqlite) {
         return static_cast<int>(database.integer("PRAGMA user_version").value_or(0));
@@ -202,17 +210,19 @@ void prepare_schema(Database& database, std::string_view name, UnixTime now) {
             if (version == 0) database.run_script(kPostgresqlTables);
             if (version <= 2) database.run_script(kPostgresqlThirdTables);
             if (version <= 3) database.run_script(kPostgresqlFourthTables);
-            database.run_script(kPostgresqlFifthTables);
+            if (version <= 4) database.run_script(kPostgresqlFifthTables);
+            database.run_script(kPostgresqlSixthTables);
         } else {
             if (version == 0) database.run_script(kSqliteFirstTables);
             if (version <= 1) database.run_script(kSqliteSecondTables);
             if (version <= 2) database.run_script(kSqliteThirdTables);
             if (version <= 3) database.run_script(kSqliteFourthTables);
-            database.run_script(kSqliteFifthTables);
+            if (version <= 4) database.run_script(kSqliteFifthTables);
+            database.run_script(kSqliteSixthTables);
         }
-        if (version >= 4) return;  // the lists and ranks are laid out as this version keeps them
-        LevelLists(database).rebuild(now);
-        Records(database).rebuild();
+        // Each is laid out anew when it is kept otherwise than the stored version keeps it.
+        if (version < 6) LevelLists(database).rebuild(now);
+        if (version < 4) Records(database).rebuild();
     });
 }
 

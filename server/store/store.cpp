@@ -20,8 +20,11 @@ namespace fs = std::filesystem;
 
 /// Connections kept open while no request needs them.
 constexpr size_t kMostIdleConnections = 128;
-/// Of one server to PostgreSQL, whose usual limit is 100 in all.
-constexpr size_t kMostDatabaseConnections = 40;
+/// Of one server to PostgreSQL, whose usual limit is 100 in all. Each of them is a process of the database's, at work
+/// while its request is: more of them than cores, beside the servers' own threads, would only take turns on the
+/// cores and hold their rows the longer; 40 gave no more writes a second than 20, and a longest hundredth that took
+/// a fifth longer.
+constexpr size_t kMostDatabaseConnections = 20;
 /// Of SQLite, on a machine with fewer cores.
 constexpr size_t kFewestSqliteConnections = 8;
 constexpr auto kCheckpointEvery = std::chrono::milliseconds(200);

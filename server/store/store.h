@@ -63,7 +63,10 @@ public:
     class Lease {
     public:
         Lease(StorePool& pool, std::unique_ptr<Store> store) : pool_(pool), store_(std::move(store)) {}
-        ~Lease() { pool_.give_back(std::move(store_)); }
+        ~Lease() {
+            if (store_) pool_.give_back(std::move(store_));
+        }
+        Lease(Lease&& other) noexcept = default;
         Lease(const Lease&) = delete;
         Lease& operator=(const Lease&) = delete;
 
@@ -79,7 +82,7 @@ public:
     explicit StorePool(StoreLocation location);
     ~StorePool();
 
-    /// Waits only when all the connections are in use (about one a core for SQLite, 40 for PostgreSQL); a thread must
+    /// Waits only when all the connections are in use (about one a core for SQLite, 20 for PostgreSQL); a thread must
     /// not wait for a second store while it holds one.
     Lease take();
 

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "server/store/schema.h"
@@ -35,6 +36,32 @@ TEST(ServerUpgrade, ADatabaseOfTheFirstVersionKeepsItsListsAndRanks) {
               R"([1,["LalaLake","bob",1,3],"0"])");
     EXPECT_EQ(visitor.post("/scr/get_table.php?l=Loop&n=ann&b=game_rec&s=ASC").body,
               R"([["bob",10.5,1,2,"0"],["ann",20.5,2,2,"0"]])");
+}
+
+TEST(ServerUpgrade, ADatabaseOfTheFifthVersionHasItsListsLaidOutAnewAndTakesLikes) {
+    const TempFolders folders;
+    { const ServerProcess server({"--data", folders.documents}); }
+    {
+        // The sets sorted by likes of the fifth version keyed a level by its likes above 32 bits of its id.
+        backend::SqliteWriter writer(folders.documents / "kestrane.sqlite");
+        backend::SqliteDatabase database(folders.documents / "kestrane.sqlite", writer);
+        database.run_script(
+            "DELETE FROM levels; DELETE FROM level_files; DELETE FROM ranked_nodes; PRAGMA user_version = 5;"
+            "INSERT INTO players (id, nick, password_hash) VALUES (101, 'ann', ''), (102, 'bob', '');"
+            "INSERT INTO levels (id, name, author, vehicle, trick, starter, listed_at, likes) "
+            "VALUES (1, 'Hills', 101, 1, 0, 0, 1000, 5), (2, 'LalaLake', 102, 1, 0, 0, 2000, 3);"
+            "INSERT INTO level_files VALUES (1, 'a', ''), (2, 'b', '');"
+            "INSERT INTO ranked_nodes (tree, level, node, n) VALUES (2, 0, 21474836481, 1), (2, 0, 12884901890, 1);");
+    }
+    const ServerProcess server({"--data", folders.documents});
+    for (int like = 0; like < 3; ++like) {
+        TestClient fan(server.address());
+        fan.sign_up(fmt::format("fan{}", like));
+        ASSERT_TRUE(fan.post("scr/add_likes.php?n=LalaLake").ok());
+    }
+    TestClient visitor(server.address());
+    EXPECT_EQ(visitor.post("scr/get_lev_data_anytime.php?t=levels&c=likes&n=DESC&s=0&l=30").body,
+              R"([2,["LalaLake","bob",1,6],["Hills","ann",1,5],"0"])");
 }
 
 }  // namespace

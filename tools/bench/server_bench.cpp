@@ -167,6 +167,9 @@ public:
     void report(const std::string& suffix = "") {
         std::sort(times_.begin(), times_.end(), [](const Timed& a, const Timed& b) { return a.time < b.time; });
         const size_t p99 = times_.size() * 99 / 100;
+        // The median beside the slowest hundredth: a tail of a few stalls, or every request slow alike.
+        state_.counters["p50_ms" + suffix] = {times_.at(times_.size() / 2).time.count(),
+                                              benchmark::Counter::kAvgThreads};
         state_.counters["p99_ms" + suffix] = {times_.at(p99).time.count(), benchmark::Counter::kAvgThreads};
         // Which requests make the tail: the share of writes among the slowest in a hundred.
         const auto slow_writes = std::count_if(times_.begin() + static_cast<std::ptrdiff_t>(p99), times_.end(),

@@ -76,7 +76,7 @@ public:
         control_ = fmt::format("{}{}/pg_ctl -D {}/data", as_user_, programs.string(), folder_.string());
         run(fmt::format("{}{}/initdb -D {}/data -U postgres -A trust --no-sync", as_user_, programs.string(),
                         folder_.string()));
-        // The benchmark keeps three servers of 40 connections each.
+        // The benchmark keeps three servers of 20 connections each.
         run(
             fmt::format("{} -l {}/log -w -o '-p {} -k {} -c listen_addresses=127.0.0.1 -c fsync=off "
                         "-c max_connections=200' start",
