@@ -32,11 +32,11 @@ EditorScene::EditorScene(Game& game)
       help_(game, view(), {.for_object = document().is_object()}),
       stamps_(game, view()),
       photo_(game, canvas_.view(), photo_veil_, view(), kPictureSize, photo_hooks()),
-      choice_(gWS, canvas_.tools(), stamps_, colors_),
+      choice_(game.platform.scenes, gWS, canvas_.tools(), stamps_, colors_),
       commands_(*this, piece_, photo_, status_),
       input_(game, scope(), {canvas_, choice_, commands_, photo_, pause_, help_, naming_}),
       tool_buttons_(game, panels_, choice_, canvas_, document(), colors_, input_),
-      level_buttons_(game.platform.clock, panels_, tool_buttons_, canvas_, document(), colors_, level_actions()) {
+      level_buttons_(game, panels_, tool_buttons_, canvas_, document(), colors_, level_actions()) {
     game.hud.hide();
     game.sounds.fade_out_menu_music();
     if (!gWS.load_pc) add_pause_button();

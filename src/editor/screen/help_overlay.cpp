@@ -10,6 +10,7 @@ namespace kestrane::editor {
 namespace {
 
 constexpr double kFadeMs = 400;
+constexpr std::string_view kCarriedKey = "editor help";
 
 struct ButtonHelp {
     std::string_view icon, text_key;
@@ -165,7 +166,7 @@ void draw_touch_sheet(const Texts& language, const Group& sheet, const HelpStyle
 }  // namespace
 
 HelpOverlay::HelpOverlay(Game& game, const Group& parent, HelpStyle style)
-    : view_(parent->add_group()), scope_(game.platform.clock) {
+    : game_(game), view_(parent->add_group()), scope_(game.platform.clock) {
     const Shape backdrop = add_cover(view_, kBlack.with_alpha(0.8));
     if (!style.passes_touches) {
         backdrop->block_touches();
@@ -184,15 +185,25 @@ HelpOverlay::HelpOverlay(Game& game, const Group& parent, HelpStyle style)
         sheet->position = kScreenCentre * (1 - scale);
         draw_touch_sheet(game.language, sheet, style);
     }
-    view_->alpha = 0;
+    open_ = game.platform.scenes.carried_as<bool>(kCarriedKey) != nullptr;
+    view_->alpha = open_ ? 1 : 0;
+}
+
+HelpOverlay::~HelpOverlay() {
+    auto* carried = game_.platform.scenes.carried();
+    if (carried && open_) (*carried)[std::string(kCarriedKey)] = true;
 }
 
 void HelpOverlay::toggle() {
-    if (!fade_.active()) fade_ = scope_.tween(view_, {.time = kFadeMs, .alpha = 1 - view_->alpha});
+    if (fade_.active()) return;
+    const double alpha = 1 - view_->alpha;
+    open_ = alpha > 0.5;
+    fade_ = scope_.tween(view_, {.time = kFadeMs, .alpha = alpha});
 }
 
 void HelpOverlay::close() {
     if (!is_shown()) return;
+    open_ = false;
     fade_.cancel();
     fade_ = scope_.tween(view_, {.time = kFadeMs, .alpha = 0});
 }

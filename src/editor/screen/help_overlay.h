@@ -1,4 +1,5 @@
-// The dark sheet that explains the editor's buttons and, on a desktop, its keys.
+// The dark sheet that explains the editor's buttons and, on a desktop, its keys. It stands open again on a screen
+// built anew for another shape of the window.
 #pragma once
 
 #include "editor/screen/tool_choice.h"
@@ -22,8 +23,10 @@ struct HelpStyle {
 
 class HelpOverlay {
 public:
-    /// Starts hidden.
+    /// Starts hidden, or shown at once where the screen that this one was built anew from showed it.
     HelpOverlay(Game& game, const Group& parent, HelpStyle style);
+    /// Leaves word that it is open to the screen built anew in its scene's place, if it is.
+    ~HelpOverlay();
     HelpOverlay(const HelpOverlay&) = delete;
     HelpOverlay& operator=(const HelpOverlay&) = delete;
 
@@ -34,9 +37,11 @@ public:
     bool is_shown() const { return view_->alpha > 0 || fade_.active(); }
 
 private:
+    Game& game_;
     Group view_;
     Scope scope_;
     Transition fade_;
+    bool open_ = false;  ///< Shown or fading in.
 };
 
 }  // namespace kestrane::editor

@@ -4,7 +4,9 @@
 
 #include "editor/canvas/canvas.h"
 #include "editor/screen/tool_buttons.h"
+#include "platform/runtime/platform.h"
 #include "shell/color_picker/color_picker.h"
+#include "shell/game.h"
 
 namespace kestrane::editor {
 namespace {
@@ -33,6 +35,7 @@ constexpr Place kTestRide = at({-2, 0}, {0, 11});
 
 constexpr double kRepeatDelayMs = 350;
 constexpr double kRepeatMs = 50;
+constexpr std::string_view kCarriedKey = "editor timer";
 
 std::string_view picture_of(LevelMode mode) {
     if (mode == LevelMode::race) return "mode_0.png";
@@ -48,9 +51,13 @@ void on_double_tap(const Node& node, std::function<void()> action) {
 
 }  // namespace
 
-LevelButtons::LevelButtons(Clock& clock, Panels& panels, ToolButtons& tools, Canvas& canvas, Document& document,
+LevelButtons::LevelButtons(Game& game, Panels& panels, ToolButtons& tools, Canvas& canvas, Document& document,
                            ColorPicker& colors, const Actions& actions)
-    : panels_(panels), document_(document), repeating_(clock) {
+    : scenes_(game.platform.scenes),
+      panels_(panels),
+      document_(document),
+      timer_open_(scenes_.carried_as<bool>(kCarriedKey) != nullptr),
+      repeating_(game.platform.clock) {
     const bool level = !document.is_object();
     const SharedPlaces& places = level ? kForLevel : kForObject;
     if (level || !panels.on_desktop()) add_background(places.background, colors, tools.swatches());
@@ -66,6 +73,11 @@ LevelButtons::LevelButtons(Clock& clock, Panels& panels, ToolButtons& tools, Can
     panels.add_button(kPublish, "upload.png", {.on_release = actions.publish});
     test_ride_button = panels.add_button(kTestRide, "start.png", {.on_release = actions.test_ride});
     add_ride_settings();
+}
+
+LevelButtons::~LevelButtons() {
+    auto* carried = scenes_.carried();
+    if (carried && timer_open_) (*carried)[std::string(kCarriedKey)] = true;
 }
 
 void LevelButtons::update() {

@@ -1,4 +1,5 @@
-// The right panel: the level's settings, its start and finish, and what is done with the level as a whole.
+// The right panel: the level's settings, its start and finish, and what is done with the level as a whole. Its
+// timer field stands open again on a screen built anew for another shape of the window.
 #pragma once
 
 #include <functional>
@@ -8,7 +9,9 @@
 
 namespace kestrane {
 class ColorPicker;
-}
+class Game;
+class SceneManager;
+}  // namespace kestrane
 
 namespace kestrane::editor {
 
@@ -23,8 +26,10 @@ public:
         std::function<void()> help, publish, photograph, test_ride, save;
     };
 
-    LevelButtons(Clock& clock, Panels& panels, ToolButtons& tools, Canvas& canvas, Document& document,
+    LevelButtons(Game& game, Panels& panels, ToolButtons& tools, Canvas& canvas, Document& document,
                  ColorPicker& colors, const Actions& actions);
+    /// Leaves word that the timer field is open to the screen built anew in its scene's place, if it is.
+    ~LevelButtons();
     LevelButtons(const LevelButtons&) = delete;
     LevelButtons& operator=(const LevelButtons&) = delete;
 
@@ -39,6 +44,7 @@ private:
     void add_background(const Place& place, ColorPicker& colors, SwatchPicker& swatches);
     void change(const std::function<void(LevelSettings&)>& edit);
 
+    SceneManager& scenes_;
     Panels& panels_;
     Document& document_;
     Image stopwatch_, mode_, vehicle_;

@@ -1,5 +1,6 @@
 #include "editor/screen/pause_menu.h"
 
+#include "platform/runtime/platform.h"
 #include "shell/game.h"
 #include "shell/sounds.h"
 #include "shell/ui/layout.h"
@@ -11,6 +12,7 @@ namespace {
 constexpr double kMiddle = 240;
 constexpr double kColumnStep = 44;
 constexpr double kRowGap = 6;
+constexpr std::string_view kCarriedKey = "editor pause";
 
 }  // namespace
 
@@ -26,7 +28,6 @@ PauseMenu::PauseMenu(Game& game, const Group& parent, const Actions& actions)
         column_ = {add_entry("rename.png", {column, kMiddle - kColumnStep}, actions.rename),
                    add_entry("delete_level_l.png", {column, kMiddle}, actions.remove),
                    add_entry("quit.png", {column, kMiddle + kColumnStep}, actions.exit)};
-        move_focus(0);
     } else {
         const double half_step = (layout.button_size().y + kRowGap) / 2;
         add_entry("exit_r.png", {left, kMiddle - half_step}, actions.exit);
@@ -34,7 +35,14 @@ PauseMenu::PauseMenu(Game& game, const Group& parent, const Actions& actions)
         add_entry("delete_level.png", {left, kMiddle + half_step}, actions.remove);
         add_entry("rename.png", {right, kMiddle + half_step}, actions.rename);
     }
-    set_open(false);
+    const int* focus = game.platform.scenes.carried_as<int>(kCarriedKey);
+    if (game.gWS.load_pc) move_focus(focus ? *focus : 0);
+    set_open(focus != nullptr);
+}
+
+PauseMenu::~PauseMenu() {
+    auto* carried = game_.platform.scenes.carried();
+    if (carried && is_open()) (*carried)[std::string(kCarriedKey)] = focus_;
 }
 
 void PauseMenu::move_focus(int step) {

@@ -1,4 +1,5 @@
-// Resume, Rename, Delete and Exit: the editor's way back to its lobby.
+// Resume, Rename, Delete and Exit: the editor's way back to its lobby. It stands open again, on the same entry, on
+// a screen built anew for another shape of the window.
 #pragma once
 
 #include <array>
@@ -19,8 +20,10 @@ public:
         std::function<void()> rename, remove, exit;
     };
 
-    /// Starts closed.
+    /// Starts closed, or open where the screen that this one was built anew from had it open.
     PauseMenu(Game& game, const Group& parent, const Actions& actions);
+    /// Leaves word that it is open, and of its focus, to the screen built anew in its scene's place, if it is.
+    ~PauseMenu();
     PauseMenu(const PauseMenu&) = delete;
     PauseMenu& operator=(const PauseMenu&) = delete;
 

@@ -5,6 +5,7 @@
 #include "editor/canvas/pen.h"
 #include "editor/canvas/stamp_picker.h"
 #include "editor/tools/tools.h"
+#include "platform/scenes/scene_manager.h"
 #include "shell/color_picker/color_picker.h"
 #include "shell/ui/look.h"
 
@@ -18,6 +19,8 @@ constexpr MenuItem kBonuses[] = {
     {Tool::checkpoint, "checkpoint_i"}, {Tool::star, "zvezd"},          {Tool::change_gravity, "grav_b"},
     {Tool::portal, "portal_b"},         {Tool::way, "way_b"},
 };
+
+constexpr std::string_view kCarriedKey = "editor tool menus";
 
 }  // namespace
 
@@ -40,8 +43,15 @@ std::string_view label_in(const ToolSet& set, Tool tool) {
     return tool == Tool::start ? set.start_label : label_of(tool);
 }
 
-ToolChoice::ToolChoice(EditorMemory& memory, Tools& tools, StampPicker& stamps, ColorPicker& colors, const ToolSet& set)
-    : memory_(memory), tools_(tools), stamps_(stamps), colors_(colors), set_(set), object_(memory.sav_tool.object) {
+ToolChoice::ToolChoice(SceneManager& scenes, EditorMemory& memory, Tools& tools, StampPicker& stamps,
+                       ColorPicker& colors, const ToolSet& set)
+    : scenes_(scenes),
+      memory_(memory),
+      tools_(tools),
+      stamps_(stamps),
+      colors_(colors),
+      set_(set),
+      object_(memory.sav_tool.object) {
     for (const ToolMenu menu : {ToolMenu::hazard, ToolMenu::bonus}) {
         if (remembered(menu).tool == tool()) armed_ = menu;
     }
@@ -54,6 +64,22 @@ ToolChoice::ToolChoice(EditorMemory& memory, Tools& tools, StampPicker& stamps, 
         objects_armed_ = false;
         if (!object_.empty()) take_up(Tool::stamp);
     };
+    take_over_carried();
+}
+
+ToolChoice::~ToolChoice() {
+    if (auto* carried = scenes_.carried()) {
+        (*carried)[std::string(kCarriedKey)] = Carried{armed_, row_open_, objects_armed_, stamps_.is_shown()};
+    }
+}
+
+void ToolChoice::take_over_carried() {
+    const Carried* before = scenes_.carried_as<Carried>(kCarriedKey);
+    if (!before) return;
+    armed_ = before->armed;
+    row_open_ = before->row_open;
+    objects_armed_ = before->objects_armed;
+    if (before->picker_shown) stamps_.show();
 }
 
 void ToolChoice::choose(Tool tool) {

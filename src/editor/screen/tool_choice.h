@@ -1,4 +1,5 @@
-// Which tool is in use, and how buttons, pop-up menus and keys change it. The toolbar only shows this state.
+// Which tool is in use, and how buttons, pop-up menus and keys change it. The toolbar only shows this state. A
+// screen built anew for another shape of the window opens the same pop-up row or stamp picker again.
 #pragma once
 
 #include <optional>
@@ -11,6 +12,7 @@
 namespace kestrane {
 class ColorPicker;
 struct EditorMemory;
+class SceneManager;
 }  // namespace kestrane
 
 namespace kestrane::editor {
@@ -46,9 +48,12 @@ bool offers(const ToolSet& set, Tool tool);
 
 class ToolChoice {
 public:
-    /// Goes on with the tool that `memory` holds. The menus hold the items of `set`.
-    ToolChoice(EditorMemory& memory, Tools& tools, StampPicker& stamps, ColorPicker& colors,
+    /// Goes on with the tool that `memory` holds, and with the menus and picker of the screen that this one was
+    /// built anew from, if it is. The menus hold the items of `set`.
+    ToolChoice(SceneManager& scenes, EditorMemory& memory, Tools& tools, StampPicker& stamps, ColorPicker& colors,
                const ToolSet& set = kEveryTool);
+    /// Leaves the open row or picker, and what the next presses do, to the screen built anew in its scene's place.
+    ~ToolChoice();
     ToolChoice(const ToolChoice&) = delete;
     ToolChoice& operator=(const ToolChoice&) = delete;
 
@@ -76,9 +81,17 @@ public:
     const ToolSet& tool_set() const { return set_; }
 
 private:
+    /// What a rebuilt screen takes over.
+    struct Carried {
+        std::optional<ToolMenu> armed;
+        bool row_open, objects_armed, picker_shown;
+    };
+
     void take_up(Tool tool);
     std::string& memory_of(ToolMenu menu) const;
+    void take_over_carried();
 
+    SceneManager& scenes_;
     EditorMemory& memory_;
     Tools& tools_;
     StampPicker& stamps_;

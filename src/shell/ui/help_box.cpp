@@ -12,10 +12,11 @@ constexpr double kDelayMs = 300;
 constexpr double kMoveMs = 200;
 constexpr Vec2 kTextMargins{40, 35};
 constexpr double kSquarishLift = 50;
+constexpr double kShownScale = 1.4;
 
 }  // namespace
 
-void add_help(Scene& scene, std::string_view text, const Group& parent, HelpFlag flag, Vec2 size) {
+void add_help(Scene& scene, std::string_view text, const Group& parent, HelpFlag flag, Vec2 size, bool at_once) {
     Game& game = scene.game();
     if (game.setting.*flag != Help::pending || flag == &HelpFlags::h_game) return;
 
@@ -27,10 +28,14 @@ void add_help(Scene& scene, std::string_view text, const Group& parent, HelpFlag
     label->anchor = {0, 0};
     label->wrap_width = size.x - kTextMargins.x;
 
-    view->alpha = 0;
-    view->set_scale(1.3);
-    scene.scope().tween(view,
-                        {.time = kMoveMs, .delay = kDelayMs, .alpha = 1, .scale = 1.4, .easing = Easing::out_back});
+    if (at_once) {
+        view->set_scale(kShownScale);
+    } else {
+        view->alpha = 0;
+        view->set_scale(1.3);
+        scene.scope().tween(
+            view, {.time = kMoveMs, .delay = kDelayMs, .alpha = 1, .scale = kShownScale, .easing = Easing::out_back});
+    }
 
     view->block_touches();
     view->on_touch([&game, view, flag](const TouchEvent& touch) {

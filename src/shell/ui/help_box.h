@@ -11,7 +11,8 @@ namespace kestrane {
 
 class Scene;
 
-/// Shows nothing unless the flag is pending; the tap marks it as seen.
-void add_help(Scene& scene, std::string_view text, const Group& parent, HelpFlag flag, Vec2 size);
+/// Shows nothing unless the flag is pending; the tap marks it as seen. `at_once` skips the box's entrance, for a
+/// screen built anew for another shape of the window on which the box already stood.
+void add_help(Scene& scene, std::string_view text, const Group& parent, HelpFlag flag, Vec2 size, bool at_once = false);
 
 }  // namespace kestrane

@@ -1,5 +1,7 @@
 #include "variants/object_editor/object_editor_scene.h"
 
+#include <algorithm>
+
 #include "variants/object_editor/object_words.h"
 
 #include "editor/screen/shared_wiring.h"
@@ -37,6 +39,7 @@ constexpr PixelSize kPictureSize{300, 180};
 constexpr editor::CurveCut kCurveCut{.steps = 10, .last_step_twice = true};
 
 constexpr Vec2 kWelcomeSize{380, 170};
+constexpr std::string_view kCarriedWelcome = "object welcome";
 /// Long enough for the saving text to show.
 constexpr double kTestRideDelayMs = 30;
 
@@ -94,7 +97,7 @@ ObjectEditorScene::ObjectEditorScene(Game& game)
       stamps_(game, view()),
       photo_(game, canvas_.view(), photo_veil_, view(), kPictureSize, photo_hooks()),
       welcome_layer_(view()->add_group()),
-      choice_(gWS, canvas_.tools(), stamps_, colors_, kObjectTools),
+      choice_(game.platform.scenes, gWS, canvas_.tools(), stamps_, colors_, kObjectTools),
       commands_(*this, piece_, photo_, status_),
       input_(game, scope(), {canvas_, choice_, commands_, photo_, pause_, help_, naming_}),
       tool_buttons_(game, panels_, choice_, canvas_, document(), colors_, input_) {
@@ -103,6 +106,7 @@ ObjectEditorScene::ObjectEditorScene(Game& game)
     add_object_buttons();
     add_pause_button();
     tool_buttons_.swatches().reopen_if_carried();
+    if (game.platform.scenes.carried_as<bool>(kCarriedWelcome)) welcome(true);
 
     canvas_.is_blocked = [this] { return naming_.is_shown() || pause_.is_open() || stamps_.is_shown(); };
     canvas_.touched.connect(scope(), [this](TouchPhase phase) {
@@ -124,6 +128,14 @@ ObjectEditorScene::ObjectEditorScene(Game& game)
             commands_.exit_asking(leave_by_back_key());
         }
     });
+}
+
+ObjectEditorScene::~ObjectEditorScene() {
+    auto* carried = game_.platform.scenes.carried();
+    const auto shown = [](const Node& box) { return box->visible; };
+    if (carried && std::ranges::any_of(welcome_layer_->children(), shown)) {
+        (*carried)[std::string(kCarriedWelcome)] = true;
+    }
 }
 
 editor::Photo::Hooks ObjectEditorScene::photo_hooks() {
@@ -164,8 +176,8 @@ void ObjectEditorScene::close_help() {
 }
 
 /// Greets the player once, the first time an object gets a name of its own.
-void ObjectEditorScene::welcome() {
-    add_help(*this, std::string(kObjectWelcome), welcome_layer_, &HelpFlags::h_editor, kWelcomeSize);
+void ObjectEditorScene::welcome(bool at_once) {
+    add_help(*this, std::string(kObjectWelcome), welcome_layer_, &HelpFlags::h_editor, kWelcomeSize, at_once);
 }
 
 void ObjectEditorScene::toggle_panel(Panel panel) {

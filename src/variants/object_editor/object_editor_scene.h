@@ -26,6 +26,10 @@ extern const editor::ToolSet kObjectTools;
 class ObjectEditorScene : public Scene {
 public:
     explicit ObjectEditorScene(Game& game);
+    /// Leaves word of a welcome not yet tapped away to the screen built anew in its place, if it is.
+    ~ObjectEditorScene() override;
+    ObjectEditorScene(const ObjectEditorScene&) = delete;
+    ObjectEditorScene& operator=(const ObjectEditorScene&) = delete;
 
     editor::Document& document() { return piece_.document(); }
     const editor::Workpiece& piece() const { return piece_; }
@@ -43,7 +47,7 @@ private:
     void toggle_panel(editor::Panel panel);
     void close_help();
     void start_upload();
-    void welcome();
+    void welcome(bool at_once = false);
 
     editor::EditorWords words_;
     editor::Workpiece piece_;

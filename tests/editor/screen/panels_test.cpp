@@ -1,4 +1,7 @@
-// The colour and size panels, the stamp picker and the on-screen keyboard, as the editor uses them.
+// The colour and size panels, the stamp picker, the help sheet, the pause menu and the on-screen keyboard, as the
+// editor uses them.
+#include <functional>
+
 #include "shell/color_picker/color_spaces.h"
 #include "shell/keyboard/on_screen_keyboard.h"
 #include "tests/editor/screen/author.h"
@@ -129,6 +132,69 @@ TEST(AResize, OpensThePanelAgainOnTheSwatchThatOpenedIt) {
         EXPECT_FALSE(author.sees(heading)) << "and it still closes.";
         EXPECT_EQ(author.drawing().background, (Color{0, 0, 1}));
     }
+}
+
+TEST(AResize, LeavesTheOverlayThatWasOpenOpenAsItWas) {
+    const auto opens_page_two = [](Author& author) {
+        for (int i = 10; i < 23; ++i) author.objects().save("obj_" + std::to_string(i), {});
+        author->scene("editor");
+        author.press("sel_obj.png");
+        author->drag({400, 240}, {300, 240});
+    };
+    const struct {
+        const char* overlay;
+        const char* device;
+        std::function<void(Author&)> open;
+        std::function<testing::AssertionResult(Author&)> stands_open;
+    } cases[] = {
+        {"help sheet", "phone", [](Author& author) { author.press("208.png"); },
+         [](Author& author) { return author.sees(author.text_of("upload your track")); }},
+        {"help sheet", "desktop", [](Author& author) { author->key("f1"); },
+         [](Author& author) { return author.sees(author.text_of("shortcuts:")); }},
+        {"pause menu", "phone", [](Author& author) { author.press("p_edit.png"); },
+         [](Author& author) { return author.sees_picture("button/resume_l.png"); }},
+        {"stamp picker on its second page", "phone", opens_page_two, [](Author& author) { return author.sees("2/2"); }},
+        {"bonus row", "phone",
+         [](Author& author) {
+             author.press("checkpoint_i.png");
+             author.press("checkpoint_i_s.png");
+         },
+         [](Author& author) { return author.sees_picture("turbo_b.png"); }},
+        {"timer field", "phone",
+         [](Author& author) {
+             author.press("mode_0.png");
+             author.press("stopwatch.png");
+         },
+         [](Author& author) { return author.sees_picture("cn.png"); }},
+    };
+    for (const auto& [overlay, device, open, stands_open] : cases) {
+        SCOPED_TRACE(testing::Message() << overlay << " on a " << device);
+        Author author({.device = device});
+        author.start();
+        author.open_level("hill");
+        open(author);
+        author->wait(600);
+        ASSERT_TRUE(stands_open(author));
+        for (const PixelSize window : {PixelSize{1024, 768}, PixelSize{800, 480}}) {
+            author->resize(window);
+            author->wait(300);
+            EXPECT_TRUE(stands_open(author));
+        }
+    }
+}
+
+TEST(AResize, LeavesTheFocusOfTheDesktopPauseMenuWhereItWas) {
+    Author author;
+    author.start();
+    author.open_level("hill");
+    author->key("escape");
+    author->key("down");
+    author->resize({1024, 768});
+    author->wait(300);
+    author->key("down");
+    author->key("space");
+    author->wait(600);
+    EXPECT_EQ(author->where(), "selectlevelEdit") << "Exit, the third entry, is pressed";
 }
 
 TEST_F(OnAPhone, TheStampPickerTurnsItsPagesOnALongSwipeOnly) {

@@ -233,6 +233,40 @@ TEST_F(ObjectEditor, TheTouchThatClosesTheHelpDrawsALineAndKeepsTheToolLabel) {
     }
 }
 
+TEST_F(ObjectEditor, AResizeLeavesTheHelpThePauseMenuOrTheStampPickerOpenAsItWas) {
+    objects().save("kite", {.anchor = Vec2{50, 50}});
+    for (int i = 10; i < 23; ++i) objects().save("obj_" + std::to_string(i), {});
+    const struct {
+        const char* overlay;
+        std::function<void()> open;
+        std::function<bool()> stands_open;
+    } cases[] = {
+        {"help", [this] { press("208.png"); }, [this] { return player.sees("take a picture of the object"); }},
+        {"pause menu", [this] { press("p_edit.png"); }, [this] { return find("button/resume_l.png").has_value(); }},
+        {"stamp picker",
+         [this] {
+             press("sel_obj.png");
+             player->drag({400, 240}, {300, 240});
+         },
+         [this] { return player.sees("2/2"); }},
+    };
+    for (const auto& [overlay, open, stands_open] : cases) {
+        SCOPED_TRACE(overlay);
+        player->gWS().nLevel = "kite";
+        player->gWS().pathLevel = objects().file("kite");
+        player->gWS().sdv_sel_obj = 1;
+        enter();
+        open();
+        player->wait(kFadeMs + 200);
+        ASSERT_TRUE(stands_open());
+        for (const PixelSize window : {PixelSize{1024, 768}, PixelSize{800, 480}}) {
+            player->resize(window);
+            player->wait(300);
+            EXPECT_TRUE(stands_open());
+        }
+    }
+}
+
 /// An object of one's own, open on a desktop at 100% with its origin in the corner.
 class DesktopObjectEditor : public ObjectEditor {
 protected:
@@ -429,6 +463,20 @@ TEST_F(NewObjectEditor, TheFirstNamedObjectIsWelcomedOnceAndTheTapPutsTheWelcome
     player->gWS().pathLevel = player.folders().documents / "add_obj";
     enter();
     name_it("cap");
+    EXPECT_FALSE(player.sees(welcome));
+}
+
+TEST_F(NewObjectEditor, AResizeKeepsTheWelcomeUntilItIsTappedAway) {
+    const std::string welcome = "Welcome to editor!";
+    enter();
+    name_it("hat");
+    player->resize({1024, 768});
+    player->wait(300);
+    ASSERT_TRUE(player.sees(welcome));
+    player->tap({400, 240});
+    EXPECT_EQ(player->game().setting.h_editor, Help::seen);
+    player->resize({800, 480});
+    player->wait(300);
     EXPECT_FALSE(player.sees(welcome));
 }
 
