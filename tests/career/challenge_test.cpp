@@ -17,6 +17,8 @@ using testing::SizeIs;
 
 /// Long enough for the rider to walk on and the level to arrive.
 constexpr double kDrawMs = 2600;
+/// Between a row or a level that did not come and the next ask.
+constexpr double kPauseMs = 1000;
 constexpr std::string_view kRow = R"([["big_jump","ann",0,"12"]])";
 
 ChallengeRun stored_run(const test::Player& player) {
@@ -45,7 +47,7 @@ TEST_F(ChallengeTest, AFinishedLevelDrawsTheNextAndKeepsTheLives) {
     player->gWS().NomerLevel = 2;
     player->scene("selectChallenge");
     EXPECT_TRUE(player.sees("3/5"));
-    player->wait(kDrawMs);
+    player->wait(kDrawMs + kPauseMs);
 
     const std::string request = "scr/get_lev_data_random.php?t=levels&c=date&n=DESC&n=119";
     EXPECT_THAT(server.paths("random"), ElementsAre(request, request));
@@ -75,6 +77,46 @@ TEST_F(ChallengeTest, ABadDrawStoresNothingAndIsRepeatedThreeTimesAtMost) {
         EXPECT_THAT(server.requests("random"), SizeIs(draws_before + draws));
         EXPECT_FALSE(stored_run(player).exists());
         EXPECT_THAT(list_folder(folder()), IsEmpty());
+    }
+}
+
+TEST_F(ChallengeTest, ADrawAsksAgainAfterAPauseAFewTimesAndThenSaysSoAndGoesBackToTheTrack) {
+    const struct {
+        std::string_view fails;
+        std::optional<HttpReply> row, text;
+    } cases[] = {{"the row on the way", HttpReply{}, std::nullopt},
+                 {"the level on the server", std::nullopt, HttpReply{.status = 404}}};
+    const std::string network_failure = player->game().language.get_text("error_network");
+    for (const auto& [fails, row, text] : cases) {
+        SCOPED_TRACE(fails);
+        const std::size_t before = server.requests("random").size();
+        if (row) server.answer_in_turn("random", {*row});
+        if (text) server.answer_in_turn("/lev/", {*text});
+        player.run("scene selectChallenge\nkey space");
+        std::vector<int> asked_at;  ///< In frames.
+        bool told = false;
+        for (int frame = 0; frame < 900; ++frame) {
+            if (server.requests("random").size() > before + asked_at.size()) asked_at.push_back(frame);
+            told = told || std::ranges::count(player->texts(), network_failure, &VisibleText::text) > 0;
+            player->frames(1);
+        }
+        ASSERT_THAT(asked_at, SizeIs(4)) << "the first ask and three more";
+        for (std::size_t i = 1; i < asked_at.size(); ++i) EXPECT_GE(asked_at[i] - asked_at[i - 1], 55);
+        EXPECT_TRUE(told) << "as a request that fails elsewhere does";
+
+        player->wait(10000);
+        EXPECT_THAT(server.requests("random"), SizeIs(before + 4)) << "and no more";
+        EXPECT_TRUE(player.sees("normal")) << "the tabs are back";
+        EXPECT_TRUE(player.sees("0/5"));
+        EXPECT_FALSE(stored_run(player).exists());
+
+        server.answer("random", std::string(kRow));
+        server.answer("/lev/", std::string(kNewLevelTemplate));
+        player.run("key space");
+        player->wait(kDrawMs);
+        EXPECT_TRUE(player.sees("big jump")) << "a new game draws again from the first level";
+        EXPECT_THAT(stored_run(player).levels, SizeIs(1));
+        ChallengeRun::clear(player.folders(), 1);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "shell/sounds.h"
 #include "shell/tutorial/tutorial.h"
 #include "shell/ui/dialog.h"
+#include "shell/ui/toast.h"
 
 namespace kestrane::career {
 namespace {
@@ -34,7 +35,8 @@ ChallengeScreen::ChallengeScreen(Game& game)
       track_(*this, frame_.content(), difficulty_.levels),
       tabs_(frame_.content(), game.language.russian() ? kRussianTabsLeft : kTabsLeft, difficulty_labels(game.language),
             [this](int tab) { choose_difficulty(tab + 1); }),
-      draw_(*this, [this](const ChallengeLevel& level) { add_lev(level); }) {
+      draw_(
+          *this, [this](const ChallengeLevel& level) { add_lev(level); }, [this] { on_draw_given_up(); }) {
     if (!run_.exists()) run_.lives = difficulty_.lives;
     gWS.life = run_.lives;
     gWS.Challenge = false;
@@ -157,6 +159,14 @@ void ChallengeScreen::add_lev(const ChallengeLevel& level) {
     run_.save(game_.folders, gWS.Challenge_dif);
     track_.add_card(run_.level_number(), level);
     show_step(Step::ready);
+}
+
+/// The player hears of it as of any request that fails, and finds the screen as it stood before the draw.
+void ChallengeScreen::on_draw_given_up() {
+    game_.toast.say("error_network");
+    track_.step_back();
+    show_progress(std::max(0, run_.level_number() - 1));
+    show_step(Step::overview);
 }
 
 void ChallengeScreen::continue_run() {

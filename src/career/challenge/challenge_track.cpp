@@ -24,6 +24,7 @@ constexpr Vec2 kRiderPlace{175, 403};
 
 constexpr Color kFirstLevelColor{1, 0.647, 0};
 constexpr Color kPassedColor{0, 0.658, 1};
+constexpr Color kCurrentColor = Color::grey(0.5);
 
 // A move to the next level, in milliseconds from its start.
 constexpr double kMarkerAtMs = 1000, kMarkerMs = 100;
@@ -83,6 +84,14 @@ void ChallengeTrack::stand_on_next() {
     zoom_in_at_once();
 }
 
+void ChallengeTrack::step_back() {
+    markers_.at(--current_).group->visible = false;
+    if (current_ > 0) markers_.at(current_ - 1).box->color = kCurrentColor;
+    scene_.scope().cancel_tweens(rider_);
+    rider_->position.x = kStep * current_;
+    zoom_out();
+}
+
 Group ChallengeTrack::mark_next() {
     if (current_ > 0) markers_.at(current_ - 1).box->color = kPassedColor;
     return markers_.at(current_++).group;
@@ -121,7 +130,7 @@ void ChallengeTrack::add_square(int number, int level_count) {
     track_->add_rect(at, {10, 10}, number == 1 ? kFirstLevelColor : number == level_count ? kPassedColor : kBlack);
 
     const Group marker = track_->add_group(at + Vec2{4, 0});
-    markers_.push_back({marker, marker->add_rect({}, {25, 25}, Color::grey(0.5))});
+    markers_.push_back({marker, marker->add_rect({}, {25, 25}, kCurrentColor)});
     add_text(marker, std::to_string(number), {}, 16);
     marker->visible = false;
 }

@@ -25,6 +25,8 @@ public:
     void advance(std::function<void()> on_arrival);
     /// The same at once, for a screen built anew while the rider was on the way or already there.
     void stand_on_next();
+    /// Undoes `advance`, for a level that could not be drawn: the rider stands back at once, the view zooms out.
+    void step_back();
     /// Also fetches the level's picture.
     void add_card(int number, const ChallengeLevel& level) const;
 

@@ -11,7 +11,9 @@ namespace kestrane::career {
 namespace {
 
 constexpr int kMostRedraws = 3;
-constexpr double kRedrawDelayMs = 1000;
+/// A row lost on the way is asked for again after a pause, so that a server in trouble is not pressed every frame.
+constexpr int kMostResends = 3;
+constexpr double kAskAgainDelayMs = 1000;
 constexpr std::size_t kRowCells = 4;
 constexpr std::string_view kCarriedKey = "level draw";
 
@@ -42,13 +44,18 @@ bool LevelDraw::take_over_carried() {
     state_ = *before;
     if (state_.row) await_row();
     if (state_.text) await_text();
-    if (state_.waits_to_redraw) wait_to_redraw();
+    if (state_.waits_to_ask) wait_to_ask();
     return true;
 }
 
 void LevelDraw::start(int level_number) {
     state_.level_number = level_number;
     state_.has_begun = true;
+    ask_for_row();
+}
+
+void LevelDraw::ask_for_row() {
+    const int level_number = state_.level_number;
     state_.row =
         AwaitedAnswer<LevelRow>::ask(scene_.game().server, random_level_request(level_number), decode_first_row);
     await_row();
@@ -70,8 +77,12 @@ void LevelDraw::await_text() {
 }
 
 void LevelDraw::on_row(const Answer<LevelRow>& row) {
-    if (!row && row.error() == ServerError::transport) return start(state_.level_number);
-    if (!row) return console::print("Network error! 404");
+    if (!row && row.error() == ServerError::transport) return resend();
+    state_.resends = 0;
+    if (!row) {
+        console::print("Network error! 404");
+        return give_up();
+    }
     const std::optional<std::string> key = row->key();
     if (!key || !is_safe_server_name(*key)) return draw_another();
 
@@ -85,7 +96,10 @@ void LevelDraw::on_row(const Answer<LevelRow>& row) {
 }
 
 void LevelDraw::on_text(const ChallengeLevel& level, const Answer<std::string>& text) {
-    if (!text && text.error() == ServerError::transport) return console::print("Network error!");
+    if (!text && text.error() == ServerError::transport) {
+        console::print("Network error!");
+        return give_up();
+    }
     if (!text) return draw_another();
 
     const Game& game = scene_.game();
@@ -94,18 +108,32 @@ void LevelDraw::on_text(const ChallengeLevel& level, const Answer<std::string>& 
     on_stored_(level);
 }
 
-void LevelDraw::draw_another() {
-    if (state_.redraws == kMostRedraws) return;
-    ++state_.redraws;
-    wait_to_redraw();
+void LevelDraw::resend() {
+    if (state_.resends == kMostResends) {
+        console::print("Network error!");
+        return give_up();
+    }
+    ++state_.resends;
+    wait_to_ask();
 }
 
-void LevelDraw::wait_to_redraw() {
-    state_.waits_to_redraw = true;
-    scene_.scope().after(kRedrawDelayMs, [this] {
-        state_.waits_to_redraw = false;
-        start(state_.level_number);
+void LevelDraw::draw_another() {
+    if (state_.redraws == kMostRedraws) return give_up();
+    ++state_.redraws;
+    wait_to_ask();
+}
+
+void LevelDraw::wait_to_ask() {
+    state_.waits_to_ask = true;
+    scene_.scope().after(kAskAgainDelayMs, [this] {
+        state_.waits_to_ask = false;
+        ask_for_row();
     });
+}
+
+void LevelDraw::give_up() {
+    state_ = State{};
+    on_given_up_();
 }
 
 }  // namespace kestrane::career

@@ -21,8 +21,10 @@ class LevelDraw {
 public:
     using Handler = std::function<void(const ChallengeLevel&)>;
 
-    /// `on_stored` is called once the level can be ridden; after a failure, never.
-    LevelDraw(Scene& scene, Handler on_stored) : scene_(scene), on_stored_(std::move(on_stored)) {}
+    /// `on_stored` is called once the level can be ridden; `on_given_up` once the draw has stopped trying, and then
+    /// the next `start` begins afresh.
+    LevelDraw(Scene& scene, Handler on_stored, std::function<void()> on_given_up)
+        : scene_(scene), on_stored_(std::move(on_stored)), on_given_up_(std::move(on_given_up)) {}
     /// Leaves a draw that has begun to the screen built anew in its scene's place, if it is.
     ~LevelDraw();
     LevelDraw(const LevelDraw&) = delete;
@@ -38,23 +40,30 @@ private:
     struct State {
         int level_number = 1;
         int redraws = 0;
+        /// Of the same row, in a row, after failures of transport.
+        int resends = 0;
         bool has_begun = false;
         std::shared_ptr<AwaitedAnswer<LevelRow>> row;
         /// The level whose text is awaited.
         std::optional<ChallengeLevel> level;
         std::shared_ptr<AwaitedAnswer<std::string>> text;
-        bool waits_to_redraw = false;
+        /// For a pause before the row is asked for again.
+        bool waits_to_ask = false;
     };
 
+    void ask_for_row();
     void await_row();
     void await_text();
-    void wait_to_redraw();
+    void wait_to_ask();
     void on_row(const Answer<LevelRow>& row);
     void on_text(const ChallengeLevel& level, const Answer<std::string>& text);
+    void resend();
     void draw_another();
+    void give_up();
 
     Scene& scene_;
     Handler on_stored_;
+    std::function<void()> on_given_up_;
     State state_;
 };
 
