@@ -34,6 +34,9 @@ constexpr double kArrowY = 230;
 constexpr Vec2 kArrowSize{40, 70};
 constexpr std::string_view kNoPicture = "Game/noimage.jpg";
 constexpr std::string_view kCarriedKey = "older list";
+/// The version's right end, as far in from the edge as the buttons: 2 points further in, it would touch the third
+/// tile's vehicle icon on a screen no wider than 800 points.
+constexpr Vec2 kVersionPlace{792, 15};
 
 bool is_key(std::string_view text) {
     return is_safe_server_name(text);
@@ -104,7 +107,7 @@ void OlderList::add_common() {
     add_theme_copies(view(), gWS.theme, layout.origin.y);
     add_glitch_bars(*this, view());
     tiles_ = view()->add_group({0, layout.origin.y});
-    add_text(view(), fmt::format("beta v{}", gWS.ver), layout.top_right({790, 15}), 16, kBlack, Align::right);
+    add_text(view(), fmt::format("beta v{}", gWS.ver), layout.top_right(kVersionPlace), 16, kBlack, Align::right);
     notice_ = add_text(view(), texts().get_text("loading..."), kNoticePlace, 36, kBlack);
     page_label_ = add_text(view(), "", kPageLabelPlace, 26, kBlack);
 

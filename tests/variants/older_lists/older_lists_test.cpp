@@ -77,6 +77,26 @@ TEST_F(OlderLists, SavedLevelsPageBySixAndOpenInTheRide) {
     EXPECT_EQ(stub->paths("rate/"), std::vector<std::string>{"rate/Hill8=ann=_1"});
 }
 
+TEST_F(OlderLists, TheVersionLabelKeepsClearOfTheThirdTilesVehicleAtEveryWindowShape) {
+    const Path saved = player->folders().documents / "favorites";
+    for (int i = 1; i <= 3; ++i) write_file(saved / fmt::format("Hill{}=ann=_{}", i, i), "0\n1\n0\n0\n");
+    drive().scene("selectlevelFavorites");
+    for (const PixelSize window : {PixelSize{800, 480}, PixelSize{1024, 768}, PixelSize{1280, 720},
+                                   PixelSize{1920, 1080}, PixelSize{2340, 1080}}) {
+        SCOPED_TRACE(testing::Message() << window.width << "x" << window.height);
+        drive().resize(window);
+        drive().wait(1000);
+        const std::vector<Box> icons = player->picture_boxes("paper_v3.png");
+        ASSERT_EQ(icons.size(), 1U);
+        const std::vector<VisibleText> texts = drive().texts();
+        const auto label = std::ranges::find(texts, std::string("beta v25"), &VisibleText::text);
+        ASSERT_NE(label, texts.end());
+        EXPECT_FALSE(label->box().grown(4).overlaps(icons[0])) << "a clear gap, also once scaled to the window";
+        const Box view = drive().platform().stage.view();
+        EXPECT_EQ(label->box().joined(view), view) << "and stays in sight";
+    }
+}
+
 TEST_F(OlderLists, OwnLevelsComeFromTheServerAndOpenOnceTheirTextHasArrived) {
     drive().gWS().login = true;
     drive().gWS().nick = "ann";
