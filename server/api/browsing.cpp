@@ -1,6 +1,8 @@
 // Finding published levels: lists, draws, downloads and likes.
 #include <fmt/format.h>
 
+#include <stdexcept>
+
 #include "server/api/handlers.h"
 #include "server/store/draws.h"
 #include "server/validation.h"
@@ -180,11 +182,22 @@ Response count_likes(const Call& call) {
 }
 
 Response like_level(const Call& call) {
-    const std::string& name = call.name("n");
     const auto store = call.service.store();
-    const Player player = call.sender(*store);
-    if (!store->levels.like(name, player.id)) refuse_missing_level();
-    return done();
+    const std::optional<std::string> sign_in = call.sign_in_hash();
+    if (!sign_in) refuse_unsigned();
+    const std::string* name = nullptr;
+    try {
+        name = &call.name("n");
+    } catch (const Refusal&) {
+        call.sender(*store);  // a sender who is not signed in hears of that first, as from every other write
+        throw;
+    }
+    switch (store->levels.like(*name, {.token_hash = *sign_in, .now = call.now})) {
+        case Liking::liked: return done();
+        case Liking::no_level: refuse_missing_level();
+        case Liking::unsigned_sender: refuse_unsigned();
+    }
+    throw std::logic_error("a like that ended no known way");
 }
 
 }  // namespace kestrane::backend

@@ -26,6 +26,10 @@ void refuse_value(std::string_view key) {
     throw Refusal(Status::bad_request, fmt::format("bad value for {}", key));
 }
 
+void refuse_unsigned() {
+    throw Refusal(Status::forbidden, "not signed in");
+}
+
 const std::string& Call::text(std::string_view key) const {
     const auto found = request.query.find(key);
     if (found == request.query.end()) throw Refusal(Status::bad_request, fmt::format("{} is missing", key));
@@ -81,10 +85,16 @@ Player Call::sender_named(std::string_view nick) const {
 
 Player Call::sender(Store& store) const {
     if (screened_) return *screened_;
-    if (const auto cookie = request.cookies.find(kCookieName); cookie != request.cookies.end()) {
-        if (auto player = store.players.signed_in_with(hash_token(cookie->second), now)) return *player;
+    if (const auto hash = sign_in_hash()) {
+        if (auto player = store.players.signed_in_with(*hash, now)) return *player;
     }
-    throw Refusal(Status::forbidden, "not signed in");
+    refuse_unsigned();
+}
+
+std::optional<std::string> Call::sign_in_hash() const {
+    const auto cookie = request.cookies.find(kCookieName);
+    if (cookie == request.cookies.end()) return std::nullopt;
+    return hash_token(cookie->second);
 }
 
 Player Call::sender_named(Store& store, std::string_view nick) const {

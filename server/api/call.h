@@ -46,11 +46,15 @@ public:
     /// The same through the store that the handler holds, which spares it a second wait for one.
     Player sender(Store& store) const;
     Player sender_named(Store& store, std::string_view nick) const;
+    /// The hash of the token of the sign-in whose cookie came with the request, for a write that checks the sign-in
+    /// in its own statement; none without the cookie.
+    std::optional<std::string> sign_in_hash() const;
 
 private:
     std::optional<Player> screened_;
 };
 
 [[noreturn]] void refuse_value(std::string_view key);
+[[noreturn]] void refuse_unsigned();
 
 }  // namespace kestrane::backend

@@ -9,8 +9,9 @@ namespace kestrane::backend {
 namespace {
 
 /// Requests that act as a player need the cookie of a sign-in, and are refused before their body is read
-/// without one.
-enum class Access { anyone, signed_in };
+/// without one. A request of `signed_in_by_write`, which has no body, is checked by its handler's write in the
+/// write's own statement, which spares the request a trip to the database while it holds a connection.
+enum class Access { anyone, signed_in, signed_in_by_write };
 
 struct Route {
     std::string_view path;  ///< under the base; one that ends in "/" is a folder of downloads
@@ -60,7 +61,7 @@ constexpr Route kRoutes[] = {
     {"scr/get_lev_data_find_follower.php", list_by_authors},
     {"scr/get_lev_data_find.php", list_by_name},
     {"scr/get_lev_data_random.php", challenge_level},
-    {"scr/add_likes.php", like_level, Method::post, Access::signed_in},
+    {"scr/add_likes.php", like_level, Method::post, Access::signed_in_by_write},
     {"lev/", download_level, Method::get},
     {"lev_im/", download_picture, Method::get},
     {"g_my.php", own_levels},
@@ -105,6 +106,7 @@ std::optional<Player> take_screened(const Request& request) {
 std::optional<Player> sender_of(Service& service, const Request& request, const Route& route, std::string_view path) {
     std::optional<Player> sender = take_screened(request);
     if (sender || route.access == Access::anyone) return sender;
+    if (route.access == Access::signed_in_by_write && request.body.empty()) return sender;
     StorePool::Lease store = service.store();
     sender = Call(service, request, path).sender(*store);
     if (request.body.empty()) service.hand_on(std::move(store));

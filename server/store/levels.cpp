@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "level_file/level_file.h"
+#include "server/store/players.h"
 
 namespace kestrane::backend {
 namespace {
@@ -116,36 +117,48 @@ void Levels::remove(const Listing& level) {
     });
 }
 
-bool Levels::like(std::string_view name, Id player) {
+Liking Levels::like(std::string_view name, const SignIn& sign_in) {
     if (database_.dialect() == Dialect::sqlite) {
+        const auto player = Players(database_).signed_in_with(sign_in.token_hash, sign_in.now);
+        if (!player) return Liking::unsigned_sender;
         const auto level = find(name);
-        if (level) like(level->id, player);
-        return level.has_value();
+        if (level) like(level->id, player->id);
+        return level ? Liking::liked : Liking::no_level;
     }
-    bool found = false;
+    Liking liking = Liking::liked;
     database_.transaction([&] {
-        // Found, liked and counted in one statement, which locks the level: another like of it waits here, and then
-        // moves the keys that this one has put in their new places. The level's facts are null when the player
-        // liked it before.
+        // The sign-in checked as `Players::signed_in_with` does, and the level found, liked and counted, in one
+        // statement, which locks the level: another like of it waits here, and then moves the keys that this one
+        // has put in their new places. Its one row gives whether the sign-in holds, and the level, whose facts are
+        // null when the player liked it before.
         Rows row = database_.query(
-            "WITH level AS (SELECT id FROM levels WHERE lower(name) = lower(?1) AND name = ?1), "
-            "liked AS (INSERT INTO likes (level, player) SELECT id, ?2 FROM level ON CONFLICT DO NOTHING "
-            "RETURNING level), "
+            "WITH sender AS (SELECT player FROM sign_ins WHERE token_hash = ?2 AND expires_at > ?3), "
+            "level AS (SELECT id FROM levels WHERE lower(name) = lower(?1) AND name = ?1), "
+            "liked AS (INSERT INTO likes (level, player) SELECT level.id, sender.player FROM level, sender "
+            "ON CONFLICT DO NOTHING RETURNING level), "
             "counted AS (UPDATE levels SET likes = likes + 1 WHERE id IN (SELECT level FROM liked) "
             "RETURNING id, author, likes, starter, trick) "
-            "SELECT level.id, counted.author, counted.likes, counted.starter, counted.trick "
-            "FROM level LEFT JOIN counted ON counted.id = level.id",
-            name, player);
-        found = row.next();
-        if (!found || row.is_null(1)) return;
-        LevelFacts before{.id = row.integer(0),
-                          .author = row.integer(1),
-                          .likes = static_cast<int>(row.integer(2)) - 1,
-                          .starter = row.integer(3) != 0,
-                          .trick = row.integer(4) != 0};
+            "SELECT EXISTS (SELECT 1 FROM sender), level.id, counted.author, counted.likes, counted.starter, "
+            "counted.trick FROM (SELECT 1) AS one LEFT JOIN level ON true LEFT JOIN counted ON counted.id = level.id",
+            name, Blob{sign_in.token_hash}, sign_in.now);
+        row.next();
+        if (row.integer(0) == 0) {
+            liking = Liking::unsigned_sender;
+            return;
+        }
+        if (row.is_null(1)) {
+            liking = Liking::no_level;
+            return;
+        }
+        if (row.is_null(2)) return;  // liked before
+        LevelFacts before{.id = row.integer(1),
+                          .author = row.integer(2),
+                          .likes = static_cast<int>(row.integer(3)) - 1,
+                          .starter = row.integer(4) != 0,
+                          .trick = row.integer(5) != 0};
         lists_.like(before);
     });
-    return found;
+    return liking;
 }
 
 void Levels::like(Id level, Id player) {

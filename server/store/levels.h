@@ -30,6 +30,15 @@ struct NewLevel {
     bool starter = false;
 };
 
+/// A sign-in that a write checks in its own statement, for the player that it acts for.
+struct SignIn {
+    std::string_view token_hash;
+    UnixTime now = 0;
+};
+
+/// What became of a like: counted now or before, or refused.
+enum class Liking { liked, no_level, unsigned_sender };
+
 class Levels {
 public:
     Levels(Database& database, Records& records) : database_(database), records_(records), lists_(database) {}
@@ -55,8 +64,9 @@ public:
     /// Takes its files, likes and records along.
     void remove(const Listing& level);
 
-    /// Counts once for each player and level. False, changing nothing, when no level has the exact name.
-    bool like(std::string_view name, Id player);
+    /// Counts once for each player and level, for the player signed in; changes nothing when no level has the exact
+    /// name or the sign-in is not one. In PostgreSQL the sign-in is checked in the like's own statement.
+    Liking like(std::string_view name, const SignIn& sign_in);
     /// Marks one of the player's likes of the author's levels as rewarded. False when all of them are.
     bool claim_like_reward(Id player, Id author);
     LevelFacts facts(Id level);

@@ -62,13 +62,19 @@ TEST_F(ServerRefusals, NobodyActsInAnotherPlayersName) {
     };
     expect_status(403, eve, as_ann);
     expect_status(403, visitor, as_ann);
-    expect_status(403, visitor, {{"scr/add_likes.php?n=Hills"}, {"new_img.php?n=Lake", base64_encode(grey_picture())}});
+    // A like checks its sign-in in its own statement; a name that is no text still hears of the sign-in first.
+    expect_status(403, visitor,
+                  {{"scr/add_likes.php?n=Hills"},
+                   {"scr/add_likes.php?n=Hills%80"},
+                   {"new_img.php?n=Lake", base64_encode(grey_picture())}});
     expect_status(403, ann, {{"pl.php?n=Hills&u=ann&a=Hills=ann=_1&pass=x"}, {"gts/name.php?f=Hills&t=levels&pass="}});
 
-    const HttpRequest forged{.method = HttpMethod::post,
-                             .url = server.address() + "add_global_score.php?n=ann&s=1",
-                             .headers = {{"Cookie", "kestrane_player=" + std::string(64, '0')}}};
-    EXPECT_EQ(visitor.send(forged).status, 403);
+    for (const char* path : {"add_global_score.php?n=ann&s=1", "scr/add_likes.php?n=Hills"}) {
+        const HttpRequest forged{.method = HttpMethod::post,
+                                 .url = server.address() + path,
+                                 .headers = {{"Cookie", "kestrane_player=" + std::string(64, '0')}}};
+        EXPECT_EQ(visitor.send(forged).status, 403) << path;
+    }
 }
 
 TEST_F(ServerRefusals, BadValues) {
@@ -104,6 +110,7 @@ TEST_F(ServerRefusals, BadValues) {
                       {"/scr/new_lev.php?l=Lake&n=ann&v=10&s=0"},
                       {"new_lev.php?n=../Lake=ann=_1", level},
                       {"/del_lev.php?n=Hills&u=ann&a=Lake=ann=_1"},
+                      {"scr/add_likes.php?n=Hills%80"},
                   });
 }
 
