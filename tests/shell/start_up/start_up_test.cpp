@@ -122,8 +122,8 @@ TEST_F(StartUpTest, TheFirstStartWritesTheDefaultsAndRidesTheFirstLesson) {
 TEST_F(StartUpTest, TheLogoMakesTheFirstStartsFilesOffTheMainThread) {
     // Each write syncs to the disk, which a busy disk can take a second over: a frame would stand still meanwhile.
     Program program(folders);
-    program.start();
     const test::SyncWatch watch;
+    program.start();
     program.frames(180);
     EXPECT_EQ(watch.syncs(), 0);
 
