@@ -36,10 +36,11 @@ private:
     void on_frame();
     void playgame();
 
-    std::future<void> maker_;       ///< The thread that makes the files, done once the rating file is made.
-    std::future<int> stored_flag_;  ///< The stored touch layout's keyboard-or-gamepad flag, once the files are made.
-    std::promise<bool> rating_due_;
-    Image character_;  ///< Hidden on the first frame, while its picture is decoded.
+    /// The thread that makes the files, done once the rating file is made or not wanted; its end is waited for last.
+    std::future<void> maker_;
+    std::future<int> stored_flag_;   ///< The stored touch layout's keyboard-or-gamepad flag, once the files are made.
+    std::promise<bool> rating_due_;  ///< Told on the 120th frame, or as the logo goes before it.
+    Image character_;                ///< Hidden on the first frame, while its picture is decoded.
     int frames_ = 0;
     bool files_ready_ = false;
     bool rating_asked_ = false;
