@@ -46,6 +46,26 @@ constexpr Character kCharacters[] = {{2, {-290, 36}, true}, {3, {290, 36}}, {4, 
 constexpr int kCharacterLots = 8;
 constexpr double kCharacterScale = 0.2;
 
+/// Makes the marker and the touch layout where they are missing, and gives the keyboard-or-gamepad flag of the
+/// layout stored before: an older build's is replaced, but its flag still holds.
+int prepare_touch_layout(const Folders& folders, const TouchLayout& initial) {
+    const int stored_flag = TouchLayout::load(folders, initial).gamepad;
+    const bool is_outdated = !TouchLayoutMarker::exists(folders);
+    if (is_outdated) TouchLayoutMarker::create(folders);
+    if (is_outdated || !file_exists(TouchLayout::path(folders))) initial.save(folders);
+    return stored_flag;
+}
+
+/// The logo's thread: makes the player's files, then the rating file when the logo asks for it, if there was none
+/// when it started.
+void make_files(const Folders& folders, int control_scheme, const TouchLayout& initial, std::promise<int> stored_flag,
+                std::future<bool> rating_due) {
+    const bool had_rating = file_exists(RatingFile::path(folders));
+    prepare_documents(folders, control_scheme);
+    stored_flag.set_value(prepare_touch_layout(folders, initial));
+    if (rating_due.get() && !had_rating) RatingFile().save(folders);
+}
+
 }  // namespace
 
 void LogoScene::decode_ahead(PictureLibrary& pictures) {
@@ -54,30 +74,40 @@ void LogoScene::decode_ahead(PictureLibrary& pictures) {
 }
 
 LogoScene::LogoScene(Game& game) : Scene(game) {
-    // The files are made beside the first frame, which reads none of them. They touch nothing but the folder.
-    const bool has_gamepad = game.platform.system.device.model == kGamepadPhoneModel;
-    documents_ = std::async(std::launch::async, prepare_documents, game.folders,
-                            has_gamepad ? kGamepadScheme : SettingFile().control);
     choose_layout(game);
+    start_making_files();
     show_pictures();
     scope().each_frame([this] { on_frame(); });
 }
 
 LogoScene::~LogoScene() {
     ready_files();
+    if (!rating_asked_) rating_due_.set_value(false);
+}
+
+void LogoScene::start_making_files() {
+    // The files are made beside the logo's frames, which read none of them: each write waits for the disk. They
+    // touch nothing but the folder; what they need of the game is taken here.
+    const bool has_gamepad = game_.platform.system.device.model == kGamepadPhoneModel;
+    std::promise<int> stored_flag;
+    stored_flag_ = stored_flag.get_future();
+    maker_ =
+        std::async(std::launch::async, make_files, game_.folders, has_gamepad ? kGamepadScheme : SettingFile().control,
+                   TouchLayout::initial(gWS.ipad, game_.platform.stage.origin()), std::move(stored_flag),
+                   rating_due_.get_future());
 }
 
 void LogoScene::ready_files() {
     if (std::exchange(files_ready_, true)) return;
-    documents_.get();
+    const int stored_flag = stored_flag_.get();
     load_player_files();
-    prepare_touch_layout();
+    gWS.gamepad = gWS.load_pc || stored_flag != 0;
 }
 
 bool LogoScene::files_made() const {
     // Making them syncs them to the disk, which a busy disk can take a second over: a window's frames go on meanwhile.
     if (!game_.platform.system.frames_keep_time) return true;
-    return documents_.valid() && documents_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    return stored_flag_.valid() && stored_flag_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 void LogoScene::load_player_files() {
@@ -94,14 +124,11 @@ void LogoScene::load_player_files() {
     gWS.veh = VehicleLook::load_current(game_.folders).value_or(VehicleLook()).vehicle;
 }
 
-void LogoScene::prepare_touch_layout() {
-    const Folders& folders = game_.folders;
-    const TouchLayout initial = TouchLayout::initial(gWS.ipad, game_.platform.stage.origin());
-    gWS.gamepad = gWS.load_pc || TouchLayout::load(folders, initial).gamepad != 0;
-
-    const bool is_outdated = !TouchLayoutMarker::exists(folders);
-    if (is_outdated) TouchLayoutMarker::create(folders);
-    if (is_outdated || !file_exists(TouchLayout::path(folders))) initial.save(folders);
+void LogoScene::ask_for_rating_file() {
+    rating_asked_ = true;
+    rating_due_.set_value(true);
+    // Frame by frame, as in the driver, the next frames come at once: the file is there for them, as in a window.
+    if (!game_.platform.system.frames_keep_time) maker_.wait();
 }
 
 void LogoScene::show_pictures() {
@@ -134,7 +161,7 @@ void LogoScene::on_frame() {
     if (frames_ >= kFilesFrame && (files_made() || frames_ == kRatingFileFrame)) ready_files();
     // The start-up's probe runs beside the logo, whose frames outlast its time-out. The sign-in reads the files.
     if (!went_online_ && files_ready_ && gWS.inet_est) go_online();
-    if (frames_ == kRatingFileFrame && !file_exists(RatingFile::path(game_.folders))) RatingFile().save(game_.folders);
+    if (frames_ == kRatingFileFrame) ask_for_rating_file();
     // A host that is slower than the time-out keeps the logo up, rather than the menu without its answer.
     if (frames_ >= kHandOverFrame && went_online_ && !handed_over_) {
         handed_over_ = true;

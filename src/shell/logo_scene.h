@@ -24,20 +24,26 @@ public:
     void ready_files();
 
 private:
+    void start_making_files();
     /// Whether `ready_files` would not wait.
     bool files_made() const;
     void load_player_files();
-    void prepare_touch_layout();
+    /// The rating file is made on the 120th frame, if there was none when the logo came.
+    void ask_for_rating_file();
     void show_pictures();
     void go_online();
 
     void on_frame();
     void playgame();
 
-    std::future<void> documents_;
-    Image character_;  ///< Hidden on the first frame, while its picture is decoded.
+    /// The thread that makes the files, done once the rating file is made or not wanted; its end is waited for last.
+    std::future<void> maker_;
+    std::future<int> stored_flag_;   ///< The stored touch layout's keyboard-or-gamepad flag, once the files are made.
+    std::promise<bool> rating_due_;  ///< Told on the 120th frame, or as the logo goes before it.
+    Image character_;                ///< Hidden on the first frame, while its picture is decoded.
     int frames_ = 0;
     bool files_ready_ = false;
+    bool rating_asked_ = false;
     bool went_online_ = false;  ///< Once the probe has answered, and the saved player has been signed in.
     bool handed_over_ = false;
 };

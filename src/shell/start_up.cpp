@@ -19,7 +19,8 @@ void start_up(Game& game) {
     track_mouse(game);
     load_key_bindings(game);
     load_language_choice(game);
-    game.setting = HelpFlags::load_or_create(game.folders);
+    // Without a file they are all pending; the logo makes it, beside its first frame.
+    game.setting = HelpFlags::load(game.folders);
     start_online_counters(game);
     start_chest_clock(game);
     game.server.is_online(game.platform.scope, [&game](bool online) {

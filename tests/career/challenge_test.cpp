@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "career/progress/challenge_run.h"
 #include "level_file/level_file.h"
 #include "platform/files/files.h"
@@ -117,6 +119,44 @@ TEST_F(ChallengeTest, ADrawAsksAgainAfterAPauseAFewTimesAndThenSaysSoAndGoesBack
         EXPECT_TRUE(player.sees("big jump")) << "a new game draws again from the first level";
         EXPECT_THAT(stored_run(player).levels, SizeIs(1));
         ChallengeRun::clear(player.folders(), 1);
+    }
+}
+
+TEST_F(ChallengeTest, ADrawWhoseLevelCannotBeStoredSaysSoAndGoesBackToTheTrack) {
+    const struct {
+        std::string_view after;
+        int levels_stored;
+        std::string_view progress;  ///< Once given up.
+    } cases[] = {{"a new game", 0, "0/5"}, {"a finished level", 3, "2/5"}};
+    const std::string notice = player->game().language.get_text("progress_not_saved");
+    for (const auto& [after, levels_stored, progress] : cases) {
+        SCOPED_TRACE(after);
+        ChallengeRun::clear(player.folders(), 1);
+        if (levels_stored) store_run(levels_stored, 4);
+        write_file(folder() / "old=bob=", std::string(kNewLevelTemplate));
+        // A folder in the level's place can be neither read nor replaced.
+        const Path level_file = folder() / "big_jump=ann=";
+        make_folder(level_file / "in a folder");
+        const std::size_t draws_before = server.requests("random").size();
+        player->gWS().NomerLevel = levels_stored ? 2 : 1;
+        player.run(levels_stored ? "scene selectChallenge" : "scene selectChallenge\nkey space");
+        bool told = false;
+        for (int frame = 0; frame < 300 && !told; ++frame) {
+            player->frames(1);
+            told = player.sees(notice);
+        }
+        EXPECT_TRUE(told) << "as a save that fails elsewhere does";
+        player->wait(3000);
+        EXPECT_THAT(server.requests("random"), SizeIs(draws_before + 1)) << "the same level would not fit either";
+        EXPECT_TRUE(player.sees("normal")) << "the tabs are back";
+        EXPECT_TRUE(player.sees(progress));
+        EXPECT_THAT(stored_run(player).levels, SizeIs(levels_stored));
+        std::filesystem::remove_all(level_file);
+        if (!levels_stored) continue;
+
+        player.run("key space\nkey space\nwait 300");
+        EXPECT_EQ(player->where(), "game") << "continue replays the level just finished";
+        EXPECT_EQ(player->gWS().nLevel, "old=bob=");
     }
 }
 

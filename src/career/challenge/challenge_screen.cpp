@@ -36,7 +36,8 @@ ChallengeScreen::ChallengeScreen(Game& game)
       tabs_(frame_.content(), game.language.russian() ? kRussianTabsLeft : kTabsLeft, difficulty_labels(game.language),
             [this](int tab) { choose_difficulty(tab + 1); }),
       draw_(
-          *this, [this](const ChallengeLevel& level) { add_lev(level); }, [this] { on_draw_given_up(); }) {
+          *this, [this](const ChallengeLevel& level) { add_lev(level); },
+          [this](DrawFailure failure) { on_draw_given_up(failure); }) {
     if (!run_.exists()) run_.lives = difficulty_.lives;
     gWS.life = run_.lives;
     gWS.Challenge = false;
@@ -161,9 +162,9 @@ void ChallengeScreen::add_lev(const ChallengeLevel& level) {
     show_step(Step::ready);
 }
 
-/// The player hears of it as of any request that fails, and finds the screen as it stood before the draw.
-void ChallengeScreen::on_draw_given_up() {
-    game_.toast.say("error_network");
+/// The player hears of it as of any request or save that fails, and finds the screen as it stood before the draw.
+void ChallengeScreen::on_draw_given_up(DrawFailure failure) {
+    game_.toast.say(failure == DrawFailure::storage ? "progress_not_saved" : "error_network");
     track_.step_back();
     show_progress(std::max(0, run_.level_number() - 1));
     show_step(Step::overview);

@@ -38,7 +38,7 @@ private:
     void start_over();
     void draw_next_level();
     void add_lev(const ChallengeLevel& level);
-    void on_draw_given_up();
+    void on_draw_given_up(DrawFailure failure);
     void continue_run();
     void play();
     void pocaz();

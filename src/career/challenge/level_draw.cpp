@@ -103,7 +103,9 @@ void LevelDraw::on_text(const ChallengeLevel& level, const Answer<std::string>& 
     if (!text) return draw_another();
 
     const Game& game = scene_.game();
-    if (!write_file(ChallengeRun::folder(game.folders, game.gWS.Challenge_dif) / level.name_f, *text)) return;
+    // The console and the save notice say why; without its file the level cannot be ridden.
+    if (!write_file(ChallengeRun::folder(game.folders, game.gWS.Challenge_dif) / level.name_f, *text))
+        return give_up(DrawFailure::storage);
     state_.has_begun = false;
     on_stored_(level);
 }
@@ -131,9 +133,9 @@ void LevelDraw::wait_to_ask() {
     });
 }
 
-void LevelDraw::give_up() {
+void LevelDraw::give_up(DrawFailure failure) {
     state_ = State{};
-    on_given_up_();
+    on_given_up_(failure);
 }
 
 }  // namespace kestrane::career

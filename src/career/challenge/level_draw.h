@@ -15,15 +15,22 @@ struct LevelRow;
 
 namespace kestrane::career {
 
+/// Why a draw stopped trying.
+enum class DrawFailure {
+    network,  ///< A row or a level text that did not come.
+    storage,  ///< A level text that came but could not be stored in the difficulty's folder.
+};
+
 /// A member of its scene, whose end drops whatever is under way, unless the scene is built anew for another shape
 /// of the window: then the draw of the new one takes it over, requests in flight and all.
 class LevelDraw {
 public:
     using Handler = std::function<void(const ChallengeLevel&)>;
+    using FailureHandler = std::function<void(DrawFailure)>;
 
     /// `on_stored` is called once the level can be ridden; `on_given_up` once the draw has stopped trying, and then
     /// the next `start` begins afresh.
-    LevelDraw(Scene& scene, Handler on_stored, std::function<void()> on_given_up)
+    LevelDraw(Scene& scene, Handler on_stored, FailureHandler on_given_up)
         : scene_(scene), on_stored_(std::move(on_stored)), on_given_up_(std::move(on_given_up)) {}
     /// Leaves a draw that has begun to the screen built anew in its scene's place, if it is.
     ~LevelDraw();
@@ -59,11 +66,11 @@ private:
     void on_text(const ChallengeLevel& level, const Answer<std::string>& text);
     void resend();
     void draw_another();
-    void give_up();
+    void give_up(DrawFailure failure = DrawFailure::network);
 
     Scene& scene_;
     Handler on_stored_;
-    std::function<void()> on_given_up_;
+    FailureHandler on_given_up_;
     State state_;
 };
 

@@ -5,6 +5,7 @@
 #include "shell/state/career_table.h"
 #include "shell/store/account_file.h"
 #include "shell/store/counter_files.h"
+#include "shell/store/help_flags.h"
 #include "shell/store/medal_file.h"
 #include "shell/store/names.h"
 #include "shell/store/rider_look.h"
@@ -52,6 +53,7 @@ void prepare_documents(const Folders& folders, int control_scheme) {
     if (!file_exists(AccountFile::path(folders))) AccountFile().save(folders);
     if (!file_exists(DiedFile::path(folders))) DiedFile().save(folders);
     if (!file_exists(SettingFile::path(folders))) SettingFile{.control = control_scheme}.save(folders);
+    if (!HelpFlags::is_stored(folders)) HelpFlags::load(folders).save(folders);
 }
 
 }  // namespace kestrane

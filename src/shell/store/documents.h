@@ -26,7 +26,8 @@ inline constexpr std::string_view kNewObjectFile = "add_obj";
 std::optional<Path> document_in(const Folders& folders, std::string_view folder, std::string_view name);
 
 /// Makes the folders, renews the editor's templates and writes the default of every player file that is missing,
-/// but for those that wait for the device's layout. `control_scheme` goes into a new settings file.
+/// the help flags' among them, but for those that wait for the device's layout. `control_scheme` goes into a new
+/// settings file.
 void prepare_documents(const Folders& folders, int control_scheme);
 
 }  // namespace kestrane

@@ -46,14 +46,31 @@ Help help_from(const Json& value) {
     return value.number() == 1.0 ? Help::seen : Help::unknown;
 }
 
-}  // namespace
+Json read_flags(const Folders& folders) {
+    return Json::parse(read_file(folders.documents / kFileName, kLargestStateFile).value_or(""));
+}
 
-HelpFlags HelpFlags::load_or_create(const Folders& folders, std::size_t count) {
+HelpFlags flags_from(const Json& json, std::size_t count) {
     HelpFlags flags;
-    const Json json = Json::parse(read_file(folders.documents / kFileName, kLargestStateFile).value_or(""));
     for (const auto& [name, flag] : std::span(kFlags).first(std::min(count, kHelpFlagCount))) {
         flags.*flag = json.is_object() ? help_from(json[name]) : Help::pending;
     }
+    return flags;
+}
+
+}  // namespace
+
+HelpFlags HelpFlags::load(const Folders& folders, std::size_t count) {
+    return flags_from(read_flags(folders), count);
+}
+
+bool HelpFlags::is_stored(const Folders& folders) {
+    return read_flags(folders).is_object();
+}
+
+HelpFlags HelpFlags::load_or_create(const Folders& folders, std::size_t count) {
+    const Json json = read_flags(folders);
+    const HelpFlags flags = flags_from(json, count);
     if (!json.is_object()) flags.save(folders);
     return flags;
 }

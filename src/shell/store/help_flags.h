@@ -24,8 +24,11 @@ struct HelpFlags {
     Help h_b1{}, h_b2{}, h_b3{}, h_b4{};               ///< Gravity zones, stars, boosts, checkpoints.
     Help h_control_4{}, h_control_5{}, h_control_6{};  ///< The ride's later steps.
 
-    /// Without a readable file every flag is pending, and the file is written so. Only the first `count` flags
-    /// take part; the rest stay unknown.
+    /// Without a readable file every flag is pending. Only the first `count` flags take part; the rest stay unknown.
+    static HelpFlags load(const Folders& folders, std::size_t count = kHelpFlagCount);
+    /// Whether the file can be read as flags; without it, `load` gives every flag pending.
+    static bool is_stored(const Folders& folders);
+    /// `load`, and without a readable file the file is written so.
     static HelpFlags load_or_create(const Folders& folders, std::size_t count = kHelpFlagCount);
     static HelpFlags all_seen();
     bool save(const Folders& folders) const;

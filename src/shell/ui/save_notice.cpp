@@ -14,7 +14,9 @@ void report_failed_saves(Game& game) {
         const std::uint64_t failed = failed_writes();
         if (failed == seen) return;
         seen = failed;
-        if (!game.toast.shows(game.language.get_text("save_failed"))) game.toast.say("progress_not_saved");
+        const Texts& language = game.language;
+        if (game.toast.shows(language.get_text("save_failed"))) return;
+        if (!game.toast.shows(language.get_text("progress_not_saved"))) game.toast.say("progress_not_saved");
     });
 }
 

@@ -13,6 +13,7 @@
 #include "shell/store/setting_file.h"
 #include "shell/store/vehicle_look.h"
 #include "tests/support/http_stub.h"
+#include "tests/support/sync_watch.h"
 #include "tests/support/temp_folders.h"
 
 namespace kestrane {
@@ -116,6 +117,20 @@ TEST_F(StartUpTest, TheFirstStartWritesTheDefaultsAndRidesTheFirstLesson) {
     EXPECT_EQ(program.platform.audio.volume(channel::kMenuMusic), 0);
     EXPECT_THAT(program.stub.paths(), ElementsAre("scr/get_ver.php?"));
     EXPECT_EQ(Json::parse(get("config_h.json").value())["h_main"].number(), 1);
+}
+
+TEST_F(StartUpTest, TheLogoMakesTheFirstStartsFilesOffTheMainThread) {
+    // Each write syncs to the disk, which a busy disk can take a second over: a frame would stand still meanwhile.
+    Program program(folders);
+    const test::SyncWatch watch;
+    program.start();
+    program.frames(180);
+    EXPECT_EQ(watch.syncs(), 0);
+
+    std::map<std::string, std::string> expected = default_documents();
+    expected["R.dat"] = "0";
+    EXPECT_EQ(documents(), expected);
+    EXPECT_EQ(program.scene(), "logo");
 }
 
 TEST_F(StartUpTest, ALaterStartTakesUpThePlayersFilesAndOpensTheMenu) {
