@@ -74,6 +74,7 @@ void apply_settings(const fs::path& file, Config& config) {
     config.sign_ins_per_minute = settings->sign_ins_per_minute.value_or(config.sign_ins_per_minute);
     config.sign_ins_per_nick_per_minute =
         settings->sign_ins_per_nick_per_minute.value_or(config.sign_ins_per_nick_per_minute);
+    config.database_connections = settings->database_connections.value_or(config.database_connections);
 }
 
 }  // namespace

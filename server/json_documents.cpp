@@ -39,7 +39,8 @@ std::optional<SettingsFile> parse_settings(std::string_view text) {
         {"header_seconds", &settings.header_seconds},
         {"lowest_body_rate", &settings.lowest_body_rate},
         {"body_mib_in_flight", &settings.body_mib_in_flight},
-        {"body_mib_per_account", &settings.body_mib_per_account}};
+        {"body_mib_per_account", &settings.body_mib_per_account},
+        {"database_connections", &settings.database_connections}};
     for (const auto& [key, value] : limits) {
         const auto found = document.find(key);
         if (found == document.end()) continue;

@@ -17,7 +17,10 @@ thread_local HandedOn handed_on;
 }  // namespace
 
 Service::Service(Config config)
-    : config_(std::move(config)), pool_({.folder = config_.data_folder, .database = config_.database}) {
+    : config_(std::move(config)),
+      pool_({.folder = config_.data_folder,
+             .database = config_.database,
+             .database_connections = static_cast<size_t>(config_.database_connections)}) {
     start_cryptography();
     list_starter_levels(*pool_.take(), config_.starter_folder, now());
 }

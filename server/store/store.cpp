@@ -20,11 +20,6 @@ namespace fs = std::filesystem;
 
 /// Connections kept open while no request needs them.
 constexpr size_t kMostIdleConnections = 128;
-/// Of one server to PostgreSQL, whose usual limit is 100 in all. Each of them is a process of the database's, at work
-/// while its request is: more of them than cores, beside the servers' own threads, would only take turns on the
-/// cores and hold their rows the longer; 40 gave no more writes a second than 20, and a longest hundredth that took
-/// a fifth longer.
-constexpr size_t kMostDatabaseConnections = 20;
 /// Of SQLite, on a machine with fewer cores.
 constexpr size_t kFewestSqliteConnections = 8;
 constexpr auto kCheckpointEvery = std::chrono::milliseconds(200);
@@ -97,7 +92,7 @@ StorePool::Lease StorePool::take() {
     // them wait for one. More threads at work than cores would put the one that writes to sleep while all the
     // others wait for it. They wait in turn: a thread that came later taking the store given back would leave
     // some requests waiting for many others.
-    const size_t most = location_.database.empty() ? most_sqlite_connections() : kMostDatabaseConnections;
+    const size_t most = location_.database.empty() ? most_sqlite_connections() : location_.database_connections;
     if (waiting_.empty() && !idle_.empty()) {
         std::unique_ptr<Store> store = std::move(idle_.back());
         idle_.pop_back();

@@ -35,6 +35,10 @@ private:
 struct StoreLocation {
     std::filesystem::path folder;
     std::string database;  ///< empty for the file
+    /// Of the server to PostgreSQL at most. Each of them is a process of the database's, at work while its request
+    /// is: more of them than the database's machine has cores, counting those of every server that shares it, only
+    /// take turns on the cores and hold their rows the longer.
+    size_t database_connections = 20;
 
     std::string describe() const;
 };

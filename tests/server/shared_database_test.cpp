@@ -12,6 +12,7 @@
 
 #include "level_file/level_file.h"
 #include "platform/files/base64.h"
+#include "platform/files/files.h"
 #include "tests/support/server/postgresql.h"
 #include "tests/support/server/server_process.h"
 #include "tests/support/server/test_client.h"
@@ -122,6 +123,31 @@ TEST_F(TwoServers, HoldTheSignUpLimitAsOne) {
     for (int i = 0; i < kSignUps; ++i)
         accounts += visitor.post(fmt::format("scr/find_nick.php?n=new{}", i)).body == "true";
     EXPECT_EQ(accounts, kLimit);
+}
+
+TEST(SharedDatabase, AServerKeepsNoMoreConnectionsToItThanItsSettingSays) {
+    constexpr int kClients = 12, kAwards = 10, kConnections = 3;
+    const std::string database = fresh_postgresql_database();
+    const TempFolders folders;
+    write_file(folders.documents / "server.json",
+               fmt::format(R"({{"database_connections": {}, "sign_ups_per_hour": {}}})", kConnections, kClients));
+    const ServerProcess server({"--data", folders.documents, "--database", database});
+    std::atomic<int> failed = 0;
+    {
+        std::vector<std::jthread> clients;
+        for (int i = 0; i < kClients; ++i) {
+            clients.emplace_back([&, i] {
+                TestClient client(server.address());
+                const std::string nick = fmt::format("rider{}", i);
+                client.sign_up(nick);
+                for (int award = 0; award < kAwards; ++award)
+                    failed += !client.post(fmt::format("/add_global_score.php?n={}&s=1", nick)).ok();
+            });
+        }
+    }
+    EXPECT_EQ(failed, 0);
+    // The connections that it opened stay open for the next requests.
+    EXPECT_THAT(postgresql_connections(database), testing::AllOf(testing::Ge(1), testing::Le(kConnections)));
 }
 
 /// Riders on both servers send times to one leaderboard, improving on some and not on others, and like levels,

@@ -30,7 +30,8 @@ constexpr int kMixedRequests = 1000;  // for each client
 /// The load comes from one address, which public limits would soon turn away.
 constexpr std::string_view kBenchSettings = R"({"sign_ups_per_hour": 100000, "connections_per_address": 900,
     "sign_ins_per_minute": 100000000, "sign_ins_per_nick_per_minute": 100000000})";
-constexpr int kSignIns = 100;  // for each client; each costs a hash of the server's own cost
+constexpr int kSignIns = 100;                // for each client; each costs a hash of the server's own cost
+constexpr size_t kDatabaseConnections = 20;  // of one server, as it keeps by default
 
 /// Written straight into the tables, and the lists built from them at once: adding a million levels one by one
 /// would take long.
@@ -90,7 +91,11 @@ const std::vector<std::unique_ptr<test::ServerProcess>>& shared_servers(size_t c
     if (servers.empty()) {
         const std::string database = test::fresh_postgresql_database();
         fill({.folder = folders.documents, .database = database}, kPopulations[0]);
-        write_file(folders.documents / "server.json", std::string(kBenchSettings));
+        // The servers share the database's cores, and so its connections: as many in all as one server keeps.
+        std::string settings(kBenchSettings);
+        settings.insert(settings.rfind('}'),
+                        fmt::format(R"(, "database_connections": {})", kDatabaseConnections / count));
+        write_file(folders.documents / "server.json", settings);
         for (size_t i = 0; i < count; ++i) {
             servers.push_back(std::make_unique<test::ServerProcess>(
                 std::vector<std::string>{"--data", folders.documents, "--database", database}));

@@ -16,4 +16,7 @@ std::string fresh_postgresql_database();
 /// The data of a database as text, to compare before and after.
 std::string dump_postgresql_database(const std::string& uri);
 
+/// How many connections of others the database has open.
+int postgresql_connections(const std::string& uri);
+
 }  // namespace kestrane::test
