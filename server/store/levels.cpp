@@ -112,6 +112,7 @@ void Levels::remove(const Listing& level) {
                            database_.integer("SELECT 1 FROM levels WHERE id = ?1 FOR UPDATE", level.id).has_value();
         if (!there) return;
         lists_.remove(facts(level.id), level.key.name);
+        database_.run("DELETE FROM likes WHERE level = ?1", level.id);
         database_.run("DELETE FROM levels WHERE id = ?1", level.id);
         records_.clear(Board::published_level(level.key.name));
     });
@@ -128,12 +129,14 @@ Liking Levels::like(std::string_view name, const SignIn& sign_in) {
     Liking liking = Liking::liked;
     database_.transaction([&] {
         // The sign-in checked as `Players::signed_in_with` does, and the level found, liked and counted, in one
-        // statement, which locks the level: another like of it waits here, and then moves the keys that this one
-        // has put in their new places. Its one row gives whether the sign-in holds, and the level, whose facts are
-        // null when the player liked it before.
+        // statement, which locks the level before its like is added: another like of it waits here, and then moves
+        // the keys that this one has put in their new places, and a removal of it waits or has taken it (and its
+        // likes) away. Its one row gives whether the sign-in holds, and the level, whose facts are null when the
+        // player liked it before.
         Rows row = database_.query(
             "WITH sender AS (SELECT player FROM sign_ins WHERE token_hash = ?2 AND expires_at > ?3), "
-            "level AS (SELECT id FROM levels WHERE lower(name) = lower(?1) AND name = ?1), "
+            "level AS MATERIALIZED (SELECT id FROM levels WHERE lower(name) = lower(?1) AND name = ?1 "
+            "FOR NO KEY UPDATE), "
             "liked AS (INSERT INTO likes (level, player) SELECT level.id, sender.player FROM level, sender "
             "ON CONFLICT DO NOTHING RETURNING level), "
             "counted AS (UPDATE levels SET likes = likes + 1 WHERE id IN (SELECT level FROM liked) "

@@ -186,6 +186,18 @@ PRAGMA user_version = 6;
 )";
 constexpr Sql kPostgresqlSixthTables = "INSERT INTO schema_version VALUES (6)";
 
+/// Version 7: in PostgreSQL a like's row names its level and player without a foreign key, whose checks ran two
+/// queries of their own in every like: the like's statement locks the level that it finds, the player comes from a
+/// sign-in, and a level's likes go with it (`Levels::remove`).
+constexpr Sql kSqliteSeventhTables = R"(
+INSERT INTO schema_version VALUES (7);
+PRAGMA user_version = 7;
+)";
+constexpr Sql kPostgresqlSeventhTables = R"(
+INSERT INTO schema_version VALUES (7);
+ALTER TABLE likes DROP CONSTRAINT IF EXISTS likes_level_fkey, DROP CONSTRAINT IF EXISTS likes_player_fkey;
+)";
+
 int stored_version(Database& database) {
     if (database.dialect() == Dialect::sqlite) {
         return static_cast<int>(database.integer("PRAGMA user_version").value_or(0));
@@ -211,14 +223,16 @@ void prepare_schema(Database& database, std::string_view name, UnixTime now) {
             if (version <= 2) database.run_script(kPostgresqlThirdTables);
             if (version <= 3) database.run_script(kPostgresqlFourthTables);
             if (version <= 4) database.run_script(kPostgresqlFifthTables);
-            database.run_script(kPostgresqlSixthTables);
+            if (version <= 5) database.run_script(kPostgresqlSixthTables);
+            database.run_script(kPostgresqlSeventhTables);
         } else {
             if (version == 0) database.run_script(kSqliteFirstTables);
             if (version <= 1) database.run_script(kSqliteSecondTables);
             if (version <= 2) database.run_script(kSqliteThirdTables);
             if (version <= 3) database.run_script(kSqliteFourthTables);
             if (version <= 4) database.run_script(kSqliteFifthTables);
-            database.run_script(kSqliteSixthTables);
+            if (version <= 5) database.run_script(kSqliteSixthTables);
+            database.run_script(kSqliteSeventhTables);
         }
         // Each is laid out anew when it is kept otherwise than the stored version keeps it.
         if (version < 6) LevelLists(database).rebuild(now);

@@ -7,6 +7,7 @@
 #include "level_file/level_file.h"
 #include "platform/files/base64.h"
 #include "platform/files/settings.h"
+#include "server/store/store.h"
 #include "tests/support/server/test_server.h"
 
 namespace kestrane::test {
@@ -96,6 +97,10 @@ TEST(ServerRemoval, EachRequestRemovesEverythingAndItsTwinIsHarmless) {
         EXPECT_EQ(ann.get("/lev_im/Hills.jpg").status, 404);
         EXPECT_EQ(ann.post("/scr/get_highscores.php?l=Hills&b=game_rec_online&s=ASC").body, "[]");
     }
+    // The likes of the removed levels went with them.
+    server.stop();
+    backend::StorePool pool({.folder = server.data_folder(), .database = server.database()});
+    EXPECT_EQ(pool.take()->database.integer("SELECT count(*) FROM likes"), 0);
 }
 
 TEST(ServerLists, FilterSortAndPage) {
