@@ -130,30 +130,39 @@ TEST_F(StartUpTest, TheLogoMakesTheFirstStartsFilesOffTheMainThread) {
         std::size_t help_flags;  ///< That the start keeps.
     } cases[] = {{"main", start_up, 21}, {"main2", variants::start_up_older, 18}};
     for (const auto& [name, start, help_flags] : cases) {
-        SCOPED_TRACE(name);
-        for (const auto& entry : std::filesystem::directory_iterator(folders.documents)) {
-            std::filesystem::remove_all(entry.path());
-        }
-        Program program(folders);
-        const test::SyncWatch watch;
-        program.start(start);
-        program.frames(180);
-        EXPECT_EQ(watch.syncs(), 0);
-        std::map<std::string, std::string> expected = default_documents();
-        expected["R.dat"] = "0";
-        expected.erase("config_h.json");
-        std::map<std::string, std::string> made = documents();
-        EXPECT_EQ(Json::parse(made["config_h.json"]).members().size(), help_flags);
-        made.erase("config_h.json");
-        EXPECT_EQ(made, expected);
-        EXPECT_EQ(program.scene(), "logo");
+        for (const bool frames_keep_time : {false, true}) {
+            SCOPED_TRACE(testing::Message() << name << (frames_keep_time ? " in a window" : " frame by frame"));
+            for (const auto& entry : std::filesystem::directory_iterator(folders.documents)) {
+                std::filesystem::remove_all(entry.path());
+            }
+            {
+                Program program(folders);
+                program.platform.system.frames_keep_time = frames_keep_time;
+                const test::SyncWatch watch;
+                program.start(start);
+                program.frames(180);
+                EXPECT_EQ(watch.syncs(), 0);
+                EXPECT_EQ(program.scene(), "logo");
+                // In a window the frames go on while the files are made.
+                if (!frames_keep_time) {
+                    std::map<std::string, std::string> expected = default_documents();
+                    expected["R.dat"] = "0";
+                    expected.erase("config_h.json");
+                    std::map<std::string, std::string> made = documents();
+                    EXPECT_EQ(Json::parse(made["config_h.json"]).members().size(), help_flags);
+                    made.erase("config_h.json");
+                    EXPECT_EQ(made, expected);
+                }
 
-        program.frames(2);
-        ASSERT_EQ(program.scene(), "game");
-        EXPECT_EQ(watch.syncs(), 0) << "nor as it hands over to the first lesson";
-        const Json saved = Json::parse(get("config_h.json").value());
-        EXPECT_EQ(saved.members().size(), help_flags);
-        EXPECT_EQ(saved["h_main"].number(), 1);
+                program.frames(2);
+                ASSERT_EQ(program.scene(), "game");
+                EXPECT_EQ(watch.syncs(), 0) << "nor as it hands over to the first lesson";
+            }
+            // Saved by the end of the game, in a window too.
+            const Json saved = Json::parse(get("config_h.json").value());
+            EXPECT_EQ(saved.members().size(), help_flags);
+            EXPECT_EQ(saved["h_main"].number(), 1);
+        }
     }
 }
 
