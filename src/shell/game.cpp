@@ -68,7 +68,14 @@ Game::~Game() {
 
 void Game::mark_seen(HelpFlag flag) {
     setting.*flag = Help::seen;
+    // Two writes of one file at once would trip over each other's unfinished copy.
+    if (writer_.valid()) writer_.wait();
     setting.save(folders);
+}
+
+void Game::finish_writing(std::future<void> writer) {
+    if (writer_.valid()) writer_.wait();
+    writer_ = std::move(writer);
 }
 
 void Game::save_control() {

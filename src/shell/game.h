@@ -1,6 +1,7 @@
 // All that outlives a scene. Every scene receives the one `Game`; include a service's header to use it.
 #pragma once
 
+#include <future>
 #include <map>
 #include <memory>
 #include <string_view>
@@ -68,12 +69,18 @@ public:
         return *static_cast<T*>(slot);
     }
 
-    /// Marks an introduction as seen, and saves the flags.
+    /// Marks an introduction as seen, and saves the flags, after any save of them that `finish_writing` took.
     void mark_seen(HelpFlag flag);
+    /// Takes a thread that may still be writing the player's files, the help flags among them: their next save
+    /// waits for it, and so does the game's end.
+    void finish_writing(std::future<void> writer);
     /// Saves `control_dat`, and gives the window its mode.
     void save_control();
 
 private:
+    /// It touches nothing of the game's: the game's end waits for it as this is destroyed.
+    std::future<void> writer_;
+
     template <class T, class... Arguments>
     T& own(Arguments&&... arguments) {
         const auto object = std::make_shared<T>(std::forward<Arguments>(arguments)...);

@@ -56,14 +56,30 @@ int prepare_touch_layout(const Folders& folders, const TouchLayout& initial) {
     return stored_flag;
 }
 
+/// The defaults that the logo's thread writes where the player has none.
+struct Defaults {
+    int control_scheme;
+    TouchLayout touch_layout;
+    HelpFlags help_flags;
+};
+
+/// The thread's ends of what it and the logo tell each other, in the order that they are told.
+struct MakerTalk {
+    std::promise<int> stored_flag;
+    std::future<bool> rating_due;
+    std::promise<void> rating_made;
+    std::future<std::optional<HelpFlags>> help_flags_due;
+};
+
 /// The logo's thread: makes the player's files, then the rating file when the logo asks for it, if there was none
-/// when it started.
-void make_files(const Folders& folders, int control_scheme, const TouchLayout& initial, std::promise<int> stored_flag,
-                std::future<bool> rating_due) {
+/// when it started, and last saves the help flags that the logo hands over with, if it does.
+void make_files(const Folders& folders, const Defaults& defaults, MakerTalk talk) {
     const bool had_rating = file_exists(RatingFile::path(folders));
-    prepare_documents(folders, control_scheme);
-    stored_flag.set_value(prepare_touch_layout(folders, initial));
-    if (rating_due.get() && !had_rating) RatingFile().save(folders);
+    prepare_documents(folders, defaults.control_scheme, defaults.help_flags);
+    talk.stored_flag.set_value(prepare_touch_layout(folders, defaults.touch_layout));
+    if (talk.rating_due.get() && !had_rating) RatingFile().save(folders);
+    talk.rating_made.set_value();
+    if (const std::optional<HelpFlags> help_flags = talk.help_flags_due.get()) help_flags->save(folders);
 }
 
 }  // namespace
@@ -83,18 +99,23 @@ LogoScene::LogoScene(Game& game) : Scene(game) {
 LogoScene::~LogoScene() {
     ready_files();
     if (!rating_asked_) rating_due_.set_value(false);
+    if (!help_flags_told_) help_flags_due_.set_value(std::nullopt);
+    // The files that the next screens may read are all there as the logo goes; the help flags are read no more.
+    rating_made_.wait();
+    game_.finish_writing(std::move(maker_));
 }
 
 void LogoScene::start_making_files() {
     // The files are made beside the logo's frames, which read none of them: each write waits for the disk. They
     // touch nothing but the folder; what they need of the game is taken here.
     const bool has_gamepad = game_.platform.system.device.model == kGamepadPhoneModel;
-    std::promise<int> stored_flag;
-    stored_flag_ = stored_flag.get_future();
-    maker_ =
-        std::async(std::launch::async, make_files, game_.folders, has_gamepad ? kGamepadScheme : SettingFile().control,
-                   TouchLayout::initial(gWS.ipad, game_.platform.stage.origin()), std::move(stored_flag),
-                   rating_due_.get_future());
+    // The help flags as the start-up read them, which are all pending where there is no file.
+    Defaults defaults{has_gamepad ? kGamepadScheme : SettingFile().control,
+                      TouchLayout::initial(gWS.ipad, game_.platform.stage.origin()), game_.setting};
+    MakerTalk talk{.rating_due = rating_due_.get_future(), .help_flags_due = help_flags_due_.get_future()};
+    stored_flag_ = talk.stored_flag.get_future();
+    rating_made_ = talk.rating_made.get_future();
+    maker_ = std::async(std::launch::async, make_files, game_.folders, std::move(defaults), std::move(talk));
 }
 
 void LogoScene::ready_files() {
@@ -128,7 +149,7 @@ void LogoScene::ask_for_rating_file() {
     rating_asked_ = true;
     rating_due_.set_value(true);
     // Frame by frame, as in the driver, the next frames come at once: the file is there for them, as in a window.
-    if (!game_.platform.system.frames_keep_time) maker_.wait();
+    if (!game_.platform.system.frames_keep_time) rating_made_.wait();
 }
 
 void LogoScene::show_pictures() {
@@ -182,8 +203,17 @@ void LogoScene::playgame() {
     audio.play(game_.sounds.fon, {.channel = channel::kMenuMusic, .loop = true});
     audio.set_volume(channel::kMenuMusic, 0);
 
-    game_.mark_seen(&HelpFlags::h_main);
+    game_.setting.h_main = Help::seen;
+    save_help_flags();
     change_scene("game", SceneEffect::fade);
+}
+
+/// On the logo's thread, as its other files are: a sync to a busy disk would stand the hand-over's frame still.
+void LogoScene::save_help_flags() {
+    help_flags_told_ = true;
+    help_flags_due_.set_value(game_.setting);
+    // Frame by frame the first lesson comes at once, and finds the file saved, as it would in a window.
+    if (!game_.platform.system.frames_keep_time) maker_.wait();
 }
 
 }  // namespace kestrane

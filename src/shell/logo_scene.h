@@ -3,6 +3,7 @@
 #pragma once
 
 #include <future>
+#include <optional>
 
 #include "shell/scene.h"
 
@@ -11,7 +12,8 @@ namespace kestrane {
 class LogoScene : public Scene {
 public:
     explicit LogoScene(Game& game);
-    /// A logo that is left before its second frame has still readied the files.
+    /// A logo that is left before its second frame has still readied the files. It leaves the help flags that it
+    /// hands over with to the game, to be saved behind it.
     ~LogoScene() override;
     /// It reads the files and signs in as it is built; its pictures stand in the middle.
     Reshaping reshaping() const override { return Reshaping::in_place; }
@@ -35,15 +37,20 @@ private:
 
     void on_frame();
     void playgame();
+    void save_help_flags();
 
-    /// The thread that makes the files, done once the rating file is made or not wanted; its end is waited for last.
+    /// The thread that makes the files, done once it has saved the help flags or been told that there are none to.
     std::future<void> maker_;
     std::future<int> stored_flag_;   ///< The stored touch layout's keyboard-or-gamepad flag, once the files are made.
     std::promise<bool> rating_due_;  ///< Told on the 120th frame, or as the logo goes before it.
-    Image character_;                ///< Hidden on the first frame, while its picture is decoded.
+    std::future<void> rating_made_;  ///< Once the rating file is made, or not wanted.
+    /// Told at the hand-over to the first lesson, or as nothing as the logo goes otherwise.
+    std::promise<std::optional<HelpFlags>> help_flags_due_;
+    Image character_;  ///< Hidden on the first frame, while its picture is decoded.
     int frames_ = 0;
     bool files_ready_ = false;
     bool rating_asked_ = false;
+    bool help_flags_told_ = false;
     bool went_online_ = false;  ///< Once the probe has answered, and the saved player has been signed in.
     bool handed_over_ = false;
 };

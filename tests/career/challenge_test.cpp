@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <fmt/format.h>
+
 #include <filesystem>
 
 #include "career/progress/challenge_run.h"
@@ -123,20 +125,26 @@ TEST_F(ChallengeTest, ADrawAsksAgainAfterAPauseAFewTimesAndThenSaysSoAndGoesBack
 }
 
 TEST_F(ChallengeTest, ADrawWhoseLevelCannotBeStoredSaysSoAndGoesBackToTheTrack) {
+    const Path documents = player.folders().documents;
     const struct {
         std::string_view after;
+        Path blocked;  ///< The file that cannot be written.
         int levels_stored;
         std::string_view progress;  ///< Once given up.
-    } cases[] = {{"a new game", 0, "0/5"}, {"a finished level", 3, "2/5"}};
+    } cases[] = {{"a new game", folder() / "big_jump=ann=", 0, "0/5"},
+                 {"a finished level", folder() / "big_jump=ann=", 3, "2/5"},
+                 {"a new game", documents / "records/big_jump=ann=", 0, "0/5"},
+                 {"a new game", ChallengeRun::path(player.folders(), 1), 0, "0/5"},
+                 {"a finished level", ChallengeRun::path(player.folders(), 1), 3, "2/5"}};
     const std::string notice = player->game().language.get_text("progress_not_saved");
-    for (const auto& [after, levels_stored, progress] : cases) {
-        SCOPED_TRACE(after);
+    for (const auto& [after, blocked, levels_stored, progress] : cases) {
+        SCOPED_TRACE(fmt::format("{}, {}", after, blocked.filename().string()));
         ChallengeRun::clear(player.folders(), 1);
         if (levels_stored) store_run(levels_stored, 4);
         write_file(folder() / "old=bob=", std::string(kNewLevelTemplate));
-        // A folder in the level's place can be neither read nor replaced.
-        const Path level_file = folder() / "big_jump=ann=";
-        make_folder(level_file / "in a folder");
+        // A folder where the file's new content is first written keeps it from being replaced.
+        const Path in_the_way = Path(blocked).concat(".unfinished");
+        make_folder(in_the_way / "in the way");
         const std::size_t draws_before = server.requests("random").size();
         player->gWS().NomerLevel = levels_stored ? 2 : 1;
         player.run(levels_stored ? "scene selectChallenge" : "scene selectChallenge\nkey space");
@@ -150,8 +158,10 @@ TEST_F(ChallengeTest, ADrawWhoseLevelCannotBeStoredSaysSoAndGoesBackToTheTrack) 
         EXPECT_THAT(server.requests("random"), SizeIs(draws_before + 1)) << "the same level would not fit either";
         EXPECT_TRUE(player.sees("normal")) << "the tabs are back";
         EXPECT_TRUE(player.sees(progress));
+        EXPECT_FALSE(player.sees("big jump")) << "no card for a level that is not kept";
         EXPECT_THAT(stored_run(player).levels, SizeIs(levels_stored));
-        std::filesystem::remove_all(level_file);
+        std::filesystem::remove_all(in_the_way);
+        std::filesystem::remove(documents / "records/big_jump=ann=");
         if (!levels_stored) continue;
 
         player.run("key space\nkey space\nwait 300");

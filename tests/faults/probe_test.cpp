@@ -118,7 +118,7 @@ TEST(SilentHost, TheGameEndsAtOnceWhileAProbeWaits) {
     const PlayerOptions options{.server = host.server(), .driver = {.wait_for_probes = false}};
     std::optional<Player> on_the_logo(options), in_the_menu(options);
     for (Player& player : {std::ref(*on_the_logo), std::ref(*in_the_menu)}) {
-        prepare_documents(player.folders(), SettingFile().control);
+        prepare_documents(player.folders(), SettingFile().control, HelpFlags::load(player.folders()));
         player.launch();
     }
 

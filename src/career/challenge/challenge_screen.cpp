@@ -36,7 +36,7 @@ ChallengeScreen::ChallengeScreen(Game& game)
       tabs_(frame_.content(), game.language.russian() ? kRussianTabsLeft : kTabsLeft, difficulty_labels(game.language),
             [this](int tab) { choose_difficulty(tab + 1); }),
       draw_(
-          *this, [this](const ChallengeLevel& level) { add_lev(level); },
+          *this, [this](const ChallengeLevel& level) { return add_lev(level); },
           [this](DrawFailure failure) { on_draw_given_up(failure); }) {
     if (!run_.exists()) run_.lives = difficulty_.lives;
     gWS.life = run_.lives;
@@ -155,11 +155,15 @@ void ChallengeScreen::draw_next_level() {
     track_.advance([this] { draw_.start(run_.level_number() + 1); });
 }
 
-void ChallengeScreen::add_lev(const ChallengeLevel& level) {
-    run_.levels.push_back(level);
-    run_.save(game_.folders, gWS.Challenge_dif);
+/// The run in memory stays as it was stored unless the level is saved with it.
+bool ChallengeScreen::add_lev(const ChallengeLevel& level) {
+    ChallengeRun drawn = run_;
+    drawn.levels.push_back(level);
+    if (!drawn.save(game_.folders, gWS.Challenge_dif)) return false;
+    run_ = std::move(drawn);
     track_.add_card(run_.level_number(), level);
     show_step(Step::ready);
+    return true;
 }
 
 /// The player hears of it as of any request or save that fails, and finds the screen as it stood before the draw.

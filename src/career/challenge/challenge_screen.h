@@ -37,7 +37,7 @@ private:
     void new_game();
     void start_over();
     void draw_next_level();
-    void add_lev(const ChallengeLevel& level);
+    bool add_lev(const ChallengeLevel& level);
     void on_draw_given_up(DrawFailure failure);
     void continue_run();
     void play();

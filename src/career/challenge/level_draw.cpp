@@ -87,7 +87,8 @@ void LevelDraw::on_row(const Answer<LevelRow>& row) {
     if (!key || !is_safe_server_name(*key)) return draw_another();
 
     Game& game = scene_.game();
-    LevelRecord::create_if_missing(game.folders, *key);
+    // The ride keeps the level's best in its record, so a level without one is not drawn.
+    if (!LevelRecord::create_if_missing(game.folders, *key)) return give_up(DrawFailure::storage);
     state_.level = ChallengeLevel{row->name, *key, row->author, row->likes};
     state_.text = AwaitedAnswer<std::string>::start([&](Lifetime owner, AnswerHandler<std::string> on_answer) {
         return game.server.level_text(std::move(owner), *key, Freshness::fresh, std::move(on_answer));
@@ -103,11 +104,11 @@ void LevelDraw::on_text(const ChallengeLevel& level, const Answer<std::string>& 
     if (!text) return draw_another();
 
     const Game& game = scene_.game();
-    // The console and the save notice say why; without its file the level cannot be ridden.
+    // The console and the notice say why; without its file the level cannot be ridden, nor kept without its run.
     if (!write_file(ChallengeRun::folder(game.folders, game.gWS.Challenge_dif) / level.name_f, *text))
         return give_up(DrawFailure::storage);
     state_.has_begun = false;
-    on_stored_(level);
+    if (!on_stored_(level)) give_up(DrawFailure::storage);
 }
 
 void LevelDraw::resend() {

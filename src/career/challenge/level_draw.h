@@ -18,18 +18,19 @@ namespace kestrane::career {
 /// Why a draw stopped trying.
 enum class DrawFailure {
     network,  ///< A row or a level text that did not come.
-    storage,  ///< A level text that came but could not be stored in the difficulty's folder.
+    storage,  ///< A level that came but could not be kept: its text, its record or the run that holds it.
 };
 
 /// A member of its scene, whose end drops whatever is under way, unless the scene is built anew for another shape
 /// of the window: then the draw of the new one takes it over, requests in flight and all.
 class LevelDraw {
 public:
-    using Handler = std::function<void(const ChallengeLevel&)>;
+    /// Adds the level to the run and saves that; false when the run could not be saved.
+    using Handler = std::function<bool(const ChallengeLevel&)>;
     using FailureHandler = std::function<void(DrawFailure)>;
 
-    /// `on_stored` is called once the level can be ridden; `on_given_up` once the draw has stopped trying, and then
-    /// the next `start` begins afresh.
+    /// `on_stored` is called once the level's text and record are stored; `on_given_up` once the draw has stopped
+    /// trying, also when `on_stored` could not keep the level, and then the next `start` begins afresh.
     LevelDraw(Scene& scene, Handler on_stored, FailureHandler on_given_up)
         : scene_(scene), on_stored_(std::move(on_stored)), on_given_up_(std::move(on_given_up)) {}
     /// Leaves a draw that has begun to the screen built anew in its scene's place, if it is.

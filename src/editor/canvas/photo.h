@@ -34,6 +34,8 @@ public:
     void finish();
     /// Drops a photo that has not been stored yet.
     void discard();
+    /// From the press of the shutter until the capture is stored or dropped.
+    bool is_under_way() const { return frames_to_capture_ > 0 || static_cast<bool>(shown_) || !capture_file_.empty(); }
 
 private:
     void capture();

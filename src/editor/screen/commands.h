@@ -24,6 +24,8 @@ public:
     void save();
     /// Photographs the level first if it has no picture.
     void test_ride();
+    /// While a test ride waits for the level's picture to be taken.
+    bool is_waiting() const { return ride_retry_.active(); }
 
     // These ask the player first.
     void publish();

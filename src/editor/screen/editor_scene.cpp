@@ -55,6 +55,10 @@ EditorScene::EditorScene(Game& game)
     if (!document().is_object() && !rebuilt()) tutorial::introduce(game, "editor 2", {.owner = scope()});
 }
 
+Reshaping EditorScene::reshaping() const {
+    return photo_.is_under_way() || commands_.is_waiting() ? Reshaping::later : Scene::reshaping();
+}
+
 Photo::Hooks EditorScene::photo_hooks() {
     return editor::photo_hooks(controls_, canvas_, panels_, colors_, status_, piece_);
 }

@@ -24,6 +24,8 @@ public:
     explicit EditorScene(Game& game);
 
     Document& document() { return piece_.document(); }
+    /// A photo and a test ride that waits for one are seen through first: a screen built anew would lose them.
+    Reshaping reshaping() const override;
 
 private:
     Photo::Hooks photo_hooks();

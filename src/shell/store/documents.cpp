@@ -44,7 +44,7 @@ std::optional<Path> document_in(const Folders& folders, std::string_view folder,
     return folders.documents / folder / name;
 }
 
-void prepare_documents(const Folders& folders, int control_scheme) {
+void prepare_documents(const Folders& folders, int control_scheme, const HelpFlags& help_flags) {
     for (const std::string_view name : kAllFolders) make_folder(folders.documents / name);
     write_file(folders.documents / kNewLevelFile, kNewLevelTemplate);
     write_file(folders.documents / kNewObjectFile, kNewObjectTemplate);
@@ -53,7 +53,7 @@ void prepare_documents(const Folders& folders, int control_scheme) {
     if (!file_exists(AccountFile::path(folders))) AccountFile().save(folders);
     if (!file_exists(DiedFile::path(folders))) DiedFile().save(folders);
     if (!file_exists(SettingFile::path(folders))) SettingFile{.control = control_scheme}.save(folders);
-    if (!HelpFlags::is_stored(folders)) HelpFlags::load(folders).save(folders);
+    if (!HelpFlags::is_stored(folders)) help_flags.save(folders);
 }
 
 }  // namespace kestrane

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/files/folders.h"
+#include "shell/store/help_flags.h"
 
 namespace kestrane {
 
@@ -27,7 +28,7 @@ std::optional<Path> document_in(const Folders& folders, std::string_view folder,
 
 /// Makes the folders, renews the editor's templates and writes the default of every player file that is missing,
 /// the help flags' among them, but for those that wait for the device's layout. `control_scheme` goes into a new
-/// settings file.
-void prepare_documents(const Folders& folders, int control_scheme);
+/// settings file, and `help_flags` into a help flags' file where there is none that can be read.
+void prepare_documents(const Folders& folders, int control_scheme, const HelpFlags& help_flags);
 
 }  // namespace kestrane

@@ -137,7 +137,8 @@ void start_up_older(Game& game) {
     track_mouse(game);
     load_key_bindings(game);
     // The language is always the system's.
-    game.setting = HelpFlags::load_or_create(game.folders, kOlderHelpFlagCount);
+    // Without a file the logo makes it with these, beside its first frame.
+    game.setting = HelpFlags::load(game.folders, kOlderHelpFlagCount);
     start_online_counters(game);
     game.hud.take_form(kOlderHudForm);
     game.race_clock.use_words(kFixedClockWords);

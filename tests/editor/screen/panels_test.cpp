@@ -2,6 +2,7 @@
 // editor uses them.
 #include <functional>
 
+#include "platform/files/files.h"
 #include "shell/color_picker/color_spaces.h"
 #include "shell/keyboard/on_screen_keyboard.h"
 #include "tests/editor/screen/author.h"
@@ -180,6 +181,39 @@ TEST(AResize, LeavesTheOverlayThatWasOpenOpenAsItWas) {
             author->wait(300);
             EXPECT_TRUE(stands_open(author));
         }
+    }
+}
+
+TEST(AResize, KeepsAPhotoUnderWayAndTheTestRideThatWaitsForIt) {
+    // The editor is built anew once the shape has held for 150 ms, and the capture is made 10 frames after the press.
+    const struct {
+        const char* under_way;
+        const char* press;
+        double resized_ms;      ///< From the press; before it, below 0.
+        std::string_view then;  ///< The scene it ends on.
+    } cases[] = {{"before the capture", "camera.png", -20, "editor"},
+                 {"while the capture shows", "camera.png", 600, "editor"},
+                 {"before a test ride", "start.png", -20, "game"},
+                 {"while a test ride waits for its picture", "start.png", 600, "game"}};
+    for (const auto& [under_way, press, resized_ms, then] : cases) {
+        SCOPED_TRACE(under_way);
+        Author author;
+        author.start();
+        author.open_level("hill");
+        remove_file(author.levels().picture("hill"));
+        if (resized_ms < 0) author->resize({1024, 768});
+        author->wait(std::max(0.0, -resized_ms));
+        author.press(press);
+        author->wait(std::max(0.0, resized_ms));
+        if (resized_ms >= 0) author->resize({1024, 768});
+        author->wait(3000);
+        EXPECT_TRUE(author.levels().has_picture("hill"));
+        EXPECT_EQ(author->where(), then);
+        if (then != "editor") continue;
+        const std::optional<Vec2> camera = author.find("camera.png");
+        EXPECT_TRUE(camera) << "with the controls back";
+        author->scene("editor");
+        EXPECT_EQ(author.find("camera.png"), camera) << "on the editor built for the new shape";
     }
 }
 

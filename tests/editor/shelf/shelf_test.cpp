@@ -11,7 +11,7 @@ namespace {
 
 class ShelfTest : public testing::Test {
 protected:
-    ShelfTest() { prepare_documents(folders, 0); }
+    ShelfTest() { prepare_documents(folders, 0, HelpFlags::load(folders)); }
 
     test::TempFolders folders;
     Shelf levels{folders, LevelForm::level};

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "platform/files/files.h"
 #include "platform/files/json.h"
 #include "platform/runtime/platform.h"
@@ -15,6 +17,7 @@
 #include "tests/support/http_stub.h"
 #include "tests/support/sync_watch.h"
 #include "tests/support/temp_folders.h"
+#include "variants/older_start_up/older_start_up.h"
 
 namespace kestrane {
 namespace {
@@ -32,8 +35,8 @@ struct Program {
         add_scene<Scene>(game, "game");
     }
 
-    void start() {
-        start_up(game);
+    void start(void (*start_up_as)(Game&) = start_up) {
+        start_up_as(game);
         platform.scenes.settle();
     }
 
@@ -121,16 +124,46 @@ TEST_F(StartUpTest, TheFirstStartWritesTheDefaultsAndRidesTheFirstLesson) {
 
 TEST_F(StartUpTest, TheLogoMakesTheFirstStartsFilesOffTheMainThread) {
     // Each write syncs to the disk, which a busy disk can take a second over: a frame would stand still meanwhile.
-    Program program(folders);
-    const test::SyncWatch watch;
-    program.start();
-    program.frames(180);
-    EXPECT_EQ(watch.syncs(), 0);
+    const struct {
+        std::string_view start_up;
+        void (*start)(Game&);
+        std::size_t help_flags;  ///< That the start keeps.
+    } cases[] = {{"main", start_up, 21}, {"main2", variants::start_up_older, 18}};
+    for (const auto& [name, start, help_flags] : cases) {
+        for (const bool frames_keep_time : {false, true}) {
+            SCOPED_TRACE(testing::Message() << name << (frames_keep_time ? " in a window" : " frame by frame"));
+            for (const auto& entry : std::filesystem::directory_iterator(folders.documents)) {
+                std::filesystem::remove_all(entry.path());
+            }
+            {
+                Program program(folders);
+                program.platform.system.frames_keep_time = frames_keep_time;
+                const test::SyncWatch watch;
+                program.start(start);
+                program.frames(180);
+                EXPECT_EQ(watch.syncs(), 0);
+                EXPECT_EQ(program.scene(), "logo");
+                // In a window the frames go on while the files are made.
+                if (!frames_keep_time) {
+                    std::map<std::string, std::string> expected = default_documents();
+                    expected["R.dat"] = "0";
+                    expected.erase("config_h.json");
+                    std::map<std::string, std::string> made = documents();
+                    EXPECT_EQ(Json::parse(made["config_h.json"]).members().size(), help_flags);
+                    made.erase("config_h.json");
+                    EXPECT_EQ(made, expected);
+                }
 
-    std::map<std::string, std::string> expected = default_documents();
-    expected["R.dat"] = "0";
-    EXPECT_EQ(documents(), expected);
-    EXPECT_EQ(program.scene(), "logo");
+                program.frames(2);
+                ASSERT_EQ(program.scene(), "game");
+                EXPECT_EQ(watch.syncs(), 0) << "nor as it hands over to the first lesson";
+            }
+            // Saved by the end of the game, in a window too.
+            const Json saved = Json::parse(get("config_h.json").value());
+            EXPECT_EQ(saved.members().size(), help_flags);
+            EXPECT_EQ(saved["h_main"].number(), 1);
+        }
+    }
 }
 
 TEST_F(StartUpTest, ALaterStartTakesUpThePlayersFilesAndOpensTheMenu) {

@@ -146,7 +146,7 @@ TEST_F(StoreTest, PreparingTheDocumentsLosesNoLook) {
     put("veh2", "2\n3\n4\n0\n");
     put("add", "edited");
     put("customize_new", "");
-    prepare_documents(folders, 1);
+    prepare_documents(folders, 1, HelpFlags::load(folders));
     EXPECT_EQ(get("veh2"), "2\n3\n4\n0\n");
     EXPECT_EQ(get("veh9"), "9\ns1\ns1\n1\n");
     EXPECT_NE(get("add"), "edited");
@@ -155,7 +155,7 @@ TEST_F(StoreTest, PreparingTheDocumentsLosesNoLook) {
     remove_file(folders.documents / "veh5");
     for (const char* damaged : {"10\ns1\ns1\n1\n", "2.5\ns1\ns1\n1\n", "2\ns1\ns1\nx\n"}) {
         put("veh", damaged);
-        prepare_documents(folders, 1);
+        prepare_documents(folders, 1, HelpFlags::load(folders));
         EXPECT_EQ(get("veh"), "1\ns1\ns1\n1\n") << damaged;
     }
     EXPECT_EQ(get("veh5"), std::nullopt);
