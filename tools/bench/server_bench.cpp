@@ -27,6 +27,9 @@ constexpr int kAuthors = 2000;
 constexpr int kSecondsBetweenLevels = 60;
 constexpr int kSamples = 500;         // of each kind of request
 constexpr int kMixedRequests = 1000;  // for each client
+/// Of each write on PostgreSQL for each client: at 64 clients a phase of about 15 s, which the database's own work
+/// in the background (its vacuum of the counted trees) falls within.
+constexpr int kParallelWriteSamples = 2000;
 /// The load comes from one address, which public limits would soon turn away.
 constexpr std::string_view kBenchSettings = R"({"sign_ups_per_hour": 100000, "connections_per_address": 900,
     "sign_ins_per_minute": 100000000, "sign_ins_per_nick_per_minute": 100000000})";
@@ -302,7 +305,7 @@ BENCHMARK(server_write_postgresql)
     ->Threads(1)
     ->Threads(16)
     ->Threads(64)
-    ->Iterations(kSamples)
+    ->Iterations(kParallelWriteSamples)
     ->UseRealTime();
 BENCHMARK(server_mixed)->Threads(1)->Threads(16)->Threads(64)->Iterations(kMixedRequests)->UseRealTime();
 BENCHMARK(server_mixed_postgresql)->Arg(1)->Arg(2)->Threads(16)->Threads(64)->Iterations(kMixedRequests)->UseRealTime();
