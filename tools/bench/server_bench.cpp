@@ -138,7 +138,7 @@ constexpr RequestKind kOtherReads[] = {
 constexpr RequestKind kWrites[] = {
     {"time", "/scr/add_time.php?l=Loop&n={2}&t=1{1}.5&b=game_rec"},
     {"first_time", "/scr/add_time.php?l=Hill{0}&n={2}&t=12.5&b=game_rec_online"},
-    {"experience", "/scr/add_global_score.php?n={2}&s=10"},
+    {"experience", "/scr/add_global_score.php?n={2}&s=1"},
     {"like", "scr/add_likes.php?n=Hill{0}"},
     {"death", "scr/add_died.php?"},
 };
@@ -160,7 +160,10 @@ public:
     void send(const RequestKind& kind) {
         const std::string path = fmt::format(fmt::runtime(kind.path), below(population_), below(kAuthors), nick_);
         const auto start = std::chrono::steady_clock::now();
-        if (!client_.post(path).ok()) state_.SkipWithError(kind.name);
+        const HttpReply reply = client_.post(path);
+        if (!reply.ok()) {
+            state_.SkipWithError(fmt::format("{}: {} {}{}", kind.name, reply.status, reply.error, reply.body).c_str());
+        }
         times_.push_back({std::chrono::steady_clock::now() - start, is_write(kind)});
     }
 
