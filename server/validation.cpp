@@ -6,6 +6,7 @@
 
 #include "level_file/level_file.h"
 #include "level_file/level_key.h"
+#include "picture_size/picture_size.h"
 #include "server/store/level_lists.h"
 
 namespace kestrane::backend {
@@ -15,24 +16,12 @@ constexpr size_t kShortestName = 3;
 constexpr size_t kLongestTitle = 32;
 constexpr size_t kLargestLevelText = 2 << 20;
 constexpr size_t kLargestPicture = 1 << 20;
-constexpr size_t kLongestPictureSide = 2048;  // pixels; the editor's photos are 400 by 240
+constexpr int kLongestPictureSide = 2048;  // pixels; the editor's photos are 400 by 240
 
-// A JPEG file is a chain of segments: 0xFF, a marker, and a length of two bytes that counts itself.
-constexpr std::string_view kJpegStart = "\xFF\xD8";
+// The end marker is checked here: the decoder's header reader stops at the first scan.
 constexpr std::string_view kJpegEnd = "\xFF\xD9";
-constexpr size_t kBaselineFrame = 0xFFC0;
-constexpr size_t kProgressiveFrame = 0xFFC2;
-constexpr size_t kStartOfScan = 0xFFDA;
-constexpr size_t kFrameHeight = 5;  // offsets in a frame segment
-constexpr size_t kFrameWidth = 7;
 
-/// Big-endian; 0 beyond the end.
-size_t word_at(std::string_view bytes, size_t at) {
-    if (at + 2 > bytes.size()) return 0;
-    return static_cast<unsigned char>(bytes[at]) * size_t{256} + static_cast<unsigned char>(bytes[at + 1]);
-}
-
-bool is_picture_side(size_t pixels) {
+bool is_picture_side(int pixels) {
     return pixels >= 1 && pixels <= kLongestPictureSide;
 }
 
@@ -56,17 +45,10 @@ bool is_level_text(std::string_view text) {
 }
 
 bool is_level_picture(std::string_view bytes) {
-    if (bytes.size() > kLargestPicture || !bytes.starts_with(kJpegStart) || !bytes.ends_with(kJpegEnd)) return false;
-    bool has_frame = false;
-    for (size_t at = kJpegStart.size(); word_at(bytes, at) > 0xFF00; at += 2 + word_at(bytes, at + 2)) {
-        const size_t marker = word_at(bytes, at);
-        if (marker == kStartOfScan) return has_frame;
-        if (marker < kBaselineFrame || marker > kProgressiveFrame) continue;
-        has_frame = true;
-        if (!is_picture_side(word_at(bytes, at + kFrameHeight))) return false;
-        if (!is_picture_side(word_at(bytes, at + kFrameWidth))) return false;
-    }
-    return false;
+    if (bytes.size() > kLargestPicture || !bytes.ends_with(kJpegEnd)) return false;
+    const auto header = read_picture_header(bytes);
+    return header && header->kind == PictureKind::jpeg && is_picture_side(header->width) &&
+           is_picture_side(header->height);
 }
 
 std::optional<std::string> decode_base64(std::string_view text) {

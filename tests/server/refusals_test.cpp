@@ -5,6 +5,7 @@
 #include "platform/files/base64.h"
 #include "platform/files/files.h"
 #include "platform/files/settings.h"
+#include "tests/support/crafted_pictures.h"
 #include "tests/support/server/test_server.h"
 
 namespace kestrane::test {
@@ -126,6 +127,7 @@ TEST_F(ServerRefusals, BadBodies) {
                       {"new_img.php?n=Lake", base64_encode(picture.substr(0, 300))},
                       {"new_img.php?n=Lake", base64_encode("\xFF\xD8\xFF\xD9")},
                       {"new_img.php?n=Lake", base64_encode(vast_picture)},
+                      {"new_img.php?n=Lake", base64_encode(jpeg_with_hidden_frame(picture, 10000))},
                       {"/add_time_online.php?n=ann&t=1&p=1", base64_encode("{")},
                       {"/add_time_online.php?n=ann&t=1&p=1", base64_encode(R"({"n":"eve"})")},
                       {"/add_time_online.php?n=ann&t=1&p=1", base64_encode(R"({"0":[[[1]]]})")},

@@ -6,35 +6,16 @@
 #include <cstring>
 #include <memory>
 
+#include "picture_size/picture_size.h"
+
 namespace kestrane {
 namespace {
 
 constexpr int kLargestSide = 4096;
 /// How many rows of a picture that is shrunk while it is decoded are converted at a time: a few tens of KiB.
 constexpr int kBandRows = 16;
-constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
-constexpr std::string_view kJpegSignature = "\xff\xd8";
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-
-int big_endian_16(std::string_view bytes, std::size_t at) {
-    return static_cast<std::uint8_t>(bytes[at]) << 8 | static_cast<std::uint8_t>(bytes[at + 1]);
-}
-
-std::optional<PixelSize> png_size(std::string_view bytes) {
-    if (bytes.size() < 24 || big_endian_16(bytes, 16) != 0 || big_endian_16(bytes, 20) != 0) return {};
-    return PixelSize{big_endian_16(bytes, 18), big_endian_16(bytes, 22)};
-}
-
-std::optional<PixelSize> jpeg_size(std::string_view bytes) {
-    for (std::size_t at = 2; at + 9 <= bytes.size(); at += 2 + big_endian_16(bytes, at + 2)) {
-        const int marker = big_endian_16(bytes, at);
-        if (marker < 0xff00) return {};
-        const bool starts_frame = marker >= 0xffc0 && marker <= 0xffc2;
-        if (starts_frame) return PixelSize{big_endian_16(bytes, at + 7), big_endian_16(bytes, at + 5)};
-    }
-    return {};
-}
 
 template <class Save>
 std::string encode(const Bitmap& bitmap, Save save) {
@@ -80,9 +61,9 @@ Color Bitmap::at(int x, int y) const {
 }
 
 std::optional<PixelSize> picture_size(std::string_view bytes) {
-    if (bytes.starts_with(kPngSignature)) return png_size(bytes);
-    if (bytes.starts_with(kJpegSignature)) return jpeg_size(bytes);
-    return {};
+    const auto header = read_picture_header(bytes);
+    if (!header) return {};
+    return PixelSize{header->width, header->height};
 }
 
 void ready_decoders() {

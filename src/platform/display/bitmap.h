@@ -24,7 +24,7 @@ struct PixelSize {
     int width = 0, height = 0;
 };
 
-/// Reads only the header of a PNG or JPEG file's bytes.
+/// Reads only the header of a PNG or JPEG file's bytes, as the decoder will: nothing when they end before it does.
 std::optional<PixelSize> picture_size(std::string_view bytes);
 
 /// Loads the decoders of every format, after which pictures may be decoded on several threads at once.

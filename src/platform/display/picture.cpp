@@ -96,7 +96,9 @@ void PictureLibrary::decode_ahead(std::string_view name, PictureData::Ahead ahea
 Picture PictureLibrary::find(std::string_view name) {
     if (const auto known = known_.find(name); known != known_.end()) return known->second;
     const auto file = folder_ / std::filesystem::path(name).relative_path();
-    const auto size = picture_size(read_start(file, kHeaderBytes));
+    auto size = picture_size(read_start(file, kHeaderBytes));
+    // A header longer than the first bytes, with large metadata before the frame, is read again from the whole file.
+    if (!size) size = picture_size(read_start(file, kLargestFile));
     if (!size) return nullptr;
     auto picture = std::make_shared<PictureData>(file, *size);
     picture->in_library_ = true;
