@@ -37,7 +37,8 @@ bool read_jpeg(std::string_view bytes, PictureHeader& header) {
         return false;
     }
     jpeg_create_decompress(&reader);
-    jpeg_mem_src(&reader, reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned long>(bytes.size()));
+    jpeg_mem_src(&reader, reinterpret_cast<const unsigned char*>(bytes.data()),
+                 static_cast<unsigned long>(bytes.size()));
     // Up to the first scan: every frame marker before it has been read, and a second one is an error of its own.
     const bool read = jpeg_read_header(&reader, TRUE) == JPEG_HEADER_OK;
     // The memory source ends short bytes with a made-up end marker, and says so only in a warning.

@@ -10,6 +10,7 @@ from pathlib import Path
 
 # From the bottom up. Each entry is a folder of src/, or a target folder inside one.
 LAYERS = [
+    ["picture_size"],  # needs only libjpeg and libpng, and the server shares it
     ["platform"],
     ["level_file"],  # needs only the standard library, and the server shares it
     ["shell"],
@@ -21,8 +22,8 @@ LAYERS = [
     ["app"],
 ]
 
-# The server is a program of its own, and shares only the level file with the game.
-SERVER_MAY_USE = ["server", "level_file"]
+# The server is a program of its own, and shares only the level file and the picture's size check with the game.
+SERVER_MAY_USE = ["server", "level_file", "picture_size"]
 
 LAYER_OF = {unit: number for number, layer in enumerate(LAYERS) for unit in layer}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
@@ -70,7 +71,7 @@ def include_faults(root):
         for source in sorted((root / "server").rglob(pattern)):
             for included in INCLUDE.findall(source.read_text()):
                 if not any(included.startswith(folder + "/") for folder in SERVER_MAY_USE):
-                    reason = "the server shares only the level file"
+                    reason = "the server shares only the level file and the picture check"
                     faults.append(f"{source.relative_to(root)} includes {included}: {reason}")
     return faults
 

@@ -34,9 +34,9 @@ TEST(PictureHeader, IsReadAsTheDecoderReadsIt) {
 TEST(PictureHeader, RefusesWhatNoDecoderWouldShow) {
     const std::string jpeg = test::grey_picture();
     const std::string png_signature = "\x89PNG\r\n\x1a\n";
-    for (const std::string& bytes : {std::string(), std::string("\xFF\xD8"), jpeg.substr(0, 100),
-                                     jpeg.substr(0, 2) + "garbage" + jpeg.substr(2), png_signature,
-                                     png_signature + std::string(40, '\0'), std::string("<html></html>")}) {
+    for (const std::string& bytes :
+         {std::string(), std::string("\xFF\xD8"), jpeg.substr(0, 100), jpeg.substr(0, 2) + "garbage" + jpeg.substr(2),
+          png_signature, png_signature + std::string(40, '\0'), std::string("<html></html>")}) {
         EXPECT_FALSE(read_picture_header(bytes)) << bytes.size() << " bytes";
     }
 }

@@ -25,8 +25,8 @@ std::string jpeg_with_hidden_frame(std::string_view jpeg, int side) {
     std::string crafted = "\xFF\xD8\xFF\xFF\xE1"s + big_endian(padding) + std::string(padding - 2, '\0') + body;
     if (crafted.size() > decoy) throw std::invalid_argument("the picture is too large to hide a frame behind");
     crafted.resize(decoy, '\0');
-    return crafted + "\xFF\xC0\x00\x0B\x08\x00\x10\x00\x10\x01\x01\x11\x00"s + "\xFF\xDA\x00\x08\x01\x01\x00\x00\x3F\x00"s +
-           "\xFF\xD9"s;
+    return crafted + "\xFF\xC0\x00\x0B\x08\x00\x10\x00\x10\x01\x01\x11\x00"s +
+           "\xFF\xDA\x00\x08\x01\x01\x00\x00\x3F\x00"s + "\xFF\xD9"s;
 }
 
 }  // namespace kestrane::test
