@@ -119,14 +119,17 @@ void Levels::remove(const Listing& level) {
 }
 
 Liking Levels::like(std::string_view name, const SignIn& sign_in) {
-    if (database_.dialect() == Dialect::sqlite) {
-        const auto player = Players(database_).signed_in_with(sign_in.token_hash, sign_in.now);
-        if (!player) return Liking::unsigned_sender;
-        const auto level = find(name);
-        if (level) like(level->id, player->id);
-        return level ? Liking::liked : Liking::no_level;
-    }
     Liking liking = Liking::liked;
+    if (database_.dialect() == Dialect::sqlite) {
+        // The level is found in the like's own transaction: a removal then comes wholly before it or after it.
+        database_.transaction([&] {
+            const auto player = Players(database_).signed_in_with(sign_in.token_hash, sign_in.now);
+            const auto level = player ? find(name) : std::nullopt;
+            liking = !player ? Liking::unsigned_sender : level ? Liking::liked : Liking::no_level;
+            if (level) like(level->id, player->id);
+        });
+        return liking;
+    }
     database_.transaction([&] {
         // The sign-in checked as `Players::signed_in_with` does, and the level found, liked and counted, in one
         // statement, which locks the level before its like is added: another like of it waits here, and then moves

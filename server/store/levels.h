@@ -74,7 +74,7 @@ public:
     static LevelFacts facts_of(Id level, Rows row);
 
 private:
-    /// Of SQLite, whose writers take turns: the level found first, then liked.
+    /// Of SQLite, whose writers take turns: in the transaction that found the level.
     void like(Id level, Id player);
     static std::optional<LevelFacts> first_facts(Id level, Rows row);
 

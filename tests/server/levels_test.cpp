@@ -2,7 +2,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
+#include <thread>
 
 #include "level_file/level_file.h"
 #include "platform/files/base64.h"
@@ -101,6 +103,29 @@ TEST(ServerRemoval, EachRequestRemovesEverythingAndItsTwinIsHarmless) {
     server.stop();
     backend::StorePool pool({.folder = server.data_folder(), .database = server.database()});
     EXPECT_EQ(pool.take()->database.integer("SELECT count(*) FROM likes"), 0);
+}
+
+TEST(ServerRemoval, ALikeRacingTheRemovalFindsTheLevelOrNothing) {
+    TestServer server({.starter_levels = 0});
+    TestClient ann = server.player("ann");
+    constexpr int kLikers = 8, kRounds = 20;
+    std::vector<TestClient> likers;
+    for (int i = 0; i < kLikers; ++i) likers.push_back(server.player(fmt::format("liker{}", i)));
+    std::map<int, int> statuses;
+    for (int round = 0; round < kRounds; ++round) {
+        const std::string name = fmt::format("Hills{}", round);
+        ann.publish(name);
+        std::vector<int> answers(kLikers);
+        {
+            std::vector<std::jthread> liking;
+            for (int i = 0; i < kLikers; ++i) {
+                liking.emplace_back([&, i] { answers[i] = likers[i].post("scr/add_likes.php?n=" + name).status; });
+            }
+            EXPECT_TRUE(ann.post("/scr/del_lev_name.php?t=levels&f=" + name).ok());
+        }
+        for (const int status : answers) ++statuses[status];
+    }
+    for (const auto& [status, count] : statuses) EXPECT_TRUE(status == 200 || status == 404) << status << ": " << count;
 }
 
 TEST(ServerLists, FilterSortAndPage) {
