@@ -40,7 +40,8 @@ std::optional<SettingsFile> parse_settings(std::string_view text) {
         {"lowest_body_rate", &settings.lowest_body_rate},
         {"body_mib_in_flight", &settings.body_mib_in_flight},
         {"body_mib_per_account", &settings.body_mib_per_account},
-        {"database_connections", &settings.database_connections}};
+        {"database_connections", &settings.database_connections},
+        {"storage_mib_per_account", &settings.storage_mib_per_account}};
     for (const auto& [key, value] : limits) {
         const auto found = document.find(key);
         if (found == document.end()) continue;

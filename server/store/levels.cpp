@@ -95,14 +95,24 @@ void Levels::add(const NewLevel& level, UnixTime now) {
             "VALUES (?1, ?2, ?3, ?4, ?5, ?6) RETURNING id",
             level.name, level.author, level.vehicle, facts.trick, level.starter, now);
         database_.run("INSERT INTO level_files VALUES (?1, ?2, ?3)", facts.id, Blob{level.text}, Blob{level.picture});
+        store(level.author, static_cast<std::int64_t>(level.text.size() + level.picture.size()));
         lists_.add(facts, level.name);
         records_.clear(Board::published_level(level.name));
     });
 }
 
-bool Levels::add_picture(Id level, std::string_view picture) {
-    return database_.run("UPDATE level_files SET picture = ?1 WHERE level = ?2 AND length(picture) = 0", Blob{picture},
-                         level) > 0;
+bool Levels::add_picture(const Listing& level, std::string_view picture) {
+    bool added = false;
+    database_.transaction([&] {
+        added = database_.run("UPDATE level_files SET picture = ?1 WHERE level = ?2 AND length(picture) = 0",
+                              Blob{picture}, level.id) > 0;
+        if (added) store(level.author, static_cast<std::int64_t>(picture.size()));
+    });
+    return added;
+}
+
+void Levels::store(Id author, std::int64_t bytes) {
+    database_.run("UPDATE players SET stored = stored + ?2 WHERE id = ?1", author, bytes);
 }
 
 void Levels::remove(const Listing& level) {
@@ -111,7 +121,16 @@ void Levels::remove(const Listing& level) {
         const bool there = database_.dialect() == Dialect::sqlite ||
                            database_.integer("SELECT 1 FROM levels WHERE id = ?1 FOR UPDATE", level.id).has_value();
         if (!there) return;
-        lists_.remove(facts(level.id), level.key.name);
+        const LevelFacts removed = facts(level.id);
+        lists_.remove(removed, level.key.name);
+        store(removed.author, -(database_.dialect() == Dialect::sqlite
+                                    ? database_.integer("SELECT length(text) + length(picture) FROM level_files "
+                                                        "WHERE level = ?1",
+                                                        level.id)
+                                    : database_.integer("SELECT octet_length(text) + octet_length(picture) FROM "
+                                                        "level_files WHERE level = ?1",
+                                                        level.id))
+                                   .value_or(0));
         database_.run("DELETE FROM likes WHERE level = ?1", level.id);
         database_.run("DELETE FROM levels WHERE id = ?1", level.id);
         records_.clear(Board::published_level(level.key.name));
