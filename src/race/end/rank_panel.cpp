@@ -205,10 +205,10 @@ void RankPanel::show_placeholders() {
 void RankPanel::fetch_race_ranking() {
     Game& game = ride_.game;
     const Request size = Request(race_size()).resends(kRequestResends);
-    game.server.ask(ride_.scene.scope(), size, decode_number, [this](const Answer<double>& racers) {
+    game.server.ask(ride_.scene.scope(), size, decode_places, [this](const Answer<int>& racers) {
         if (!racers) return console::print("Network error!");
         GameState& gWS = ride_.game.gWS;
-        gWS.textRanking = gWS.textRankingAll = static_cast<int>(*racers);
+        gWS.textRanking = gWS.textRankingAll = *racers;
         const Request own = Request(race_own_row(gWS.nick)).resends(kRequestResends);
         ride_.game.server.ask(ride_.scene.scope(), own, decode_rank_rows, [this](const Answer<ScoreRows>& rows) {
             GameState& state = ride_.game.gWS;
