@@ -86,6 +86,27 @@ std::string Levels::picture(Id level) {
     return database_.text("SELECT picture FROM level_files WHERE level = ?1", level).value();
 }
 
+std::optional<size_t> Levels::file_size(Id level, LevelFile file) {
+    const auto size = file == LevelFile::text
+                          ? database_.integer("SELECT length(text) FROM level_files WHERE level = ?1", level)
+                          : database_.integer("SELECT length(picture) FROM level_files WHERE level = ?1", level);
+    return size ? std::optional(static_cast<size_t>(*size)) : std::nullopt;
+}
+
+std::string Levels::file_piece(Id level, LevelFile file, size_t offset, size_t count) {
+    const auto from = static_cast<std::int64_t>(offset) + 1, length = static_cast<std::int64_t>(count);
+    const auto piece = file == LevelFile::text
+                           ? database_.text(
+                                 "SELECT substr(text, CAST(?2 AS INTEGER), CAST(?3 AS INTEGER)) FROM level_files "
+                                 "WHERE level = ?1",
+                                 level, from, length)
+                           : database_.text(
+                                 "SELECT substr(picture, CAST(?2 AS INTEGER), CAST(?3 AS INTEGER)) FROM level_files "
+                                 "WHERE level = ?1",
+                                 level, from, length);
+    return piece.value_or("");
+}
+
 void Levels::add(const NewLevel& level, UnixTime now) {
     LevelFacts facts{
         .author = level.author, .starter = level.starter, .trick = parse_level(level.text).mode == LevelMode::trick};

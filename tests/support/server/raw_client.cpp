@@ -9,7 +9,8 @@
 
 namespace kestrane::test {
 
-RawClient::RawClient(const char* from, int port) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+RawClient::RawClient(const char* from, int port, int receive_buffer) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+    if (receive_buffer > 0) setsockopt(socket_, SOL_SOCKET, SO_RCVBUF, &receive_buffer, sizeof receive_buffer);
     sockaddr_in address{.sin_family = AF_INET};
     inet_pton(AF_INET, from, &address.sin_addr);
     bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address);

@@ -9,7 +9,8 @@ namespace kestrane::test {
 
 class RawClient {
 public:
-    RawClient(const char* from, int port);
+    /// With a receive buffer of that many bytes, or the system's own for 0.
+    RawClient(const char* from, int port, int receive_buffer = 0);
     ~RawClient();
     RawClient(const RawClient&) = delete;
     RawClient& operator=(const RawClient&) = delete;
