@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <microhttpd.h>
 #include <netdb.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <strings.h>
 #include <sys/socket.h>
 
@@ -20,6 +22,7 @@
 #include "server/http/answer_times.h"
 #include "server/http/arrival_watch.h"
 #include "server/http/body_budget.h"
+#include "server/http/lingering_close.h"
 #include "server/http/open_files.h"
 #include "server/http/worker_pool.h"
 
@@ -47,8 +50,11 @@ constexpr auto kQuickAnswer = std::chrono::milliseconds(1);
 /// while the pieces read ahead of all answers stay below their bound. Past it, each piece is read when the client
 /// has taken the last, and is no larger than what the library then takes at once.
 constexpr size_t kSendBlock = 16 << 10;
+/// What the system takes of an answer ahead of what it has sent: a client that does not read would otherwise have
+/// the system hold the whole answer for it, several MiB a connection.
+constexpr int kUnsentBytes = 16 << 10;
 constexpr size_t kPieceAhead = 256 << 10;
-constexpr size_t kPiecesAhead = 64 << 20;
+constexpr size_t kPiecesAhead = 16 << 20;
 
 /// A request from its head to its answer. While a worker has it, its connection is suspended and the worker alone
 /// touches it.
@@ -61,6 +67,7 @@ struct Incoming {
     Screening screening;
     bool too_large = false;
     bool reserved = false;
+    bool early = false;  ///< answered before its body had arrived
     Response response;
 };
 
@@ -128,6 +135,7 @@ struct HttpServer::Context {
     AddressCap cap;
     ArrivalWatch watch;
     AnswerTimes times;  ///< of requests without a body
+    LingeringClose lingering;
     std::mutex mutex;
     std::condition_variable all_back;
     bool closing = false;
@@ -345,11 +353,13 @@ MHD_Result on_head(Context& context, MHD_Connection* connection, const char* pat
 }
 
 MHD_Result on_screened(Context& context, MHD_Connection* connection, Incoming& incoming) {
+    incoming.early = true;
     if (incoming.screening.refusal) return send(connection, *incoming.screening.refusal);
     if (const auto refused = context.budget.reserve(incoming.screening.account, incoming.announced)) {
         return send(connection, {"too many bodies at once", *refused});
     }
     incoming.reserved = true;
+    incoming.early = false;
     incoming.stage = Incoming::Stage::arriving;
     context.watch.enter(connection, Context::Stage::body);
     return MHD_YES;
@@ -364,7 +374,10 @@ void answer_whole(Context& context, Incoming& incoming) {
 }
 
 MHD_Result on_body_end(Context& context, MHD_Connection* connection, Incoming& incoming) {
-    if (incoming.too_large) return send_too_large(connection);
+    if (incoming.too_large) {
+        incoming.early = true;  // the rest of its chunks may follow
+        return send_too_large(connection);
+    }
     incoming.stage = Incoming::Stage::answering;
     if (context.answers_on_loop(incoming.request.path, incoming.announced)) {
         context.watch.enter(connection, Context::Stage::answering);
@@ -398,11 +411,15 @@ MHD_Result on_request(void* shared, MHD_Connection* connection, const char* path
     return MHD_YES;
 }
 
+/// A request without its state was refused from its head alone.
 void on_request_over(void* shared, MHD_Connection* connection, void** state, MHD_RequestTerminationCode) {
     auto& context = *static_cast<Context*>(shared);
     const auto* incoming = static_cast<Incoming*>(*state);
     if (incoming != nullptr && incoming->reserved) {
         context.budget.release(incoming->screening.account, incoming->announced);
+    }
+    if (incoming == nullptr || incoming->early) {
+        context.lingering.add(MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd);
     }
     delete incoming;
     *state = nullptr;
@@ -418,6 +435,7 @@ void on_connection(void* shared, MHD_Connection* connection, void**, MHD_Connect
     auto& context = *static_cast<Context*>(shared);
     if (code == MHD_CONNECTION_NOTIFY_STARTED) {
         const int socket = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
+        setsockopt(socket, IPPROTO_TCP, TCP_NOTSENT_LOWAT, &kUnsentBytes, sizeof kUnsentBytes);
         context.cap.started(
             connection, MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr, socket);
         context.watch.started(connection, socket);

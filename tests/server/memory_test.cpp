@@ -18,23 +18,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-/// A flat level with scenery enough to come close to the largest text that the server takes, 2 MiB.
-Level almost_largest_level() {
-    constexpr size_t kLargest = 2 << 20;
-    Level level = flat_level();
-    const auto add_lines = [&](size_t count) {
-        for (size_t i = 0; i < count; ++i) {
-            const double x = static_cast<double>(level.scenery.size() % 1000);
-            level.scenery.push_back({.start = {x, 300}, .end = {x + 5, 305}});
-        }
-    };
-    add_lines(1000);
-    const size_t each = format_level(level).size() / level.scenery.size() + 1;
-    add_lines((kLargest - 4096) / each - level.scenery.size());
-    while (format_level(level).size() > kLargest) level.scenery.resize(level.scenery.size() - 100);
-    return level;
-}
-
 /// 1,000 connections from 200 addresses, each with a small receive buffer, ask four times for a level of 2 MiB and
 /// never read. Each answer is read a piece at a time as its socket drains, so what they hold is a piece each and not
 /// the level.
