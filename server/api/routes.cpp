@@ -113,6 +113,13 @@ std::optional<Player> sender_of(Service& service, const Request& request, const 
     return sender;
 }
 
+/// The client may ask again in a moment (the answer says when): the database is down, or stalled, or the request's
+/// turn on it did not come soon enough.
+[[noreturn]] void refuse_for_now(const DatabaseUnavailable& error) {
+    log_failure(error.what());
+    throw Refusal(Status::unavailable, "the database is unavailable; try again");
+}
+
 const Route* find_route(const Request& request, std::string_view& path) {
     if (!request.path.starts_with(kBasePath)) return nullptr;
     path = std::string_view(request.path).substr(kBasePath.size());
@@ -136,6 +143,8 @@ Response route(Service& service, const Request& request) {
         return route->handler(Call(service, request, path.substr(route->path.size()), std::move(sender)));
     } catch (const Refusal&) {
         throw;
+    } catch (const DatabaseUnavailable& error) {
+        refuse_for_now(error);
     } catch (const std::exception& error) {
         // Nothing of the request is logged: its query may hold a password.
         log_failure(error.what());
@@ -154,6 +163,12 @@ Screening screen(Service& service, const Request& head) {
         return {.account = std::move(sender.nick)};
     } catch (const Refusal& refusal) {
         return {.refusal = Response{refusal.what(), refusal.status}};
+    } catch (const DatabaseUnavailable& error) {
+        try {
+            refuse_for_now(error);
+        } catch (const Refusal& refusal) {
+            return {.refusal = Response{refusal.what(), refusal.status}};
+        }
     }
 }
 

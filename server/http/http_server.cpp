@@ -42,6 +42,8 @@ constexpr unsigned kWorkers = 64;
 /// The longest that the answers to a path may lately have taken for an event loop to give them itself, while the
 /// loop's other connections wait. Handing a request to a worker and back costs it 0.15 to 0.25 ms: two threads woken.
 constexpr auto kQuickAnswer = std::chrono::milliseconds(1);
+/// Seconds after which a client may ask again what was refused with 503: what refuses it passes in a moment.
+constexpr const char* kRetryAfterSeconds = "2";
 
 /// A request from its head to its answer. While a worker has it, its connection is suspended and the worker alone
 /// touches it.
@@ -185,6 +187,9 @@ MHD_Result send(MHD_Connection* connection, const Response& response) {
     if (reply == nullptr) return MHD_NO;
     MHD_add_response_header(reply, MHD_HTTP_HEADER_CONTENT_TYPE, response.content_type);
     if (!response.cookie.empty()) MHD_add_response_header(reply, MHD_HTTP_HEADER_SET_COOKIE, response.cookie.c_str());
+    if (response.status == Status::unavailable) {
+        MHD_add_response_header(reply, MHD_HTTP_HEADER_RETRY_AFTER, kRetryAfterSeconds);
+    }
     const MHD_Result result = MHD_queue_response(connection, static_cast<unsigned>(response.status), reply);
     MHD_destroy_response(reply);
     return result;

@@ -24,6 +24,13 @@ struct Sql {
     std::string_view text;
 };
 
+/// The database cannot be reached, or cannot take the request now: a lock or a statement waited past its bound,
+/// or every connection stayed busy. Nothing was kept unless the database had the commit; the client may ask again.
+class DatabaseUnavailable : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 struct Blob {
     std::string_view bytes;
 };
@@ -83,6 +90,10 @@ public:
     virtual ~Database() = default;
 
     virtual Dialect dialect() const = 0;
+    /// Looks at the connection, as it is taken for a request, without a round trip to the database: one that the
+    /// database has closed or is closing, or that a failure left inside a transaction or a pipeline, is made anew,
+    /// with its statements prepared again as they are used. Throws `DatabaseUnavailable` when that fails.
+    virtual void check() {}
 
     template <class... Values>
     Rows query(Sql sql, const Values&... values) {
