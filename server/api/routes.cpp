@@ -138,6 +138,7 @@ Response route(Service& service, const Request& request) {
     if (route->method != request.method) throw Refusal(Status::method_not_allowed, "wrong method");
     const std::unique_ptr<Service, void (*)(Service*)> given_back(&service,
                                                                   [](Service* left) { left->give_back_handed_on(); });
+    const WatchedClient watched(request.socket);
     try {
         std::optional<Player> sender = sender_of(service, request, *route, path);
         return route->handler(Call(service, request, path.substr(route->path.size()), std::move(sender)));
@@ -157,6 +158,7 @@ Screening screen(Service& service, const Request& head) {
     const Route* route = find_route(head, path);
     last_screened = {};
     if (route == nullptr || route->access == Access::anyone) return {};
+    const WatchedClient watched(head.socket);
     try {
         Player sender = Call(service, head, path).sender();
         last_screened = {.request = &head, .cookie = *cookie_of(head), .player = sender};

@@ -228,7 +228,8 @@ Request request_of(MHD_Connection* connection, const char* path, const char* met
             .path = collapse_slashes(path),
             .query = parameters(connection, MHD_GET_ARGUMENT_KIND),
             .cookies = parameters(connection, MHD_COOKIE_KIND),
-            .client = client_address(connection)};
+            .client = client_address(connection),
+            .socket = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd};
 }
 
 MHD_Result send_unavailable(MHD_Connection* connection) {

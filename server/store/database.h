@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace kestrane::backend {
 
@@ -29,6 +30,23 @@ struct Sql {
 class DatabaseUnavailable : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+};
+
+/// For as long as it lives, the socket of the client for whom this thread asks the database: a statement that is
+/// still waiting when that client hangs up is cancelled, and its connection goes back to the pool.
+class WatchedClient {
+public:
+    explicit WatchedClient(int socket) : before_(std::exchange(socket_, socket)) {}
+    ~WatchedClient() { socket_ = before_; }
+    WatchedClient(const WatchedClient&) = delete;
+    WatchedClient& operator=(const WatchedClient&) = delete;
+
+    /// -1 while none is watched.
+    static int socket() { return socket_; }
+
+private:
+    static inline thread_local int socket_ = -1;
+    int before_;
 };
 
 struct Blob {

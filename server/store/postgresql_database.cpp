@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <chrono>
 #include <cstdlib>
@@ -116,8 +117,43 @@ std::string hex_decoded(std::string_view text) {
 
 using Result = std::unique_ptr<PGresult, void (*)(PGresult*)>;
 
+/// Asks the database to end the statement that runs, which then fails (57014).
+void cancel(pg_conn* connection) {
+    PGcancel* cancel = PQgetCancel(connection);
+    if (cancel == nullptr) return;
+    char reason[256];
+    PQcancel(cancel, reason, sizeof reason);
+    PQfreeCancel(cancel);
+}
+
+/// Waits until the next result has come, or the connection is lost. A client that hangs up meanwhile (see
+/// `WatchedClient`) has its statement cancelled: its failure then comes as the result, at once, and the connection
+/// is free for others.
+void await_result(pg_conn* connection) {
+    bool cancelled = false;
+    while (PQconsumeInput(connection) == 1 && PQisBusy(connection) == 1) {
+        const int client = WatchedClient::socket();
+        pollfd sockets[] = {{.fd = PQsocket(connection), .events = POLLIN}, {.fd = client, .events = POLLRDHUP}};
+        const nfds_t watched = client >= 0 && !cancelled ? 2 : 1;
+        if (poll(sockets, watched, -1) < 0 && errno != EINTR) return;
+        if (watched == 2 && (sockets[1].revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0) {
+            cancel(connection);
+            cancelled = true;
+        }
+    }
+}
+
+/// The result of the one command sent, outside a pipeline: its result, and then none.
+Result only_result(pg_conn* connection) {
+    await_result(connection);
+    Result result(PQgetResult(connection), PQclear);
+    while (PGresult* more = PQgetResult(connection)) PQclear(more);
+    return result;
+}
+
 /// The first result of the next query in a pipeline.
 Result next_result(pg_conn* connection) {
+    await_result(connection);
     Result first(PQgetResult(connection), PQclear);
     while (PGresult* more = PQgetResult(connection)) PQclear(more);
     return first;
@@ -152,6 +188,7 @@ Result run_along(pg_conn* connection, const char* begin, bool commit, const char
     Result begun = begin != nullptr ? next_result(connection) : Result(nullptr, PQclear);
     Result result = next_result(connection);
     Result committed = commit ? next_result(connection) : Result(nullptr, PQclear);
+    await_result(connection);
     const Result synced(PQgetResult(connection), PQclear);
     if (!synced || PQresultStatus(synced.get()) != PGRES_PIPELINE_SYNC) fail(connection, synced.get());
     sent(PQexitPipelineMode(connection));
@@ -220,10 +257,11 @@ private:
                                 values.data(), lengths.data(), formats_.data())
                           .release();
             ends_.committed = commit && PQresultStatus(result_) != PGRES_FATAL_ERROR;
-        } else {
-            result_ =
-                PQexecPrepared(connection_, name_.c_str(), count, values.data(), lengths.data(), formats_.data(), 0);
+        } else if (PQsendQueryPrepared(connection_, name_.c_str(), count, values.data(), lengths.data(),
+                                       formats_.data(), 0) == 1) {
+            result_ = only_result(connection_).release();
         }
+        if (result_ == nullptr) fail(connection_, nullptr);
         const ExecStatusType status = PQresultStatus(result_);
         if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) {
             const std::unique_ptr<PGresult, void (*)(PGresult*)> failed(std::exchange(result_, nullptr), PQclear);
@@ -356,9 +394,10 @@ Statement& PostgresqlDatabase::prepared(Sql sql) {
     int parameters = 0;
     const std::string text = numbered_parameters(sql.text, parameters);
     const std::string name = fmt::format("s{}", statements_.size());
-    PGresult* result = PQprepare(connection_, name.c_str(), text.c_str(), 0, nullptr);
-    const std::unique_ptr<PGresult, void (*)(PGresult*)> made(result, PQclear);
-    if (PQresultStatus(result) != PGRES_COMMAND_OK) fail(connection_, result);
+    // Planning it takes the locks of its tables, which may wait as long as running it.
+    if (PQsendPrepare(connection_, name.c_str(), text.c_str(), 0, nullptr) != 1) fail(connection_, nullptr);
+    const Result made = only_result(connection_);
+    if (PQresultStatus(made.get()) != PGRES_COMMAND_OK) fail(connection_, made.get());
     return *statements_
                 .try_emplace(sql.text, std::make_unique<PostgresqlStatement>(connection_, ends_, name, parameters))
                 .first->second;

@@ -214,6 +214,35 @@ TEST_F(OutagesOfTheDatabase, OfOneTableStallOnlyTheRequestsThatNeedIt) {
     EXPECT_TRUE(likers.front().post("scr/add_likes.php?n=Hillside").ok()) << "and goes through once it is let go";
 }
 
+TEST_F(OutagesOfTheDatabase, LeaveNoConnectionWithAClientThatHasGone) {
+    constexpr int kConnections = 2;
+    write_file(folders_.documents / "server.json",
+               fmt::format(R"({{"sign_ups_per_hour": 100, "database_connections": {}}})", kConnections));
+    ServerProcess server = start_server(folders_);
+    TestClient ann(server.address());
+    ann.sign_up("ann");
+    ann.publish("Hillside");
+    const std::string like = "POST /game/scr/add_likes.php?n=Hillside HTTP/1.1\r\nHost: x\r\nCookie: " +
+                             sign_in_cookie(port_of(server.address()), "ann", kTestPassword) +
+                             "\r\nContent-Length: 0\r\n\r\n";
+
+    const LikesLocked lock(database_);
+    {
+        // Each takes a connection and waits on the lock with it, until its client hangs up.
+        std::vector<std::unique_ptr<RawClient>> leaving;
+        for (int i = 0; i < kConnections; ++i) {
+            leaving.push_back(std::make_unique<RawClient>("127.0.0.1", port_of(server.address())));
+            leaving.back()->send(like);
+        }
+        std::this_thread::sleep_for(milliseconds(300));
+    }
+    std::this_thread::sleep_for(milliseconds(200));
+    // Well within the lock's bound of the statements, which would free them otherwise.
+    const Timed list = timed_post(ann, kNewest);
+    EXPECT_EQ(list.status, 200);
+    EXPECT_LT(list.took, milliseconds(1000));
+}
+
 TEST_F(OutagesOfTheDatabase, LoseNoDeathOfTwoServersAtOnce) {
     constexpr int kClients = 8, kDeathsEach = 50;  // half of the clients on each server
     const TempFolders other_folders;

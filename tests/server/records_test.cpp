@@ -71,18 +71,13 @@ TEST(ServerRecords, OfOnePlayersFirstResultsSentAtOnceOneIsTheFirst) {
     // A few players in turn, each with a burst of results that improve one on another, the first on a new board.
     for (const std::string nick : {"ann", "bob", "cid", "dan", "eve"}) {
         server.player(nick);
-        RawClient sign_in("127.0.0.1", server.port());
-        sign_in.send(
-            fmt::format("POST /game/scr/find_nick_pass.php?n={}&p={} HTTP/1.1\r\nHost: x\r\n"
-                        "Connection: close\r\nContent-Length: 0\r\n\r\n",
-                        nick, kTestPassword));
-        const std::string cookie = cookie_of(sign_in.receive(std::chrono::seconds(2)));
+        const std::string cookie = sign_in_cookie(server.port(), nick, kTestPassword);
         std::vector<std::string> paths;
         for (int i = 0; i < kResults; ++i) {
             paths.push_back(fmt::format("scr/add_time.php?l=Off-Road&n={}&t={}&b=game_rec", nick, 50 - i * 0.5));
         }
         const auto answers = send_at_once(server, cookie, paths);
-        EXPECT_EQ(answers.at("0"), 1) << nick << " " << testing::PrintToString(answers);
+        EXPECT_EQ(answers.at("0"), 1) << nick;
         EXPECT_EQ(answers.size(), 2u) << nick << ": each of the others answers the one rank that the player had; "
                                       << testing::PrintToString(answers);
     }
