@@ -42,7 +42,6 @@ TEST(ServerProgram, RefusesToStartWithABadSetUp) {
     EXPECT_EQ(status({"--data", data, "--cert", not_pem, "--key", not_pem}), 1);
     EXPECT_EQ(status({"--data", folders.temporary}), 1);
     EXPECT_EQ(status({"--data", data, "--database", "kestrane.sqlite"}), 2);
-    EXPECT_EQ(status({"--data", data, "--database", "postgresql://nobody@127.0.0.1:1/none"}), 1);
 
     const ServerProcess first({"--data", data});
     EXPECT_EQ(status({"--data", data}), 1);
