@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "career/progress/medal.h"
 #include "collection/catalogue/catalogue.h"
 #include "platform/files/number_text.h"
 #include "platform/runtime/platform.h"
@@ -60,15 +59,6 @@ constexpr double kSlideAway = 2000, kBoxAfterSlide = 500;
 constexpr double kIconsRise = 1300, kIconsBelow = 140;
 constexpr double kMusicDim = 0.12, kMusicDimTime = 500;
 
-/// The world's medal file counts the new best at once, so that its points stand at the next start too, whether or
-/// not the player passes the world's level grid, which recounts it as well.
-void keep_career_progress(const Folders& folders, const GameState& gWS) {
-    raise_open_level(folders, gWS.NomerWorld, gWS.NomerLevel, gWS.kolvoLevel);
-    if (const CareerWorld* world = career_world(gWS.NomerWorld)) {
-        career::recount_medals(folders, *world).save(folders, world->number);
-    }
-}
-
 constexpr std::array<std::string_view, kMedalCount> kMedalPictures{"3st.png", "2st.png", "1st.png"};
 
 constexpr Vec2 kCoinSize{16, 18};
@@ -93,7 +83,8 @@ void ResultScreen::finish_line() {
     // The ride has saved the best by now; the visit's best is what this run is measured against.
     sav_best_ = ride_.best.sav_best();
     visit_best_ = gWS.best;
-    if (kind_.career() && !gWS.replay) keep_career_progress(game.folders, gWS);
+    // The medal counts stay as they are: the world's level grid recounts them from the bests.
+    if (kind_.career() && !gWS.replay) raise_open_level(game.folders, gWS.NomerWorld, gWS.NomerLevel, gWS.kolvoLevel);
     game.platform.audio.fade(channel::kRideMusic, kMusicDim, kMusicDimTime);
     game.sounds.play_event(game.sounds.fin_sound);
     // Next frame, when the finish's own events have all been heard.

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/display/stage.h"
+#include "platform/files/files.h"
 #include "shell/hud.h"
 #include "shell/store/level_record.h"
 #include "shell/store/medal_file.h"
@@ -47,17 +48,26 @@ TEST(Finish, PaysTheCareerMedalsOnceIsRacedAgainstItsGhostReplayedAndLeadsOn) {
     EXPECT_FALSE(player->gWS().replay);
 }
 
-TEST(Finish, CountsTheMedalInItsWorldsFileSoThatTheNextStartKeepsIt) {
+TEST(Finish, RaisesItsWorldsProgressAndLeavesTheMedalCountsToTheLevelGrid) {
     test::Player player;
     player.start();
-    enter_career(player);
+    ASSERT_EQ(read_file(player.folders().documents / "complete1"), "0\n0\n0\n0\n");
+    Level gold = short_level();
+    gold.thresholds->gold = 3.5;
+    enter_career(player, 1, gold);
     ride_to_finish(player);
     player->wait(8000);
-    // Counted as the world counts it, by the thresholds of the career's own "Tutorial 1": gold.
-    EXPECT_EQ(MedalFile::load(player.folders(), 1).medal1, 1);
+    EXPECT_TRUE(player.sees("Gold Achieved!"));
+    EXPECT_EQ(read_file(player.folders().documents / "complete1"), "1\n0\n0\n0\n");
+    EXPECT_EQ(player->game().hud.medal_points(), 3) << "the head-up display carries the new medals";
 
-    // The game closed on the end menu, before the world's level grid came by.
+    // The game closed on the end menu: the next start sums the files as they stand, until the world's level grid
+    // counts the best.
     player.start();
+    EXPECT_EQ(player->game().hud.medal_points(), 0);
+    player->gWS().NomerWorld = 1;
+    player->scene("selectlevelGame");
+    EXPECT_EQ(read_file(player.folders().documents / "complete1"), "1\n1\n0\n0\n");
     EXPECT_EQ(player->game().hud.medal_points(), 3);
 }
 
