@@ -34,7 +34,7 @@ constexpr double kDeltaSize = 22;
 constexpr double kDeltaGap = 12;
 constexpr double kBestSize = 25;
 constexpr double kBestBelow = 44;
-/// Without a rank panel below it, the card sits lower.
+/// Signed out, without a rank panel below it, the card sits lower.
 constexpr double kUnrankedOffset = 80;
 /// From the card's lower edge to the rank panel's first row, which leaves room for its summary.
 constexpr double kRankPanelBelowCard = 52;
@@ -116,11 +116,11 @@ void ResultScreen::finish_menu() {
 }
 
 /// The rank panel follows the card's lower edge, which leaves the icon row below it room for the like count and the
-/// author's reward. Without a rank panel under it, the block moves down into the room.
+/// author's reward. Signed out, no rank panel can follow on any kind of level, and the block moves down into the room.
 void ResultScreen::upload() {
     const double card_bottom = block_->position.y + card_->position.y + card_->size.y / 2;
-    if (ranks_.record_save({kBlockX, card_bottom + kRankPanelBelowCard})) return;
-    block_->position.y += kUnrankedOffset;
+    ranks_.record_save({kBlockX, card_bottom + kRankPanelBelowCard});
+    if (!ranks_.signed_in()) block_->position.y += kUnrankedOffset;
 }
 
 void ResultScreen::add_result_block() {
