@@ -55,6 +55,8 @@ constexpr size_t kSendBlock = 16 << 10;
 constexpr int kUnsentBytes = 16 << 10;
 constexpr size_t kPieceAhead = 256 << 10;
 constexpr size_t kPiecesAhead = 16 << 20;
+/// Seconds after which a client may ask again what was refused with 503: what refuses it passes in a moment.
+constexpr const char* kRetryAfterSeconds = "2";
 
 /// A request from its head to its answer. While a worker has it, its connection is suspended and the worker alone
 /// touches it.
@@ -285,6 +287,9 @@ MHD_Result send(MHD_Connection* connection, const Response& response, Context* c
     if (reply == nullptr) return MHD_NO;
     MHD_add_response_header(reply, MHD_HTTP_HEADER_CONTENT_TYPE, response.content_type);
     if (!response.cookie.empty()) MHD_add_response_header(reply, MHD_HTTP_HEADER_SET_COOKIE, response.cookie.c_str());
+    if (response.status == Status::unavailable) {
+        MHD_add_response_header(reply, MHD_HTTP_HEADER_RETRY_AFTER, kRetryAfterSeconds);
+    }
     const MHD_Result result = MHD_queue_response(connection, static_cast<unsigned>(response.status), reply);
     MHD_destroy_response(reply);
     return result;
@@ -323,7 +328,8 @@ Request request_of(MHD_Connection* connection, const char* path, const char* met
             .path = collapse_slashes(path),
             .query = parameters(connection, MHD_GET_ARGUMENT_KIND),
             .cookies = parameters(connection, MHD_COOKIE_KIND),
-            .client = client_address(connection)};
+            .client = client_address(connection),
+            .socket = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd};
 }
 
 MHD_Result send_unavailable(MHD_Connection* connection) {

@@ -34,6 +34,7 @@ struct Request {
     Parameters cookies;
     std::string body;    ///< raw, whatever its type is said to be
     std::string client;  ///< the sender's address
+    int socket = -1;     ///< the sender's connection, only to see whether it has hung up
 };
 
 /// A body that is read a piece at a time as the client takes it, so that a client that reads slowly holds little of

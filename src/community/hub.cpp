@@ -5,6 +5,7 @@
 #include "platform/runtime/platform.h"
 #include "shell/server/server.h"
 #include "shell/sounds.h"
+#include "shell/state/counts.h"
 #include "shell/tutorial/tutorial.h"
 #include "shell/ui/toast.h"
 
@@ -20,14 +21,16 @@ constexpr double kRetryMs = 300;
 constexpr std::string_view kCarriedKey = "level count";
 
 std::optional<std::string> decode_level_count(const std::string& reply) {
-    return Json::parse(reply)[0][1].as_text();
+    const std::optional<double> count = count_from(Json::parse(reply)[0][1]);
+    if (!count) return std::nullopt;
+    return count_text(*count);
 }
 
 }  // namespace
 
 Hub::Hub(Game& game) : Scene(game), frame_(*this, game.language.get_text("ONLINE")) {
     const double players = std::floor(parse_number(gWS.online).value_or(0)) + gWS.random_online;
-    add_tile({"Challenge", "button/challenge_ic.png", kChallengeScene, 270}, "online:")->text += format_number(players);
+    add_tile({"Challenge", "button/challenge_ic.png", kChallengeScene, 270}, "online:")->text += count_text(players);
     level_count_ = add_tile({"Community", "button/comm_ic.png", kBrowserScene, 520}, "levels:");
     if (const auto* count = game.platform.scenes.carried_as<std::string>(kCarriedKey)) {
         show_level_count(*count);

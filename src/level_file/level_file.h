@@ -12,6 +12,10 @@ namespace kestrane {
 /// Never fails: any bytes give a level, at worst an empty one, in time proportional to their length.
 Level parse_level(std::string_view text, LevelForm form = LevelForm::level);
 
+/// Whether the text is a level that can be ridden: printable text, and a finish or a star. Any other bytes, such as
+/// a web page, give an empty level, which this tells apart.
+bool reads_as_level(std::string_view text);
+
 /// Reads only the head of a career file.
 std::optional<Thresholds> parse_thresholds(std::string_view career_text);
 

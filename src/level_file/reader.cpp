@@ -189,6 +189,13 @@ Level parse_level(std::string_view text, LevelForm form) {
     return level;
 }
 
+bool reads_as_level(std::string_view text) {
+    const auto is_text = [](char c) { return (c >= ' ' && c <= '~') || c == '\n' || c == '\r' || c == '\t'; };
+    if (text.empty() || !std::all_of(text.begin(), text.end(), is_text)) return false;
+    const Level level = parse_level(text);
+    return level.finish || !level.stars.empty();
+}
+
 std::optional<Thresholds> parse_thresholds(std::string_view career_text) {
     Scanner in(career_text);
     in.number();

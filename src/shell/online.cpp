@@ -86,6 +86,8 @@ void updateTimsm(Game& game) {
 void check_clock_and_build(Game& game) {
     game.gWS.GAME_TIME_SAVE = ChestTimeFile::load(game.folders).opened_at;
     ask_server_clock(game, [&gWS = game.gWS](const ServerClock& clock) {
+        // An opening after the present is a damaged file, taken as none: the chest is free at once.
+        if (gWS.GAME_TIME_SAVE > clock.time) gWS.GAME_TIME_SAVE = 0;
         gWS.secondsLeft = gWS.GAME_TIME_SAVE - clock.time;
         if (clock.minimum_build <= 0) return;
         gWS.version_ok = gWS.ver >= clock.minimum_build ? VersionCheck::accepted : VersionCheck::too_old;

@@ -145,7 +145,9 @@ TEST(Account, IsSavedOnlyOnceTheServerHasIt) {
                  {"find_nick.php", 500, "No connection", "false"},
                  {"find_nick.php", 200, "No connection", "<html><body>Sign in to the Wi-Fi"},
                  {"nick_r.php", 502, "No connection", "Sorry"},
-                 {"nick_r.php", 409, "nickname is taken", "Sorry"}};
+                 {"nick_r.php", 409, "nickname is taken", "Sorry"},
+                 {"nick_r.php", 200, "No connection", "<html><body>Sign in to the Wi-Fi"},
+                 {"nick_r.php", 200, "No connection", ""}};
     for (const auto& [failing, status, message, reply] : cases) {
         SCOPED_TRACE(testing::Message() << failing << " " << status << " " << reply);
         test::StubbedPlayer player;
@@ -165,6 +167,7 @@ TEST(Account, LateRepliesLeaveTheNextScreenAlone) {
     player.start();
     player.server->answer("nick", "true");
     player.server->answer("find_nick.php", "false");
+    player.server->answer("nick_r.php", "ok");
     const auto leave_before_reply = [&] {
         player->scene("setting");
         player.server->holding = false;

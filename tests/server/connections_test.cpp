@@ -118,12 +118,7 @@ TEST(ServerConnections, AnIdleConnectionMakesWayForANewOneFromItsAddress) {
 /// A Cookie header of a sign-in of a new player, made over a raw connection.
 std::string cookie_header(const TestServer& server, const std::string& nick) {
     server.player(nick);
-    RawClient client("127.0.0.1", server.port());
-    client.send(
-        fmt::format("POST /game/scr/find_nick_pass.php?n={}&p={} HTTP/1.1\r\nHost: x\r\nConnection: close\r\n"
-                    "Content-Length: 0\r\n\r\n",
-                    nick, kTestPassword));
-    return "Cookie: " + cookie_of(client.receive(2s)) + "\r\n";
+    return "Cookie: " + sign_in_cookie(server.port(), nick, kTestPassword) + "\r\n";
 }
 
 TEST(ServerConnections, OneConnectionCarriesRequestAfterRequest) {

@@ -16,8 +16,9 @@ constexpr double kUploadDelayMs = 400;
 constexpr double kPollMs = 300;
 constexpr int kMostPolls = 999;
 
+/// Only the server's own word that it has the file: a good status alone may come from a portal on the way.
 bool went_through(const HttpReply& reply) {
-    return !reply.transport_error() && reply.status < 400;
+    return static_cast<bool>(answer_of(reply, decode_write_taken));
 }
 
 Request level_name_check(std::string_view name) {

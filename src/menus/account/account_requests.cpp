@@ -28,6 +28,7 @@ struct Answers {
     std::string yes, no;
 };
 
+/// Without `answers`, any good status accepts; with only a yes, a status that turns the request down refuses.
 Verdict verdict_of(const HttpReply& reply, const std::optional<Answers>& answers) {
     if (reply.transport_error() || reply.not_found() || reply.status >= kFirstServerFault) return Verdict::unreachable;
     const bool good = reply.status >= kFirstGoodStatus && reply.status <= kLastGoodStatus;
@@ -37,16 +38,30 @@ Verdict verdict_of(const HttpReply& reply, const std::optional<Answers>& answers
     return Verdict::unreadable;
 }
 
-/// Without `answers`, any good status accepts. A server that turns a request down, as it does a nick registered a
-/// moment before, refuses it.
+/// What a registration is answered with: a yes, or any good status where its text is not read.
+Verdict registration_verdict(const HttpReply& reply, const std::optional<std::string>& registered) {
+    const Verdict status = verdict_of(reply, std::nullopt);
+    if (status != Verdict::accepted || !registered) return status;
+    return reply.body == *registered ? Verdict::accepted : Verdict::unreadable;
+}
+
+/// A server that turns a request down, as it does a nick registered a moment before, refuses it; a good status
+/// without the answer, such as a portal's page in its place, says nothing of the account.
 void ask(Game& game, const Request& request, const std::optional<Answers>& answers, const VerdictHandler& on_verdict) {
     game.server.send(game.platform.scope, request,
                      [answers, on_verdict](const HttpReply& reply) { on_verdict(verdict_of(reply, answers)); });
 }
 
+void ask_to_register(Game& game, const Request& request, const std::optional<std::string>& registered,
+                     const VerdictHandler& on_verdict) {
+    game.server.send(game.platform.scope, request, [registered, on_verdict](const HttpReply& reply) {
+        on_verdict(registration_verdict(reply, registered));
+    });
+}
+
 }  // namespace
 
-const AccountScripts kAccountScripts{name_check, registration, sign_in_check};
+const AccountScripts kAccountScripts{name_check, registration, sign_in_check, std::string(kWriteTaken)};
 
 std::optional<AccountFile> usable_account(const AccountFile& typed) {
     AccountFile account{filter_name(typed.nick), filter_name(typed.password)};
@@ -62,7 +77,7 @@ void register_account(Game& game, const AccountScripts& scripts, const AccountFi
     };
     ask(game, scripts.name_check(account), Answers{"false", "true"}, [&game, scripts, account, conclude](Verdict nick) {
         if (nick != Verdict::accepted) return conclude(nick);
-        ask(game, scripts.registration(account), std::nullopt, conclude);
+        ask_to_register(game, scripts.registration(account), scripts.registered, conclude);
     });
 }
 

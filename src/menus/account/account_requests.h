@@ -18,9 +18,11 @@ namespace kestrane::menus {
 struct AccountScripts {
     using Script = Request (*)(const AccountFile& account);
 
-    Script name_check;    ///< "false" when the nick is free, "true" when it is taken.
-    Script registration;  ///< Its text is not read.
-    Script sign_in;       ///< "true" when the password is right, "false" when it is not.
+    Script name_check;  ///< "false" when the nick is free, "true" when it is taken.
+    Script registration;
+    Script sign_in;  ///< "true" when the password is right, "false" when it is not.
+    /// The registration's answer once the server has the account; without one its text is not read.
+    std::optional<std::string> registered;
 };
 
 extern const AccountScripts kAccountScripts;

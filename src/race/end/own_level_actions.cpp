@@ -1,6 +1,8 @@
 #include "race/end/own_level_actions.h"
 
+#include "level_file/level_file.h"
 #include "level_file/level_key.h"
+#include "platform/files/files.h"
 #include "platform/runtime/platform.h"
 #include "race/end/requests.h"
 #include "ride/input/ride_buttons.h"
@@ -24,6 +26,8 @@ constexpr double kLeaveAfterRemoval = 500;
 constexpr Vec2 kDeletingPlace{400, 150};
 /// The download button, near the top right corner of a phone's ride.
 constexpr Vec2 kDownloadPlace{627, 30};
+/// A downloaded picture is decoded at most this large, only to see that it is one.
+constexpr PixelSize kPictureCheckSize{16, 16};
 
 }  // namespace
 
@@ -98,13 +102,40 @@ void OwnLevelActions::fetch_level_and_picture() {
     Game& game = ride_.game;
     const std::string name = game.gWS.level_title();
     if (!is_plain_name(name)) return;
-    const Path folder = game.folders.documents / folder::kOwnLevels;
-    // The old file stays unless a good reply with a text has come; each failure says so once.
-    const auto on_answer = [&game](const Answer<Path>& answer) {
-        if (!answer) game.toast.say("error_network");
-    };
-    game.server.download_level(game.platform.scope, game.gWS.nLevel, Freshness::any, folder / name, on_answer);
-    game.server.download_level_picture(game.platform.scope, name, Freshness::any, folder / (name + ".jpg"), on_answer);
+    auto download = std::make_shared<OwnLevelDownload>(game, name);
+    // Both go on when the ride is left.
+    game.server.level_text(game.platform.scope, game.gWS.nLevel, Freshness::any,
+                           [download](Answer<std::string> text) { download->take_text(std::move(text)); });
+    game.server.level_picture(game.platform.scope, name, Freshness::any,
+                              [download](Answer<std::string> bytes) { download->take_picture(std::move(bytes)); });
+}
+
+OwnLevelDownload::OwnLevelDownload(Game& game, std::string name) : game_(game), name_(std::move(name)) {}
+
+void OwnLevelDownload::take_text(Answer<std::string> text) {
+    if (text && reads_as_level(*text)) text_ = std::move(*text);
+    arrived();
+}
+
+void OwnLevelDownload::take_picture(Answer<std::string> bytes) {
+    if (!bytes) return arrived();
+    auto encoded = std::make_shared<const std::string>(std::move(*bytes));
+    game_.platform.decoder.open(game_.platform.scope, encoded, kPictureCheckSize,
+                                [self = shared_from_this(), encoded](const Picture& decoded) {
+                                    if (decoded) self->picture_ = encoded;
+                                    self->arrived();
+                                });
+}
+
+void OwnLevelDownload::arrived() {
+    if (--awaited_ > 0) return;
+    const Path folder = game_.folders.documents / folder::kOwnLevels;
+    // Each of the pair that failed says so once.
+    if (!text_) game_.toast.say("error_network");
+    if (!picture_) game_.toast.say("error_network");
+    if (!text_ || !picture_) return;
+    write_file(folder / (name_ + ".jpg"), *picture_);
+    write_file(folder / name_, *text_);
 }
 
 }  // namespace kestrane::race

@@ -1,10 +1,12 @@
 #include "shell/server/replies.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "level_file/level_key.h"
 #include "platform/files/json.h"
 #include "platform/files/number_text.h"
+#include "shell/state/counts.h"
 #include "shell/store/names.h"
 
 namespace kestrane {
@@ -16,26 +18,75 @@ bool is_usable_name(std::string name) {
     return is_plain_name(name);
 }
 
+/// The longest spelling of a result that is shown as the server wrote it.
+constexpr std::size_t kLongestResultText = 16;
+
 int count_in(const Json& cell) {
     return std::max(0, whole_number(cell.as_number()).value_or(0));
 }
 
-bool has_badge(const Json& flag) {
-    return flag.as_text() == "1";
+std::optional<int> places_in(const Json& cell) {
+    const std::optional<int> places = whole_number(cell.as_number());
+    return places >= 0 ? places : std::nullopt;
 }
 
-/// The cells that both kinds of row begin with; `complete` reads the rest.
-std::optional<ScoreRows> decode_rows(const std::string& reply, void (*complete)(ScoreRow&, const Json& cells)) {
+bool has_badge(const Json& flag) {
+    return flag.text() == "1";
+}
+
+bool is_plain_decimal(std::string_view text) {
+    const std::size_t point = text.find('.');
+    const auto digits = [](std::string_view part) {
+        return !part.empty() && std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (point == std::string_view::npos) return digits(text);
+    return digits(text.substr(0, point)) && digits(text.substr(point + 1));
+}
+
+/// As the server spelled it, if that is in plain digits; else as the game spells a best.
+std::string result_text(const Json& cell, double result) {
+    const std::optional<std::string> text = cell.text();
+    if (text && text->size() <= kLongestResultText && is_plain_decimal(*text)) return *text;
+    return best_text(result);
+}
+
+std::optional<double> bounded_experience(std::optional<double> total) {
+    total = bounded_count(total);
+    return total >= 0.0 ? total : std::nullopt;
+}
+
+/// The cells that both kinds of row begin with, the value in the range that `bound` keeps; `complete` reads the
+/// rest, and says whether they are in range.
+std::optional<ScoreRows> decode_rows(const std::string& reply, std::optional<double> (*bound)(std::optional<double>),
+                                     bool (*complete)(ScoreRow&, const Json& cells)) {
     const Json json = Json::parse(reply);
     if (!json.is_array()) return std::nullopt;
     ScoreRows rows;
     for (const Json& cells : json.items()) {
         const std::optional<std::string> nick = cells[0].as_text();
         if (!nick) continue;
-        rows.push_back({*nick, cells[1].as_number().value_or(0), cells[1].as_text().value_or("")});
-        complete(rows.back(), cells);
+        const std::optional<double> result = bound(cells[1].as_number());
+        if (!result) return std::nullopt;
+        rows.push_back({*nick, *result, result_text(cells[1], *result)});
+        if (!complete(rows.back(), cells)) return std::nullopt;
     }
     return rows;
+}
+
+/// Counts the rows as places in a list of the best.
+std::optional<ScoreRows> with_places(std::optional<ScoreRows> rows) {
+    if (!rows) return std::nullopt;
+    int place = 0;
+    for (ScoreRow& row : *rows) {
+        row.rank = ++place;
+        row.total = static_cast<int>(rows->size());
+    }
+    return rows;
+}
+
+bool read_flag(ScoreRow& row, const Json& cells) {
+    row.badge = has_badge(cells[2]);
+    return true;
 }
 
 }  // namespace
@@ -48,9 +99,24 @@ std::optional<double> decode_number(const std::string& reply) {
     return Json::parse(reply).as_number();
 }
 
+std::optional<double> count_from(const Json& cell) {
+    const std::optional<double> count = bounded_count(cell.as_number());
+    if (!count || *count < 0 || *count != std::floor(*count)) return std::nullopt;
+    return *count + 0.0;  // no -0
+}
+
+std::optional<std::string> decode_count(const std::string& reply) {
+    const std::optional<double> count = count_from(Json::parse(reply));
+    if (!count) return std::nullopt;
+    return count_text(*count);
+}
+
+std::optional<int> decode_places(const std::string& reply) {
+    return places_in(Json::parse(reply));
+}
+
 std::optional<double> decode_experience(const std::string& reply) {
-    const std::optional<double> total = decode_number(reply);
-    return total >= 0.0 ? total : std::nullopt;
+    return bounded_experience(decode_number(reply));
 }
 
 std::optional<bool> decode_truth(const std::string& reply) {
@@ -58,11 +124,19 @@ std::optional<bool> decode_truth(const std::string& reply) {
     return reply == "true";
 }
 
+std::optional<bool> decode_write_taken(const std::string& reply) {
+    if (reply != kWriteTaken) return std::nullopt;
+    return true;
+}
+
 std::optional<ServerClock> decode_server_clock(const std::string& reply) {
     const Json json = Json::parse(reply);
     const std::optional<double> time = json[0].as_number();
-    if (!time) return std::nullopt;
-    return ServerClock{*time, json[1].as_number().value_or(0)};
+    if (!time || !(*time >= 0 && *time <= kLatestServerTime)) return std::nullopt;
+    const double build = json[1].as_number().value_or(0);
+    if (std::abs(build) > kHighestBuild) return std::nullopt;
+    // A fraction of a second means nothing to the clocks that count from it, and would be spelt with an exponent.
+    return ServerClock{std::floor(*time) + 0.0, build};
 }
 
 std::optional<std::string> LevelRow::key() const {
@@ -82,21 +156,21 @@ std::optional<LevelRow> level_row_from(const Json& row) {
 }
 
 std::optional<ScoreRows> decode_score_rows(const std::string& reply) {
-    auto rows = decode_rows(reply, [](ScoreRow& row, const Json& cells) { row.badge = has_badge(cells[2]); });
-    if (!rows) return std::nullopt;
-    int place = 0;
-    for (ScoreRow& row : *rows) {
-        row.rank = ++place;
-        row.total = static_cast<int>(rows->size());
-    }
-    return rows;
+    return with_places(decode_rows(reply, bounded_best, read_flag));
+}
+
+std::optional<ScoreRows> decode_experience_rows(const std::string& reply) {
+    return with_places(decode_rows(reply, bounded_experience, read_flag));
 }
 
 std::optional<ScoreRows> decode_rank_rows(const std::string& reply) {
-    return decode_rows(reply, [](ScoreRow& row, const Json& cells) {
-        row.rank = count_in(cells[2]);
-        row.total = count_in(cells[3]);
+    return decode_rows(reply, bounded_best, [](ScoreRow& row, const Json& cells) {
+        const std::optional<int> rank = places_in(cells[2]), total = places_in(cells[3]);
+        if (!rank || !total || *rank < 1 || *rank > *total) return false;
+        row.rank = *rank;
+        row.total = *total;
         row.badge = has_badge(cells[4]);
+        return true;
     });
 }
 

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kestrane {
@@ -13,12 +14,29 @@ class Json;
 std::optional<std::string> decode_text(const std::string& reply);
 /// A finite number, bare or in quotes.
 std::optional<double> decode_number(const std::string& reply);
-/// An experience total: a number from 0 up.
+/// A whole number from 0 to the largest count, bare or in quotes: players online, deaths worldwide, levels.
+std::optional<double> count_from(const Json& cell);
+/// The same as a whole reply, spelled in whole digits as the game shows counts.
+std::optional<std::string> decode_count(const std::string& reply);
+/// A number of players or places, as a rank is: whole, from 0 to what an `int` holds.
+std::optional<int> decode_places(const std::string& reply);
+/// An experience total: a number from 0 to the largest count.
 std::optional<double> decode_experience(const std::string& reply);
 /// Exactly "true" or "false".
 std::optional<bool> decode_truth(const std::string& reply);
 
-/// [seconds, minimum build]
+/// What the server answers to a write that it has taken: an upload, a registration.
+inline constexpr std::string_view kWriteTaken = "ok";
+/// True for exactly that; nothing for any other text, such as a page that a portal on the way puts in its place.
+std::optional<bool> decode_write_taken(const std::string& reply);
+
+/// The latest server time that the game takes for one, in seconds since 1970 (in the year 2286): a file keeps it
+/// in plain digits, and a later one is a damaged clock.
+inline constexpr double kLatestServerTime = 1e10;
+/// A minimum build beyond this is a damaged one.
+inline constexpr double kHighestBuild = 1e9;
+
+/// [seconds, minimum build]: a time from 0 to the latest, a build of at most the highest either way.
 struct ServerClock {
     double time = 0;
     double minimum_build = 0;  ///< 0 when the server names none.
@@ -40,10 +58,12 @@ struct LevelRow {
 std::optional<LevelRow> level_row_from(const Json& row);
 
 /// [nick, time or score, flag] in a list of the best; [nick, time or score, rank, total, flag] around the player.
+/// The time or score is one that a ride could give; the rank is from 1 to the total. The flag is the text "1" for a
+/// badge.
 struct ScoreRow {
     std::string nick;
     double value = 0;
-    std::string value_text;  ///< As the server spelled it.
+    std::string value_text;  ///< As the server spelled it in plain decimal digits, else as the game spells a best.
     int rank = 0;            ///< In a list of the best, the row's place.
     int total = 0;           ///< In a list of the best, the number of rows.
     bool badge = false;
@@ -51,8 +71,11 @@ struct ScoreRow {
 
 using ScoreRows = std::vector<ScoreRow>;
 
-/// Both leave out an entry that is not an array beginning with a nick. A number that is none counts as 0.
+/// Both leave out an entry that is not an array beginning with a nick; a row whose numbers are out of their range
+/// makes the whole reply malformed.
 std::optional<ScoreRows> decode_score_rows(const std::string& reply);
+/// [nick, experience, flag]: the players with the most experience, which may be 0.
+std::optional<ScoreRows> decode_experience_rows(const std::string& reply);
 std::optional<ScoreRows> decode_rank_rows(const std::string& reply);
 
 }  // namespace kestrane

@@ -109,11 +109,11 @@ RequestHandle Server::experience_total_again(Lifetime owner, std::string_view ni
 
 RequestHandle Server::players_online(Lifetime owner, std::string_view nick, AnswerHandler<std::string> on_answer) {
     const Request request = Request::post(conventions.counter_folder + "add_online.php?").param("n", nick);
-    return ask(std::move(owner), request, decode_text, std::move(on_answer));
+    return ask(std::move(owner), request, decode_count, std::move(on_answer));
 }
 
 RequestHandle Server::deaths_worldwide(Lifetime owner, AnswerHandler<std::string> on_answer) {
-    return ask(std::move(owner), Request::post("scr/get_died.php?"), decode_text, std::move(on_answer));
+    return ask(std::move(owner), Request::post("scr/get_died.php?"), decode_count, std::move(on_answer));
 }
 
 RequestHandle Server::clock_and_build(Lifetime owner, AnswerHandler<ServerClock> on_answer) {

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "shell/store/counter_files.h"
 #include "tests/editor/screen/author.h"
+#include "tests/support/hostile_server.h"
 #include "tests/support/http_stub.h"
 
 namespace kestrane::test {
@@ -20,7 +22,7 @@ protected:
 
     void answer_well() {
         stub->answer("find_lev_name", "false");
-        stub->answer("/new_", "true");
+        stub->answer("/new_", "ok");
     }
 
     void publish() {
@@ -45,7 +47,8 @@ TEST_F(Publishing, SendsItsRequestsInOrderAndChargesOnceEvenAfterLeaving) {
     EXPECT_EQ(author->gWS().money, 70);
 }
 
-TEST_F(Publishing, AFailureAtAnyStepIsSaidAndCostsNothing) {
+TEST_F(Publishing, AFailureAtAnyStepIsSaidAndCostsNothingAndTheLevelCanBePublishedAgain) {
+    constexpr char kPortal[] = "<html><form action=/portal>Sign in to the Wi-Fi</form></html>";
     const struct {
         const char* request;
         HttpReply reply;
@@ -54,20 +57,56 @@ TEST_F(Publishing, AFailureAtAnyStepIsSaidAndCostsNothing) {
         {"find_lev_name", {200, "true"}, "different_name"},
         {"find_lev_name", {}, "error_network"},
         {"new_img", {500}, "error_network"},
+        {"new_img", {200, kPortal}, "error_network"},
         {"game/new_lev", {}, "error_network"},
+        {"game/new_lev", {200, ""}, "error_network"},
+        {"game/new_lev", {201, "ok, or so"}, "error_network"},
         {"scr/new_lev", {403}, "error_network"},
+        {"scr/new_lev", {200, kPortal}, "error_network"},
+        {"scr/new_lev", {200, "false"}, "error_network"},
     };
     for (const auto& failure : cases) {
-        SCOPED_TRACE(failure.request);
+        SCOPED_TRACE(testing::Message() << failure.request << " " << failure.reply.status << " " << failure.reply.body);
         answer_well();
         stub->answer_in_turn(failure.request, {failure.reply});
         publish();
         author->wait(1200);
         EXPECT_TRUE(author.sees("upload was not successful!"));
         EXPECT_TRUE(author.sees(author.text_of(failure.toast)));
+        EXPECT_EQ(author->gWS().money, 120);
     }
-    EXPECT_EQ(stub->requests("scr/new_lev").size(), 1u);
-    EXPECT_EQ(author->gWS().money, 120);
+
+    answer_well();
+    author->wait(2000);
+    publish();
+    author->wait(1200);
+    EXPECT_TRUE(author.sees("upload successful!"));
+    EXPECT_EQ(author->gWS().money, 70);
+}
+
+TEST(PublishingThroughAPortal, KeepsTheCoinsAndTheLevelUnpublished) {
+    using Reply = HostileServer::Reply;
+    for (const char* page :
+         {"<html><form action=/portal>Sign in to the Wi-Fi</form></html>", "", "\x01\xfe?", "false"}) {
+        SCOPED_TRACE(page);
+        const HostileServer server({{.fragment = "get_ver", .reply = Reply::page, .body = "[1800000000, 1]"},
+                                    {.fragment = "find_lev_name", .reply = Reply::page, .body = "false"},
+                                    {.fragment = "new_", .reply = Reply::page, .body = page}});
+        Author author({.server = server.address()});
+        ASSERT_TRUE((DiedFile{0, 200}.save(author.folders())));
+        author.start();
+        ASSERT_EQ(author->gWS().money, 200);
+        author->gWS().login = true;
+        author->gWS().nick = "ann";
+        author.open_level("hill");
+        author.press("upload.png");
+        author.answer("upload level_b2");
+        author->wait(1500);
+        EXPECT_TRUE(author.sees("upload was not successful!"));
+        EXPECT_EQ(author->gWS().money, 200);
+        EXPECT_EQ(DiedFile::load(author.folders()).money, 200);
+        EXPECT_EQ(server.paths("new_img").size(), 1U);
+    }
 }
 
 TEST_F(Publishing, NeedsAnAccountAndTheFee) {

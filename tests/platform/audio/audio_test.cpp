@@ -131,6 +131,7 @@ TEST(SoundFileTest, ALoopedReadCarriesOnFromTheStartWithoutAGap) {
 
 TEST(NoSoundDevice, TheGamesOwnLineIsTheOnlyOnePrinted) {
     setenv("ALSOFT_DRIVERS", "alsa", 1);  // the system's own sound layer, which speaks up when it finds no card
+    audio::Speaker::quiet_library();      // as the game's `main` does first
     testing::internal::CaptureStderr();
     const std::unique_ptr<audio::Speaker> speaker = audio::Speaker::open();
     const std::string printed = testing::internal::GetCapturedStderr();

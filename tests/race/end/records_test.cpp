@@ -6,7 +6,9 @@
 #include "shell/store/account_file.h"
 #include "shell/store/level_record.h"
 #include "tests/race/end/end_fixture.h"
+#include "tests/support/hostile_server.h"
 #include "tests/support/http_stub.h"
+#include "tests/support/server/test_client.h"
 #include "tests/support/server/test_server.h"
 
 namespace kestrane::race {
@@ -204,6 +206,82 @@ TEST_F(StubbedRecords, TheLeaderboardBarsTheRestartKeyUntilItIsClosed) {
     EXPECT_EQ(ride_of(player).menu(), Menu::none);
 }
 
+TEST(Records, ADownloadAnsweredByAPortalKeepsTheStoredLevelByteForByte) {
+    using Reply = test::HostileServer::Reply;
+    constexpr char kPortal[] = "<html><form action=/portal>Sign in to the Wi-Fi</form></html>";
+    const test::HostileServer server({{.fragment = "get_ver", .reply = Reply::page, .body = "[1800000000, 1]"},
+                                      {.fragment = "lev", .reply = Reply::page, .body = kPortal}});
+    test::Player player({.server = server.address()});
+    player.start();
+    enter_as(player, Perexod::my);
+    const Path folder = player.folders().documents / "userlevels";
+    write_file(folder / "Hills.jpg", test::grey_picture());
+    const std::string level = read_file(folder / "Hills").value();
+
+    player.run("key escape\nframes 5\nkey d\nwait 600");
+    player.tap_text("download");
+    player->wait(1000);
+    EXPECT_EQ(server.paths("lev").size(), 2U);
+    EXPECT_EQ(read_file(folder / "Hills"), level);
+    EXPECT_EQ(read_file(folder / "Hills.jpg"), test::grey_picture());
+    EXPECT_TRUE(player.sees(player->game().language.get_text("error_network")));
+}
+
+TEST_F(StubbedRecords, OnlyTheTextOneAsAFlagDrawsABadge) {
+    const struct {
+        const char* flag;
+        std::size_t badges;
+    } cases[] = {{"1", 0}, {"\"1\"", 1}, {"\"0\"", 0}, {"true", 0}, {"\"1.0\"", 0}};
+    enter_career(player);
+    ride_to_finish(player);
+    player.run("wait 8000");
+    for (const auto& [flag, badges] : cases) {
+        SCOPED_TRACE(flag);
+        stub->answer("get_highscores", fmt::format(R"([["ann", 12.345, {}]])", flag));
+        player.run("key c\nframes 5");
+        ASSERT_TRUE(player.sees("12.345"));
+        EXPECT_EQ(player.pictures("pluslogo.png").size(), badges);
+        player.run("key escape\nframes 5");
+    }
+}
+
+/// A board of numbers out of any range, as a damaged server may send: the reply is a failed one.
+TEST(Records, BoardsOfNumbersOutOfRangeKeepTheirPlaceholdersAndShowNoExponent) {
+    using Reply = test::HostileServer::Reply;
+    constexpr char kAround[] =
+        R"([["rider7",1e308,1e308,99999999999999999999,"0"],["xx",-0,-1e308,-0,"1"],["yy",1e-320,2,3,"0"]])";
+    constexpr char kBest[] = R"([["rider7",1e308,"0"],["xx",-0,"1"],["yy",1e-320,"0"]])";
+    const auto page = [](const char* fragment, std::string body) {
+        return test::HostileServer::Route{.fragment = fragment, .reply = Reply::page, .body = std::move(body)};
+    };
+    const test::HostileServer server({page("get_ver", "[1800000000, 1]"), page("find_nick_pass", "true"),
+                                      page("add_time", "0"), page("get_table", kAround),
+                                      page("get_highscores", kBest)});
+    test::Player player({.server = server.address()});
+    AccountFile{"ann", "secret"}.save(player.folders());
+    player.start();
+    ASSERT_TRUE(player->gWS().login);
+    const auto no_exponent = [&] {
+        static const std::regex kExponent(R"(\d[eE][-+]?\d)");
+        for (const VisibleText& shown : player->texts())
+            EXPECT_FALSE(std::regex_search(shown.text, kExponent)) << shown.text;
+    };
+
+    enter_career(player);
+    ride_to_finish(player);
+    player->wait(9000);
+    EXPECT_THAT(server.paths("get_table"), SizeIs(testing::Ge(1u)));
+    EXPECT_TRUE(player.sees("#* of *****"));
+    EXPECT_FALSE(player.sees("rider7"));
+    no_exponent();
+
+    player.run("key c\nwait 500");
+    ASSERT_TRUE(ride_of(player).menuBusy);
+    EXPECT_THAT(server.paths("get_highscores"), SizeIs(1u));
+    EXPECT_FALSE(player.sees("rider7"));
+    no_exponent();
+}
+
 TEST_F(StubbedRecords, ALikeIsShownAtOnceAndTakenBackWhenItCannotBeSent) {
     player->gWS().rate = 12;
     stub->fail("add_likes");
@@ -220,11 +298,19 @@ TEST_F(StubbedRecords, ALikeIsShownAtOnceAndTakenBackWhenItCannotBeSent) {
     EXPECT_FALSE(LevelRecord::load(player.folders(), "Hills").liked);
     EXPECT_THAT(stub->paths("add_global_score"), IsEmpty());
 
-    stub->answer("add_likes", "");
-    player.run("key l\nframes 10\nkey l\nframes 10");
+    for (const HttpReply& portal : {HttpReply{200, "<html>Sign in to the Wi-Fi</html>"}, HttpReply{404}}) {
+        stub->answer("add_likes", portal.body, portal.status);
+        player.run("wait 2000\nkey l\nframes 10");
+        EXPECT_TRUE(player.sees("12"));
+        EXPECT_FALSE(LevelRecord::load(player.folders(), "Hills").liked);
+    }
+    EXPECT_THAT(stub->paths("add_global_score"), IsEmpty());
+
+    stub->answer("add_likes", "ok");
+    player.run("wait 2000\nkey l\nframes 10\nkey l\nframes 10");
     EXPECT_TRUE(player.sees("13"));
     EXPECT_TRUE(LevelRecord::load(player.folders(), "Hills").liked);
-    EXPECT_THAT(stub->paths("add_likes"), SizeIs(2));
+    EXPECT_THAT(stub->paths("add_likes"), SizeIs(4));
     EXPECT_THAT(stub->paths("add_global_score"), testing::ElementsAre("/scr/add_global_score.php?n=bob&s=20"));
 
     // Entered again, as a restart does or the list that now counts the like, the ride counts it once.
@@ -238,24 +324,52 @@ TEST_F(StubbedRecords, ALikeIsShownAtOnceAndTakenBackWhenItCannotBeSent) {
     EXPECT_FALSE(shows("14"));
 }
 
-TEST_F(StubbedRecords, ADownloadReplacesTheOwnLevelOnlyWithAGoodReply) {
+TEST_F(StubbedRecords, ADownloadReplacesTheOwnLevelOnlyWithALevelAndAPicture) {
     enter_as(player, Perexod::my);
     const Path file = player.folders().documents / "userlevels" / "Hills";
+    const Path picture = player.folders().documents / "userlevels" / "Hills.jpg";
+    write_file(picture, "the stored picture");
     const std::string before = read_file(file).value();
-    stub->answer("lev/", "<html>Internal error</html>", 500);
-    player.run("key escape\nframes 5\nkey d\nwait 600");
-    player.tap_text("download");
-    player->wait(600);
-    EXPECT_EQ(read_file(file), before);
+    Level downloaded = short_level();
+    downloaded.finish->x = 900;
+    const std::string level_text = format_level(downloaded);
+    const std::string portal = "<html><form action=/portal>Sign in to the Wi-Fi</form></html>";
+    player.run("key escape\nframes 5");
+    const auto download = [&] {
+        player.run("wait 2000\nkey d\nwait 600");
+        player.tap_text("download");
+        player->wait(300);
+        player->platform().decoder.wait_until_idle();
+        player->wait(300);
+    };
+
+    const struct {
+        HttpReply level, picture;
+    } failures[] = {
+        {{500, "<html>Internal error</html>"}, {200, test::grey_picture()}},
+        {{200, portal}, {200, portal}},
+        {{200, portal}, {200, test::grey_picture()}},
+        {{200, level_text}, {200, portal}},
+        {{200, level_text}, {200, "\xff\xd8 no more of a picture"}},
+        {{200, "12 34 56\n\x01\x02"}, {200, test::grey_picture()}},
+        {{200, ""}, {}},
+    };
+    for (const auto& [level, shown] : failures) {
+        SCOPED_TRACE(testing::Message() << level.status << " " << level.body);
+        stub->answer_in_turn("lev/Hills=ann", {level});
+        stub->answer_in_turn("lev_im/Hills.jpg", {shown});
+        download();
+        EXPECT_EQ(read_file(file), before);
+        EXPECT_EQ(read_file(picture), "the stored picture");
+        EXPECT_TRUE(player.sees(player->game().language.get_text("error_network")));
+    }
     EXPECT_THAT(stub->paths("lev/"), testing::Contains("/lev/Hills=ann=_1"));
 
-    stub->answer("lev/Hills=ann", "a level");
-    stub->answer("lev_im/Hills.jpg", "a picture");
-    player.run("wait 2000\nkey d\nwait 600");
-    player.tap_text("download");
-    player->wait(600);
-    EXPECT_EQ(read_file(file), "a level");
-    EXPECT_EQ(read_file(player.folders().documents / "userlevels" / "Hills.jpg"), "a picture");
+    stub->answer("lev/Hills=ann", level_text);
+    stub->answer("lev_im/Hills.jpg", test::grey_picture());
+    download();
+    EXPECT_EQ(read_file(file), level_text);
+    EXPECT_EQ(read_file(picture), test::grey_picture());
 }
 
 }  // namespace

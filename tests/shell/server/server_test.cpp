@@ -86,11 +86,47 @@ TEST(Replies, ALevelRowHasAKeyOnlyWhenItIsSafe) {
 
 TEST(Replies, TableCellsMayBeNumbersOrTexts) {
     EXPECT_THAT(
-        decode_rank_rows(R"([["ann", "12.300", "4", 90, "1"], 5, [7, 13.5, "x"]])").value(),
-        testing::ElementsAre(FieldsAre("ann", 12.3, "12.300", 4, 90, true), FieldsAre("7", 13.5, "13.5", 0, 0, false)));
-    EXPECT_THAT(decode_score_rows(R"([["ann", 1, "0"], ["bob", 2, 1]])").value().back(),
-                FieldsAre("bob", 2, "2", 2, 2, true));
+        decode_rank_rows(R"([["ann", "12.300", "4", 90, "1"], 5, [7, 13.5, 2, "3", 1]])").value(),
+        testing::ElementsAre(FieldsAre("ann", 12.3, "12.300", 4, 90, true), FieldsAre("7", 13.5, "13.5", 2, 3, false)));
+    EXPECT_THAT(decode_score_rows(R"([["ann", 1, "0"], ["bob", "2e1", "1"]])").value().back(),
+                FieldsAre("bob", 20, "20", 2, 2, true));
     EXPECT_FALSE(decode_score_rows("false"));
+}
+
+TEST(Replies, ANumberOutOfTheRangeOfItsUseFailsTheReply) {
+    for (const char* rows :
+         {R"([["a", 1e308, 1, 1, "0"]])", R"([["a", -0, 1, 1, "0"]])", R"([["a", 1e-320, 1, 1, "0"]])",
+          R"([["a", 2, 0, 3, "0"]])", R"([["a", 2, 4, 3, "0"]])", R"([["a", 2, 1.5, 3, "0"]])",
+          R"([["a", 2, 1, 99999999999999999999, "0"]])", R"([["a", 2]])"}) {
+        EXPECT_FALSE(decode_rank_rows(rows)) << rows;
+    }
+    EXPECT_FALSE(decode_score_rows(R"([["a", 2, "0"], ["b", "1e308", "0"]])"));
+    EXPECT_FALSE(decode_score_rows(R"([["a", 0]])"));
+    EXPECT_EQ(decode_experience_rows(R"([["a", 0]])")->front().value_text, "0");
+    EXPECT_FALSE(decode_experience_rows(R"([["a", 0], ["b", -1]])"));
+
+    for (const char* clock : {"[1e308, 0]", "[99999999999999999999, 0]", "[-1, 0]", "[9, 1e20]"}) {
+        EXPECT_FALSE(decode_server_clock(clock)) << clock;
+    }
+    EXPECT_EQ(decode_server_clock("[1800000000.7, 0]")->time, 1800000000);
+
+    for (const char* count : {"1e308", "-1", "1.5", "99999999999999999999", "\"\"", "<html>"}) {
+        EXPECT_FALSE(decode_count(count)) << count;
+        EXPECT_FALSE(decode_places(count)) << count;
+    }
+    for (const char* total : {"1e308", "-1", "99999999999999999999", "<html>"}) EXPECT_FALSE(decode_experience(total));
+    EXPECT_EQ(decode_count(R"("12")"), "12");
+    EXPECT_EQ(decode_count("-0"), "0");
+    EXPECT_EQ(decode_count("1e13"), "10000000000000");
+    EXPECT_EQ(decode_experience("170"), 170);
+    EXPECT_EQ(decode_places("5"), 5);
+}
+
+TEST(Replies, AWriteIsTakenOnlyOnTheServersOwnWord) {
+    EXPECT_EQ(decode_write_taken("ok"), true);
+    for (const char* reply : {"", "ok\n", "OK", "true", "false", "<html><body>Sign in to the Wi-Fi</body></html>"}) {
+        EXPECT_FALSE(decode_write_taken(reply)) << reply;
+    }
 }
 
 }  // namespace
