@@ -345,6 +345,7 @@ MHD_Result on_head(Context& context, MHD_Connection* connection, const char* pat
     if (announced > kLargestBody) return send_too_large(connection);
 
     auto* incoming = new Incoming{.request = request_of(connection, path, method), .announced = announced};
+    incoming->request.body.reserve(announced);  // the length that a chunked body may reach at most
     *state = incoming;
     if (announced == 0) {
         // Answered after its end: an answer given before the end of a request ends its connection.
