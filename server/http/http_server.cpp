@@ -53,8 +53,8 @@ constexpr size_t kSendBlock = 16 << 10;
 /// What the system takes of an answer ahead of what it has sent: a client that does not read would otherwise have
 /// the system hold the whole answer for it, several MiB a connection.
 constexpr int kUnsentBytes = 16 << 10;
-constexpr size_t kPieceAhead = 256 << 10;
-constexpr size_t kPiecesAhead = 16 << 20;
+constexpr size_t kPieceAhead = 1 << 20;
+constexpr size_t kPiecesAhead = 32 << 20;
 /// Seconds after which a client may ask again what was refused with 503: what refuses it passes in a moment.
 constexpr const char* kRetryAfterSeconds = "2";
 
