@@ -12,6 +12,7 @@
 #include "server/http/open_files.h"
 #include "tests/support/server/raw_client.h"
 #include "tests/support/server/test_server.h"
+#include "tests/support/wall_clock.h"
 
 namespace kestrane::test {
 namespace {
@@ -89,7 +90,7 @@ TEST(ServerConnections, AFullHouseMakesRoomForANewPlayer) {
     std::this_thread::sleep_for(300ms);  // for the server to have taken them all
     const auto start = Clock::now();
     EXPECT_EQ(server.visitor().post("scr/get_died.php?").body, "0");
-    EXPECT_LT(Clock::now() - start, 1s);
+    EXPECT_LT(Clock::now() - start, in_this_build(1s));
     const auto closed = std::count_if(idle.begin(), idle.end(), [](const auto& c) { return c->closed(); });
     EXPECT_GE(closed, kAddresses * kConnectionsPerAddress - kLimit);
     EXPECT_FALSE(idle.back()->closed());

@@ -15,6 +15,7 @@
 #include "tests/support/server/server_process.h"
 #include "tests/support/server/test_client.h"
 #include "tests/support/temp_folders.h"
+#include "tests/support/wall_clock.h"
 
 namespace kestrane::test {
 namespace {
@@ -54,8 +55,10 @@ TEST(ServerMemory, ConnectionsThatNeverReadHoldLittleOfTheirAnswers) {
     const double after = server.resident_megabytes();
     fmt::print("resident: {:.0f} MB at the start, {:.0f} MB beside {} readers, {:.0f} MB once they closed\n", start,
                holding, 1000, after);
-    EXPECT_LT(holding - start, 300);
-    EXPECT_LT(after - start, 300);
+    if (!kFreedMemoryHeldBack) {  // as the sanitizers do, for a while, and they make each block larger
+        EXPECT_LT(holding - start, 300);
+        EXPECT_LT(after - start, 300);
+    }
 }
 
 /// 200 players send a level of 2 MiB each at once, 2.7 MiB of Base64, round after round. What the server holds of the
@@ -87,7 +90,9 @@ TEST(ServerMemory, UploadsTakeAboutTwiceTheBodiesBudgetAtMost) {
     fmt::print("peak: {:.0f} MB at the start, {:.0f} MB after {} rounds of {} uploads ({} stored, {} refused)\n", start,
                peak, kRounds, kPlayers, stored.load(), refused.load());
     EXPECT_GT(stored, kPlayers / 4);
-    EXPECT_LT(peak - start, 2.5 * kBudget);
+    if (!kFreedMemoryHeldBack) {
+        EXPECT_LT(peak - start, 2.5 * kBudget);
+    }
 }
 
 }  // namespace
