@@ -136,7 +136,6 @@ TEST(SoundFileTest, ALoopedReadCarriesOnFromTheStartWithoutAGap) {
 TEST(NoSoundDevice, TheGamesOwnLineIsTheOnlyOnePrintedAndOtherThreadsAreHeard) {
     Audio::quiet_device_libraries();
     setenv("ALSOFT_DRIVERS", "alsa", 1);  // the system's own sound layer, which speaks up when it finds no card
-    audio::Speaker::quiet_library();      // as the game's `main` does first
     testing::internal::CaptureStderr();
     std::atomic<bool> opened = false;
     int said = 0;
