@@ -32,8 +32,8 @@ namespace {
 
 constexpr size_t kLargestBody = 3 << 20;
 constexpr size_t kMebibyte = 1 << 20;
-/// Each waiting connection costs a socket and its buffers, and no thread.
-constexpr unsigned kMostConnections = 10'000;
+/// Connections that have been closed to make room, and that their event loops have yet to end, beside the limit.
+constexpr unsigned kLeavingConnections = 64;
 /// Files kept open besides the connections: the database's, the listening sockets, the event loops' own.
 constexpr size_t kOtherFiles = 256;
 /// For a connection on which nothing moves, also while its answer is sent to a client that does not read it.
@@ -79,11 +79,11 @@ struct Incoming {
 struct HttpServer::Context {
     using Stage = ArrivalWatch::Stage;
 
-    Context(Handler handler, Screen screen, const ListenOptions& options)
+    Context(Handler handler, Screen screen, const ListenOptions& options, unsigned connection_limit)
         : handler(std::move(handler)),
           screen(std::move(screen)),
           budget(options.body_mib_in_flight * kMebibyte, options.body_mib_per_account * kMebibyte),
-          cap(options.connections_per_address),
+          cap(options.connections_per_address, connection_limit),
           watch(options) {}
 
     /// Suspends the connection and runs the job on a worker, which resumes it; false once the server is stopping.
@@ -345,6 +345,7 @@ MHD_Result on_head(Context& context, MHD_Connection* connection, const char* pat
     if (announced > kLargestBody) return send_too_large(connection);
 
     auto* incoming = new Incoming{.request = request_of(connection, path, method), .announced = announced};
+    incoming->request.body.reserve(announced);  // the length that a chunked body may reach at most
     *state = incoming;
     if (announced == 0) {
         // Answered after its end: an answer given before the end of a request ends its connection.
@@ -462,14 +463,14 @@ std::unique_ptr<addrinfo, decltype(&freeaddrinfo)> resolve(const ListenOptions& 
 
 }  // namespace
 
-HttpServer::HttpServer(ListenOptions options, Handler handler, Screen screen)
-    : options_(std::move(options)),
-      context_(std::make_unique<Context>(std::move(handler), std::move(screen), options_)) {
+HttpServer::HttpServer(ListenOptions options, Handler handler, Screen screen) : options_(std::move(options)) {
     const OpenFiles files = raise_open_files_limit();
     open_files_before_ = files.before;
     open_files_ = files.limit;
-    connection_limit_ = static_cast<unsigned>(
-        std::clamp<size_t>(files.limit - std::min(files.limit, kOtherFiles), kEventLoops, kMostConnections));
+    const size_t usable = files.limit - std::min(files.limit, kOtherFiles + kLeavingConnections);
+    connection_limit_ =
+        static_cast<unsigned>(std::clamp<size_t>(usable, kEventLoops, std::max(options_.connections, kEventLoops)));
+    context_ = std::make_unique<Context>(std::move(handler), std::move(screen), options_, connection_limit_);
 
     const auto address = resolve(options_);
     unsigned flags = MHD_USE_EPOLL_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME;
@@ -478,7 +479,8 @@ HttpServer::HttpServer(ListenOptions options, Handler handler, Screen screen)
     std::vector<MHD_OptionItem> items = {
         {MHD_OPTION_SOCK_ADDR, 0, address->ai_addr},
         {MHD_OPTION_THREAD_POOL_SIZE, kEventLoops},
-        {MHD_OPTION_CONNECTION_LIMIT, connection_limit_},
+        // The cap makes room or refuses at the limit; the library's own would leave new ones in the system's queue.
+        {MHD_OPTION_CONNECTION_LIMIT, connection_limit_ + kLeavingConnections},
         {MHD_OPTION_CONNECTION_TIMEOUT, kIdleSeconds},
         {MHD_OPTION_NOTIFY_COMPLETED, reinterpret_cast<intptr_t>(&on_request_over), context_.get()},
         {MHD_OPTION_NOTIFY_CONNECTION, reinterpret_cast<intptr_t>(&on_connection), context_.get()}};

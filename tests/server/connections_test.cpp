@@ -73,6 +73,28 @@ TEST(ServerConnections, APlayerIsServedBesideFiveThousandTricklingConnections) {
                milliseconds[milliseconds.size() * 99 / 100]);
 }
 
+/// 5 % more connections than the server holds, from 25 on each of many addresses, open and send nothing. At the
+/// limit each new one makes room by closing the one that has waited longest, so the last are held; so is a new
+/// player, at once. The limit is set lower than the 10,000 of a real server, for the test's own open files.
+TEST(ServerConnections, AFullHouseMakesRoomForANewPlayer) {
+    constexpr int kLimit = 2000, kAddresses = kLimit * 21 / 20 / kConnectionsPerAddress;
+    backend::raise_open_files_limit();
+    TestServer server({.connections = kLimit});
+    std::vector<std::unique_ptr<RawClient>> idle;
+    for (int address = 2; address < kAddresses + 2; ++address) {
+        const std::string from = fmt::format("127.0.0.{}", address);
+        for (int i = 0; i < kConnectionsPerAddress; ++i)
+            idle.push_back(std::make_unique<RawClient>(from.c_str(), server.port()));
+    }
+    std::this_thread::sleep_for(300ms);  // for the server to have taken them all
+    const auto start = Clock::now();
+    EXPECT_EQ(server.visitor().post("scr/get_died.php?").body, "0");
+    EXPECT_LT(Clock::now() - start, 1s);
+    const auto closed = std::count_if(idle.begin(), idle.end(), [](const auto& c) { return c->closed(); });
+    EXPECT_GE(closed, kAddresses * kConnectionsPerAddress - kLimit);
+    EXPECT_FALSE(idle.back()->closed());
+}
+
 /// The game's HTTP layer opens a new connection for each POST and keeps a few of those it has used, idle, as
 /// libcurl does; so a busy player soon holds its address's share. One of them then makes way for the new one, whose
 /// request would otherwise be lost, with one slot of the share to take turns in; a connection in the middle of a
