@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "level_file/level_key.h"
+#include "platform/core/utf8.h"
 #include "platform/files/json.h"
 #include "platform/files/number_text.h"
 #include "shell/state/counts.h"
@@ -52,7 +53,7 @@ std::string result_text(const Json& cell, double result) {
 
 /// The cells that both kinds of row begin with; `complete` reads the rest, and says whether they are in range.
 std::optional<ScoreRows> decode_rows(const std::string& reply, bool (*complete)(ScoreRow&, const Json& cells)) {
-    const Json json = Json::parse(reply);
+    const Json json = parse_reply(reply);
     if (!json.is_array()) return std::nullopt;
     ScoreRows rows;
     for (const Json& cells : json.items()) {
@@ -67,6 +68,14 @@ std::optional<ScoreRows> decode_rows(const std::string& reply, bool (*complete)(
 }
 
 }  // namespace
+
+Json parse_reply(std::string_view reply) {
+    return Json::parse(reply, kLongestServerText);
+}
+
+std::string server_text(std::string_view text) {
+    return std::string(text.substr(0, utf8_offset(text, kLongestServerText)));
+}
 
 std::optional<std::string> decode_text(const std::string& reply) {
     return reply;
