@@ -50,7 +50,7 @@ int first_level_of(int page) {
 }  // namespace
 
 std::optional<LevelPage> decode_level_page(const std::string& reply) {
-    const Json json = Json::parse(reply);
+    const Json json = parse_reply(reply);
     if (json.items().empty()) return std::nullopt;
     LevelPage page{count_in(json[0])};
     const int offset = count_in(json.items().back());

@@ -84,6 +84,28 @@ TEST(Replies, ALevelRowHasAKeyOnlyWhenItIsSafe) {
     EXPECT_FALSE(level_row_from(Json("30")));
 }
 
+TEST(Replies, EveryTextIsCutToWhatAPlaceShowsOnACharactersBoundaryAndACutNameHasNoKey) {
+    const std::string long_name(4 << 20, 'a');
+    // Two bytes each, and one more before them: a cut by bytes would split one.
+    const std::string wide_name = "x" + [] {
+        std::string text;
+        for (int i = 0; i < 1000; ++i) text += "\u00e9";
+        return text;
+    }();
+    const std::string reply = "[\"" + long_name + "\", \"" + wide_name + "\", 1, 7]";
+    const LevelRow row = level_row_from(parse_reply(reply)).value();
+    EXPECT_EQ(row.name, std::string(kLongestServerText, 'a'));
+    std::string cut_wide = "x";
+    for (int i = 1; i < kLongestServerText; ++i) cut_wide += "\u00e9";
+    EXPECT_EQ(row.author, cut_wide);
+    EXPECT_EQ(row.key(), std::nullopt);
+
+    const auto rows = decode_score_rows("[[\"" + long_name + "\", 1, \"0\"]]");
+    ASSERT_TRUE(rows);
+    EXPECT_EQ(rows->front().nick.size(), std::size_t(kLongestServerText));
+    EXPECT_EQ(server_text(wide_name), cut_wide);
+}
+
 TEST(Replies, TableCellsMayBeNumbersOrTexts) {
     EXPECT_THAT(
         decode_rank_rows(R"([["ann", "12.300", "4", 90, "1"], 5, [7, 13.5, 2, "3", 1]])").value(),
