@@ -18,7 +18,6 @@ constexpr std::int64_t kExperiencePerMinute = 10'000;
 constexpr UnixTime kMinute = 60, kHour = 3600;
 constexpr int kLikeReward = 20;
 constexpr int kFailuresPerNick = 5;
-constexpr int kFailuresPerClient = 30;
 
 constexpr std::string_view kSignUps = "sign_up";
 constexpr std::string_view kFailures = "sign_in";
@@ -46,28 +45,30 @@ std::string client_and_nick(const Call& call, std::string_view nick) {
     return call.request.client + ' ' + std::string(nick);
 }
 
-bool allows_sign_in(Store& store, const Call& call, std::string_view nick) {
-    return store.limits.count(kFailures, call.request.client, call.now, kMinute) < kFailuresPerClient &&
-           store.limits.count(kFailuresForNick, client_and_nick(call, nick), call.now, kMinute) < kFailuresPerNick;
-}
-
-/// Every sign-in counts, right or wrong, and before its hash: past these a flood costs the server no hashes. One
-/// refused is not counted.
-void count_sign_in(Store& store, const Call& call, std::string_view nick) {
+/// Every sign-in counts, right or wrong, and before its hash: past these a flood costs the server no hashes. Each
+/// is also counted as failed before its hash, so that guesses sent at once are held to the limit as those sent one
+/// after another are; a sign-in that succeeds gives that back. One refused is not counted.
+void claim_sign_in(Store& store, const Call& call, std::string_view nick) {
     const Config& config = call.service.config();
+    const std::string own = client_and_nick(call, nick);
     store.database.transaction([&] {
+        // Not "false": on that the game would forget its saved account.
+        if (!store.limits.claim(kFailures, call.request.client, 1, config.failed_sign_ins_per_minute, call.now,
+                                kMinute) ||
+            !store.limits.claim(kFailuresForNick, own, 1, kFailuresPerNick, call.now, kMinute)) {
+            throw Refusal(Status::unavailable, "too many failed sign-ins; wait a minute");
+        }
         if (store.limits.add(kSignIns, call.request.client, 1, call.now, kMinute) > config.sign_ins_per_minute ||
-            store.limits.add(kSignInsForNick, client_and_nick(call, nick), 1, call.now, kMinute) >
-                config.sign_ins_per_nick_per_minute) {
+            store.limits.add(kSignInsForNick, own, 1, call.now, kMinute) > config.sign_ins_per_nick_per_minute) {
             throw Refusal(Status::too_many, "too many sign-ins; wait a minute");
         }
     });
 }
 
-void count_failed_sign_in(Store& store, const Call& call, std::string_view nick) {
+void give_back_failure(Store& store, const Call& call, std::string_view nick) {
     store.database.transaction([&] {
-        store.limits.add(kFailures, call.request.client, 1, call.now, kMinute);
-        store.limits.add(kFailuresForNick, client_and_nick(call, nick), 1, call.now, kMinute);
+        store.limits.give_back(kFailures, call.request.client, 1, call.now, kMinute);
+        store.limits.give_back(kFailuresForNick, client_and_nick(call, nick), 1, call.now, kMinute);
     });
 }
 
@@ -121,18 +122,19 @@ Response sign_in(const Call& call) {
     const std::string& nick = call.name("n");
     const std::string& password = password_of(call);
 
-    // Not "false": on that the game would forget its saved account.
-    if (!allows_sign_in(*call.service.store(), call, nick)) {
-        throw Refusal(Status::unavailable, "too many failed sign-ins; wait a minute");
-    }
-    count_sign_in(*call.service.store(), call, nick);
+    claim_sign_in(*call.service.store(), call, nick);
     const auto player = call.service.store()->players.find(nick);
     const std::string hash = player ? call.service.store()->players.password_hash(player->id) : "";
-    if (!call.service.password_desk().matches(nick, password, hash)) {
-        count_failed_sign_in(*call.service.store(), call, nick);
-        return yes_or_no(false);
+    bool matches = false;
+    try {
+        matches = call.service.password_desk().matches(nick, password, hash);
+    } catch (const Refusal&) {  // not hashed: no guess was made
+        give_back_failure(*call.service.store(), call, nick);
+        throw;
     }
+    if (!matches) return yes_or_no(false);
 
+    give_back_failure(*call.service.store(), call, nick);
     const std::string token = new_token();
     call.service.store()->players.add_sign_in(player->id, hash_token(token), call.now);
     Response response = yes_or_no(true);

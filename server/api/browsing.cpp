@@ -84,6 +84,25 @@ Response race_level(const Call& call, Round round) {
     throw Refusal(Status::not_found, "no such level");
 }
 
+/// Larger files are sent a piece at a time, each read from the store once the client has taken the last, so that a
+/// client that does not read holds a piece and not the file.
+constexpr size_t kLargestWholeFile = 64 << 10;
+
+/// Empty when the level has gone or the file is empty.
+Response file_reply(const Call& call, Store& store, Id level, LevelFile file) {
+    const size_t size = store.levels.file_size(level, file).value_or(0);
+    Response reply{.content_type = file == LevelFile::picture ? "image/jpeg" : "text/plain; charset=utf-8"};
+    if (size <= kLargestWholeFile) {
+        reply.body = file == LevelFile::text ? store.levels.text(level) : store.levels.picture(level);
+        return reply;
+    }
+    reply.pieces = std::make_shared<const Pieces>(
+        Pieces{.size = size, .read = [&service = call.service, level, file](size_t offset, size_t count) {
+                   return service.store()->levels.file_piece(level, file, offset, count);
+               }});
+    return reply;
+}
+
 }  // namespace
 
 Response list_all(const Call& call) {
@@ -157,7 +176,7 @@ Response download_level(const Call& call) {
     const auto store = call.service.store();
     const auto level = key ? store->levels.find(key->name) : std::nullopt;
     if (!level || level->key != *key) refuse_missing_level();
-    return {store->levels.text(level->id)};
+    return file_reply(call, *store, level->id, LevelFile::text);
 }
 
 Response download_picture(const Call& call) {
@@ -168,9 +187,9 @@ Response download_picture(const Call& call) {
 
     const auto store = call.service.store();
     const auto level = store->levels.find(name);
-    std::string picture = level ? store->levels.picture(level->id) : "";
-    if (picture.empty()) throw Refusal(Status::not_found, "no such picture");
-    return {.body = std::move(picture), .content_type = "image/jpeg"};
+    Response picture = level ? file_reply(call, *store, level->id, LevelFile::picture) : Response{};
+    if (picture.body.empty() && !picture.pieces) throw Refusal(Status::not_found, "no such picture");
+    return picture;
 }
 
 Response count_likes(const Call& call) {

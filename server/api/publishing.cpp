@@ -42,6 +42,15 @@ Response remove_level(const Call& call, const Player& sender, std::string_view n
     return done();
 }
 
+/// Within the write's transaction, which holds the author: what the author has published, with `bytes` more, must
+/// stay within the account's quota.
+void expect_room(const Call& call, Store& store, const Player& author, std::size_t bytes) {
+    if (store.players.stored(author.id) + static_cast<std::int64_t>(bytes) >
+        call.service.config().storage_per_account) {
+        throw Refusal(Status::too_many, "the account has published all it may store");
+    }
+}
+
 /// The three requests of a level arrive at once on three connections, so each changes its draft in a transaction,
 /// holding the author until its end: on servers that share a database the next one then finds what the first did.
 void change_draft(const Call& call, const Player& author, std::string_view name,
@@ -51,6 +60,7 @@ void change_draft(const Call& call, const Player& author, std::string_view name,
         store->players.hold(author.id);
         Draft draft = open_draft(*store, author, name, call.now);
         change(*store, draft);
+        if (draft.complete()) expect_room(call, *store, author, draft.level.text.size() + draft.level.picture.size());
         store->drafts.save(draft, call.now);
     });
 }
@@ -73,7 +83,8 @@ Response upload_picture(const Call& call) {
         store->players.hold(author.id);
         if (const auto level = store->levels.find(name)) {  // its text and confirmation were quicker
             expect_author(*level, author);
-            if (!store->levels.add_picture(level->id, picture)) {
+            expect_room(call, *store, author, picture.size());
+            if (!store->levels.add_picture(*level, picture)) {
                 throw Refusal(Status::conflict, "the level has a picture");
             }
             return;

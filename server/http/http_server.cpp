@@ -3,10 +3,13 @@
 #include <fmt/format.h>
 #include <microhttpd.h>
 #include <netdb.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <strings.h>
 #include <sys/socket.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
@@ -19,6 +22,7 @@
 #include "server/http/answer_times.h"
 #include "server/http/arrival_watch.h"
 #include "server/http/body_budget.h"
+#include "server/http/lingering_close.h"
 #include "server/http/open_files.h"
 #include "server/http/worker_pool.h"
 
@@ -42,6 +46,17 @@ constexpr unsigned kWorkers = 64;
 /// The longest that the answers to a path may lately have taken for an event loop to give them itself, while the
 /// loop's other connections wait. Handing a request to a worker and back costs it 0.15 to 0.25 ms: two threads woken.
 constexpr auto kQuickAnswer = std::chrono::milliseconds(1);
+/// Of an answer sent in pieces: what the library holds of it for the socket, and what a piece read ahead may hold
+/// while the pieces read ahead of all answers stay below their bound. Past it, each piece is read when the client
+/// has taken the last, and is no larger than what the library then takes at once.
+constexpr size_t kSendBlock = 16 << 10;
+/// What the system takes of an answer ahead of what it has sent: a client that does not read would otherwise have
+/// the system hold the whole answer for it, several MiB a connection.
+constexpr int kUnsentBytes = 16 << 10;
+constexpr size_t kPieceAhead = 256 << 10;
+constexpr size_t kPiecesAhead = 16 << 20;
+/// Seconds after which a client may ask again what was refused with 503: what refuses it passes in a moment.
+constexpr const char* kRetryAfterSeconds = "2";
 
 /// A request from its head to its answer. While a worker has it, its connection is suspended and the worker alone
 /// touches it.
@@ -54,6 +69,7 @@ struct Incoming {
     Screening screening;
     bool too_large = false;
     bool reserved = false;
+    bool early = false;  ///< answered before its body had arrived
     Response response;
 };
 
@@ -97,6 +113,17 @@ struct HttpServer::Context {
         return !closing && handed_over == 0;
     }
 
+    /// Bytes for a piece of an answer: `wanted` while the pieces read ahead leave room, else `least`.
+    size_t take_piece(size_t wanted, size_t least) {
+        size_t held = pieces_held.load();
+        while (held + wanted <= kPiecesAhead) {
+            if (pieces_held.compare_exchange_weak(held, held + wanted)) return wanted;
+        }
+        pieces_held += least;
+        return least;
+    }
+    void give_back_piece(size_t bytes) { pieces_held -= bytes; }
+
     /// Every suspended connection must be resumed before the event loops stop.
     void take_all_back() {
         std::unique_lock lock(mutex);
@@ -110,10 +137,12 @@ struct HttpServer::Context {
     AddressCap cap;
     ArrivalWatch watch;
     AnswerTimes times;  ///< of requests without a body
+    LingeringClose lingering;
     std::mutex mutex;
     std::condition_variable all_back;
     bool closing = false;
     size_t handed_over = 0;
+    std::atomic<size_t> pieces_held = 0;
     WorkerPool workers{kWorkers};
 };
 
@@ -152,22 +181,38 @@ Method to_method(std::string_view name) {
     return name == "POST" ? Method::post : Method::other;
 }
 
-/// A body's end must be known one way only: two lengths, or a length beside an encoding, may be read otherwise by a
-/// proxy in front, which would then take the rest of a body for a request of its own.
-bool has_clear_framing(MHD_Connection* connection) {
+/// What the request's head says of its framing, read as RFC 9112 asks. A body's end must be known one way only: two
+/// lengths, or a length beside an encoding, may be read otherwise by a proxy in front, which would then take the rest
+/// of a body for a request of its own. So may a name with a space before its colon, which some read without the
+/// space. A length that is no number the library refuses itself, before the head gets here.
+std::optional<Response> framing_fault(MHD_Connection* connection, std::string_view version) {
     struct Count {
-        int lengths = 0, encodings = 0;
+        int lengths = 0, encodings = 0, hosts = 0;
+        bool spaced = false, other_coding = false;
     } count;
     const auto add = [](void* into, MHD_ValueKind, const char* key, const char* value) {
         auto& found = *static_cast<Count*>(into);
+        const std::string_view name = key;
+        found.spaced |= name.find_first_of(" \t") != std::string_view::npos;
         if (strcasecmp(key, MHD_HTTP_HEADER_CONTENT_LENGTH) == 0) {
             found.lengths += 1 + static_cast<int>(value != nullptr && std::strchr(value, ',') != nullptr);
         }
-        if (strcasecmp(key, MHD_HTTP_HEADER_TRANSFER_ENCODING) == 0) ++found.encodings;
+        if (strcasecmp(key, MHD_HTTP_HEADER_TRANSFER_ENCODING) == 0) {
+            ++found.encodings;
+            found.other_coding |= value == nullptr || strcasecmp(value, "chunked") != 0;
+        }
+        if (strcasecmp(key, MHD_HTTP_HEADER_HOST) == 0) ++found.hosts;
         return MHD_YES;
     };
     MHD_get_connection_values(connection, MHD_HEADER_KIND, add, &count);
-    return count.lengths <= 1 && count.lengths + count.encodings <= 1;
+    const bool needs_host = version == MHD_HTTP_VERSION_1_1;
+    if (count.spaced) return Response{"a space before a colon", Status::bad_request};
+    if (count.hosts > 1 || (needs_host && count.hosts == 0)) return Response{"one Host, please", Status::bad_request};
+    if (count.lengths > 1 || count.lengths + count.encodings > 1) {
+        return Response{"unclear body length", Status::bad_request};
+    }
+    if (count.other_coding) return Response{"only chunked bodies", Status::not_implemented};
+    return std::nullopt;
 }
 
 /// The most that a body may bring, known from the head alone.
@@ -179,12 +224,72 @@ size_t announced_body(MHD_Connection* connection) {
     return length == nullptr ? 0 : std::strtoull(length, nullptr, 10);
 }
 
-MHD_Result send(MHD_Connection* connection, const Response& response) {
-    MHD_Response* reply = MHD_create_response_from_buffer(response.body.size(), const_cast<char*>(response.body.data()),
-                                                          MHD_RESPMEM_MUST_COPY);
+/// An answer sent from its pieces. Its next piece is read on a worker once the client has taken the last, so that a
+/// client that does not read holds one piece at most, besides what the library holds for the socket.
+struct Stream {
+    ~Stream() { context.give_back_piece(held); }
+
+    Context& context;
+    MHD_Connection* connection;
+    std::shared_ptr<const Pieces> pieces;
+    std::string piece;
+    size_t piece_at = 0;  ///< where it begins in the body
+    size_t held = 0;      ///< of the bytes for pieces
+    bool cut = false;     ///< the body has gone, or could not be read
+};
+
+void read_piece(Stream& stream, size_t at, size_t count) {
+    try {
+        stream.piece = stream.pieces->read(at, count);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "kestrane-server: a piece of an answer could not be read: {}\n", error.what());
+        stream.piece.clear();
+    }
+    stream.piece_at = at;
+    stream.cut = stream.piece.size() < count;
+    stream.context.give_back_piece(stream.held - std::min(stream.held, stream.piece.size()));
+    stream.held = std::min(stream.held, stream.piece.size());
+}
+
+ssize_t give_piece(void* state, uint64_t position, char* into, size_t most) {
+    auto& stream = *static_cast<Stream*>(state);
+    const size_t at = position, size = stream.pieces->size;
+    if (at >= size) return MHD_CONTENT_READER_END_OF_STREAM;
+    if (at >= stream.piece_at && at < stream.piece_at + stream.piece.size()) {
+        const size_t offset = at - stream.piece_at, count = std::min(most, stream.piece.size() - offset);
+        std::memcpy(into, stream.piece.data() + offset, count);
+        if (offset + count == stream.piece.size()) {
+            std::string().swap(stream.piece);
+            stream.context.give_back_piece(std::exchange(stream.held, 0));
+        }
+        return static_cast<ssize_t>(count);
+    }
+    if (stream.cut) return MHD_CONTENT_READER_END_WITH_ERROR;
+    stream.held = stream.context.take_piece(std::min(size - at, kPieceAhead), std::min(size - at, most));
+    const bool handed =
+        stream.context.hand_over(stream.connection, [&stream, at] { read_piece(stream, at, stream.held); });
+    return handed ? 0 : MHD_CONTENT_READER_END_WITH_ERROR;
+}
+
+MHD_Response* response_of(Context* context, MHD_Connection* connection, const Response& response) {
+    if (response.pieces && context != nullptr) {
+        auto* stream = new Stream{.context = *context, .connection = connection, .pieces = response.pieces};
+        return MHD_create_response_from_callback(response.pieces->size, kSendBlock, give_piece, stream,
+                                                 [](void* state) { delete static_cast<Stream*>(state); });
+    }
+    return MHD_create_response_from_buffer(response.body.size(), const_cast<char*>(response.body.data()),
+                                           MHD_RESPMEM_MUST_COPY);
+}
+
+/// With the context, an answer of pieces is sent a piece at a time.
+MHD_Result send(MHD_Connection* connection, const Response& response, Context* context = nullptr) {
+    MHD_Response* reply = response_of(context, connection, response);
     if (reply == nullptr) return MHD_NO;
     MHD_add_response_header(reply, MHD_HTTP_HEADER_CONTENT_TYPE, response.content_type);
     if (!response.cookie.empty()) MHD_add_response_header(reply, MHD_HTTP_HEADER_SET_COOKIE, response.cookie.c_str());
+    if (response.status == Status::unavailable) {
+        MHD_add_response_header(reply, MHD_HTTP_HEADER_RETRY_AFTER, kRetryAfterSeconds);
+    }
     const MHD_Result result = MHD_queue_response(connection, static_cast<unsigned>(response.status), reply);
     MHD_destroy_response(reply);
     return result;
@@ -223,7 +328,8 @@ Request request_of(MHD_Connection* connection, const char* path, const char* met
             .path = collapse_slashes(path),
             .query = parameters(connection, MHD_GET_ARGUMENT_KIND),
             .cookies = parameters(connection, MHD_COOKIE_KIND),
-            .client = client_address(connection)};
+            .client = client_address(connection),
+            .socket = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd};
 }
 
 MHD_Result send_unavailable(MHD_Connection* connection) {
@@ -231,9 +337,10 @@ MHD_Result send_unavailable(MHD_Connection* connection) {
 }
 
 /// A request with a body is screened before the body is read; one without goes to its handler alone, after its end.
-MHD_Result on_head(Context& context, MHD_Connection* connection, const char* path, const char* method, void** state) {
+MHD_Result on_head(Context& context, MHD_Connection* connection, const char* path, const char* method,
+                   const char* version, void** state) {
     context.cap.requested(connection);
-    if (!has_clear_framing(connection)) return send(connection, {"unclear body length", Status::bad_request});
+    if (const auto fault = framing_fault(connection, version)) return send(connection, *fault);
     const size_t announced = announced_body(connection);
     if (announced > kLargestBody) return send_too_large(connection);
 
@@ -252,11 +359,13 @@ MHD_Result on_head(Context& context, MHD_Connection* connection, const char* pat
 }
 
 MHD_Result on_screened(Context& context, MHD_Connection* connection, Incoming& incoming) {
+    incoming.early = true;
     if (incoming.screening.refusal) return send(connection, *incoming.screening.refusal);
     if (const auto refused = context.budget.reserve(incoming.screening.account, incoming.announced)) {
         return send(connection, {"too many bodies at once", *refused});
     }
     incoming.reserved = true;
+    incoming.early = false;
     incoming.stage = Incoming::Stage::arriving;
     context.watch.enter(connection, Context::Stage::body);
     return MHD_YES;
@@ -271,12 +380,15 @@ void answer_whole(Context& context, Incoming& incoming) {
 }
 
 MHD_Result on_body_end(Context& context, MHD_Connection* connection, Incoming& incoming) {
-    if (incoming.too_large) return send_too_large(connection);
+    if (incoming.too_large) {
+        incoming.early = true;  // the rest of its chunks may follow
+        return send_too_large(connection);
+    }
     incoming.stage = Incoming::Stage::answering;
     if (context.answers_on_loop(incoming.request.path, incoming.announced)) {
         context.watch.enter(connection, Context::Stage::answering);
         answer_whole(context, incoming);
-        return send(connection, incoming.response);
+        return send(connection, incoming.response, &context);
     }
     const bool handed = context.hand_over(connection, [&context, &incoming] { answer_whole(context, incoming); });
     return handed ? MHD_YES : send_unavailable(connection);
@@ -285,14 +397,14 @@ MHD_Result on_body_end(Context& context, MHD_Connection* connection, Incoming& i
 /// Called once for the headers, once for each piece of the body and once more at the end; and again each time a
 /// worker resumes the connection.
 MHD_Result on_request(void* shared, MHD_Connection* connection, const char* path, const char* method,
-                      const char* /*version*/, const char* data, size_t* data_size, void** state) {
+                      const char* version, const char* data, size_t* data_size, void** state) {
     auto& context = *static_cast<Context*>(shared);
-    if (*state == nullptr) return on_head(context, connection, path, method, state);
+    if (*state == nullptr) return on_head(context, connection, path, method, version, state);
 
     Incoming& incoming = *static_cast<Incoming*>(*state);
     switch (incoming.stage) {
         case Incoming::Stage::screened: return on_screened(context, connection, incoming);
-        case Incoming::Stage::answered: return send(connection, incoming.response);
+        case Incoming::Stage::answered: return send(connection, incoming.response, &context);
         case Incoming::Stage::arriving: break;
         default: return MHD_NO;  // a worker has it, and the connection is suspended
     }
@@ -305,11 +417,15 @@ MHD_Result on_request(void* shared, MHD_Connection* connection, const char* path
     return MHD_YES;
 }
 
+/// A request without its state was refused from its head alone.
 void on_request_over(void* shared, MHD_Connection* connection, void** state, MHD_RequestTerminationCode) {
     auto& context = *static_cast<Context*>(shared);
     const auto* incoming = static_cast<Incoming*>(*state);
     if (incoming != nullptr && incoming->reserved) {
         context.budget.release(incoming->screening.account, incoming->announced);
+    }
+    if (incoming == nullptr || incoming->early) {
+        context.lingering.add(MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd);
     }
     delete incoming;
     *state = nullptr;
@@ -325,6 +441,7 @@ void on_connection(void* shared, MHD_Connection* connection, void**, MHD_Connect
     auto& context = *static_cast<Context*>(shared);
     if (code == MHD_CONNECTION_NOTIFY_STARTED) {
         const int socket = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
+        setsockopt(socket, IPPROTO_TCP, TCP_NOTSENT_LOWAT, &kUnsentBytes, sizeof kUnsentBytes);
         context.cap.started(
             connection, MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr, socket);
         context.watch.started(connection, socket);

@@ -1,7 +1,9 @@
 // An HTTP request and its response, as plain data.
 #pragma once
 
+#include <functional>
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -19,6 +21,7 @@ enum class Status : unsigned {
     too_many = 429,
     too_large = 413,
     internal_error = 500,
+    not_implemented = 501,
     unavailable = 503,
 };
 
@@ -31,13 +34,23 @@ struct Request {
     Parameters cookies;
     std::string body;    ///< raw, whatever its type is said to be
     std::string client;  ///< the sender's address
+    int socket = -1;     ///< the sender's connection, only to see whether it has hung up
+};
+
+/// A body that is read a piece at a time as the client takes it, so that a client that reads slowly holds little of
+/// it in memory.
+struct Pieces {
+    size_t size = 0;
+    /// `count` bytes from `offset`, or fewer once the body has gone. Called on a worker; may throw.
+    std::function<std::string(size_t offset, size_t count)> read;
 };
 
 struct Response {
     std::string body;
     Status status = Status::ok;
     const char* content_type = "text/plain; charset=utf-8";
-    std::string cookie;  ///< the value of a Set-Cookie header, or empty
+    std::string cookie;                    ///< the value of a Set-Cookie header, or empty
+    std::shared_ptr<const Pieces> pieces;  ///< in place of `body`, for one too large to hold while it is sent
 };
 
 /// Thrown to answer a request with an error status and a short reason.

@@ -26,7 +26,7 @@ void Drafts::save(const Draft& draft, UnixTime now) {
     const NewLevel& level = draft.level;
     database_.transaction([&] {
         database_.run("DELETE FROM drafts WHERE author = ?1 AND name = ?2", level.author, level.name);
-        if (draft.confirmed && !level.text.empty()) return levels_.add(level, now);
+        if (draft.complete()) return levels_.add(level, now);
 
         database_.run(
             "INSERT INTO drafts (author, name, changed_at, vehicle, confirmed, text, picture) "

@@ -9,6 +9,9 @@ namespace kestrane::backend {
 struct Draft {
     NewLevel level;
     bool confirmed = false;
+
+    /// Listed when it is saved.
+    bool complete() const { return confirmed && !level.text.empty(); }
 };
 
 class Drafts {

@@ -86,6 +86,27 @@ std::string Levels::picture(Id level) {
     return database_.text("SELECT picture FROM level_files WHERE level = ?1", level).value();
 }
 
+std::optional<size_t> Levels::file_size(Id level, LevelFile file) {
+    const auto size = file == LevelFile::text
+                          ? database_.integer("SELECT length(text) FROM level_files WHERE level = ?1", level)
+                          : database_.integer("SELECT length(picture) FROM level_files WHERE level = ?1", level);
+    return size ? std::optional(static_cast<size_t>(*size)) : std::nullopt;
+}
+
+std::string Levels::file_piece(Id level, LevelFile file, size_t offset, size_t count) {
+    const auto from = static_cast<std::int64_t>(offset) + 1, length = static_cast<std::int64_t>(count);
+    const auto piece = file == LevelFile::text
+                           ? database_.text(
+                                 "SELECT substr(text, CAST(?2 AS INTEGER), CAST(?3 AS INTEGER)) FROM level_files "
+                                 "WHERE level = ?1",
+                                 level, from, length)
+                           : database_.text(
+                                 "SELECT substr(picture, CAST(?2 AS INTEGER), CAST(?3 AS INTEGER)) FROM level_files "
+                                 "WHERE level = ?1",
+                                 level, from, length);
+    return piece.value_or("");
+}
+
 void Levels::add(const NewLevel& level, UnixTime now) {
     LevelFacts facts{
         .author = level.author, .starter = level.starter, .trick = parse_level(level.text).mode == LevelMode::trick};
@@ -95,14 +116,24 @@ void Levels::add(const NewLevel& level, UnixTime now) {
             "VALUES (?1, ?2, ?3, ?4, ?5, ?6) RETURNING id",
             level.name, level.author, level.vehicle, facts.trick, level.starter, now);
         database_.run("INSERT INTO level_files VALUES (?1, ?2, ?3)", facts.id, Blob{level.text}, Blob{level.picture});
+        store(level.author, static_cast<std::int64_t>(level.text.size() + level.picture.size()));
         lists_.add(facts, level.name);
         records_.clear(Board::published_level(level.name));
     });
 }
 
-bool Levels::add_picture(Id level, std::string_view picture) {
-    return database_.run("UPDATE level_files SET picture = ?1 WHERE level = ?2 AND length(picture) = 0", Blob{picture},
-                         level) > 0;
+bool Levels::add_picture(const Listing& level, std::string_view picture) {
+    bool added = false;
+    database_.transaction([&] {
+        added = database_.run("UPDATE level_files SET picture = ?1 WHERE level = ?2 AND length(picture) = 0",
+                              Blob{picture}, level.id) > 0;
+        if (added) store(level.author, static_cast<std::int64_t>(picture.size()));
+    });
+    return added;
+}
+
+void Levels::store(Id author, std::int64_t bytes) {
+    database_.run("UPDATE players SET stored = stored + ?2 WHERE id = ?1", author, bytes);
 }
 
 void Levels::remove(const Listing& level) {
@@ -111,7 +142,16 @@ void Levels::remove(const Listing& level) {
         const bool there = database_.dialect() == Dialect::sqlite ||
                            database_.integer("SELECT 1 FROM levels WHERE id = ?1 FOR UPDATE", level.id).has_value();
         if (!there) return;
-        lists_.remove(facts(level.id), level.key.name);
+        const LevelFacts removed = facts(level.id);
+        lists_.remove(removed, level.key.name);
+        store(removed.author, -(database_.dialect() == Dialect::sqlite
+                                    ? database_.integer("SELECT length(text) + length(picture) FROM level_files "
+                                                        "WHERE level = ?1",
+                                                        level.id)
+                                    : database_.integer("SELECT octet_length(text) + octet_length(picture) FROM "
+                                                        "level_files WHERE level = ?1",
+                                                        level.id))
+                                   .value_or(0));
         database_.run("DELETE FROM likes WHERE level = ?1", level.id);
         database_.run("DELETE FROM levels WHERE id = ?1", level.id);
         records_.clear(Board::published_level(level.key.name));
@@ -119,14 +159,17 @@ void Levels::remove(const Listing& level) {
 }
 
 Liking Levels::like(std::string_view name, const SignIn& sign_in) {
-    if (database_.dialect() == Dialect::sqlite) {
-        const auto player = Players(database_).signed_in_with(sign_in.token_hash, sign_in.now);
-        if (!player) return Liking::unsigned_sender;
-        const auto level = find(name);
-        if (level) like(level->id, player->id);
-        return level ? Liking::liked : Liking::no_level;
-    }
     Liking liking = Liking::liked;
+    if (database_.dialect() == Dialect::sqlite) {
+        // The level is found in the like's own transaction: a removal then comes wholly before it or after it.
+        database_.transaction([&] {
+            const auto player = Players(database_).signed_in_with(sign_in.token_hash, sign_in.now);
+            const auto level = player ? find(name) : std::nullopt;
+            liking = !player ? Liking::unsigned_sender : level ? Liking::liked : Liking::no_level;
+            if (level) like(level->id, player->id);
+        });
+        return liking;
+    }
     database_.transaction([&] {
         // The sign-in checked as `Players::signed_in_with` does, and the level found, liked and counted, in one
         // statement, which locks the level before its like is added: another like of it waits here, and then moves

@@ -36,6 +36,8 @@ struct SignIn {
     UnixTime now = 0;
 };
 
+enum class LevelFile { text, picture };
+
 /// What became of a like: counted now or before, or refused.
 enum class Liking { liked, no_level, unsigned_sender };
 
@@ -56,11 +58,16 @@ public:
     std::string text(Id level);
     /// Empty when it has none.
     std::string picture(Id level);
+    /// Its size in bytes, and a piece of it, for a download sent a piece at a time: neither changes once it is
+    /// there, and ids are never used again. Nothing, or a shorter piece, once the level has gone.
+    std::optional<size_t> file_size(Id level, LevelFile file);
+    std::string file_piece(Id level, LevelFile file, size_t offset, size_t count);
 
-    /// The name must not be taken. The level starts with an empty leaderboard.
+    /// The name must not be taken. The level starts with an empty leaderboard. Its bytes count to what its author
+    /// stores (`Players::stored`), as a picture added later does, until it is removed.
     void add(const NewLevel& level, UnixTime now);
     /// False, changing nothing, when the level has a picture already.
-    bool add_picture(Id level, std::string_view picture);
+    bool add_picture(const Listing& level, std::string_view picture);
     /// Takes its files, likes and records along.
     void remove(const Listing& level);
 
@@ -74,7 +81,8 @@ public:
     static LevelFacts facts_of(Id level, Rows row);
 
 private:
-    /// Of SQLite, whose writers take turns: the level found first, then liked.
+    void store(Id author, std::int64_t bytes);
+    /// Of SQLite, whose writers take turns: in the transaction that found the level.
     void like(Id level, Id player);
     static std::optional<LevelFacts> first_facts(Id level, Rows row);
 

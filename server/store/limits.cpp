@@ -49,4 +49,12 @@ bool Limits::claim(std::string_view scope, std::string_view subject, std::int64_
     return claimed;
 }
 
+void Limits::give_back(std::string_view scope, std::string_view subject, std::int64_t amount, UnixTime now,
+                       UnixTime span) {
+    database_.run(
+        "UPDATE limits SET n = CASE WHEN n > ?3 THEN n - ?3 ELSE 0 END "
+        "WHERE scope = ?1 AND subject = ?2 AND since > ?4",
+        scope, subject, amount, now - span);
+}
+
 }  // namespace kestrane::backend

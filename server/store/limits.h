@@ -21,6 +21,10 @@ public:
     bool claim(std::string_view scope, std::string_view subject, std::int64_t amount, std::int64_t most, UnixTime now,
                UnixTime span);
 
+    /// Takes back `amount` of what a claim counted, once what it held back has turned out not to count, such as a
+    /// sign-in claimed as failed that succeeded. A span that has ended meanwhile is left as it is.
+    void give_back(std::string_view scope, std::string_view subject, std::int64_t amount, UnixTime now, UnixTime span);
+
 private:
     Database& database_;
 };

@@ -92,6 +92,10 @@ std::vector<Player> Players::most_experienced(int count) {
     return players;
 }
 
+std::int64_t Players::stored(Id player) {
+    return database_.integer("SELECT stored FROM players WHERE id = ?1", player).value_or(0);
+}
+
 void Players::hold(Id player) {
     if (database_.dialect() == Dialect::postgresql) {
         database_.run("SELECT 1 FROM players WHERE id = ?1 FOR NO KEY UPDATE", player);

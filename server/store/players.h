@@ -42,6 +42,9 @@ public:
     /// SQLite writers take turns anyway. For writes of the player's own that read before they decide.
     void hold(Id player);
 
+    /// Bytes of the player's levels, texts and pictures, which `Levels` keeps as they are added and removed.
+    std::int64_t stored(Id player);
+
     void mark_seen(Id player, UnixTime now);
     std::int64_t count_seen_since(UnixTime time);
 

@@ -198,6 +198,22 @@ INSERT INTO schema_version VALUES (7);
 ALTER TABLE likes DROP CONSTRAINT IF EXISTS likes_level_fkey, DROP CONSTRAINT IF EXISTS likes_player_fkey;
 )";
 
+/// Version 8: each player's bytes of published levels, texts and pictures, held to a quota when a level is published
+/// and counted from the levels already there.
+constexpr Sql kSqliteEighthTables = R"(
+INSERT INTO schema_version VALUES (8);
+PRAGMA user_version = 8;
+ALTER TABLE players ADD COLUMN stored INTEGER NOT NULL DEFAULT 0;
+UPDATE players SET stored = (SELECT coalesce(sum(length(text) + length(picture)), 0) FROM levels
+    JOIN level_files ON level_files.level = levels.id WHERE levels.author = players.id);
+)";
+constexpr Sql kPostgresqlEighthTables = R"(
+INSERT INTO schema_version VALUES (8);
+ALTER TABLE players ADD COLUMN stored BIGINT NOT NULL DEFAULT 0;
+UPDATE players SET stored = (SELECT coalesce(sum(octet_length(text) + octet_length(picture)), 0) FROM levels
+    JOIN level_files ON level_files.level = levels.id WHERE levels.author = players.id);
+)";
+
 int stored_version(Database& database) {
     if (database.dialect() == Dialect::sqlite) {
         return static_cast<int>(database.integer("PRAGMA user_version").value_or(0));
@@ -224,7 +240,8 @@ void prepare_schema(Database& database, std::string_view name, UnixTime now) {
             if (version <= 3) database.run_script(kPostgresqlFourthTables);
             if (version <= 4) database.run_script(kPostgresqlFifthTables);
             if (version <= 5) database.run_script(kPostgresqlSixthTables);
-            database.run_script(kPostgresqlSeventhTables);
+            if (version <= 6) database.run_script(kPostgresqlSeventhTables);
+            database.run_script(kPostgresqlEighthTables);
         } else {
             if (version == 0) database.run_script(kSqliteFirstTables);
             if (version <= 1) database.run_script(kSqliteSecondTables);
@@ -232,7 +249,8 @@ void prepare_schema(Database& database, std::string_view name, UnixTime now) {
             if (version <= 3) database.run_script(kSqliteFourthTables);
             if (version <= 4) database.run_script(kSqliteFifthTables);
             if (version <= 5) database.run_script(kSqliteSixthTables);
-            database.run_script(kSqliteSeventhTables);
+            if (version <= 6) database.run_script(kSqliteSeventhTables);
+            database.run_script(kSqliteEighthTables);
         }
         // Each is laid out anew when it is kept otherwise than the stored version keeps it.
         if (version < 6) LevelLists(database).rebuild(now);

@@ -1,6 +1,7 @@
 #include <cstdlib>
 
 #include "app/app.h"
+#include "platform/audio/audio.h"
 #include "platform/files/files.h"
 #include "platform/files/scratch_folder.h"
 #include "platform/runtime/lean_memory.h"
@@ -37,6 +38,7 @@ int play(const Folders& folders) {
 int main() {
     using namespace kestrane;
     hand_back_large_blocks();
+    Audio::quiet_device_libraries();
     const Path resources = find_resources();
     if (!file_exists(resources / "kestrane.json")) return fail("Its resources are not in " + resources.string());
     const Path documents = find_documents("Brenvik", "Kestrane");

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "career/progress/medal.h"
+#include "platform/runtime/platform.h"
 #include "shell/career_hand_over.h"
 #include "shell/hud.h"
 #include "shell/store/level_record.h"
@@ -60,7 +61,6 @@ LevelGrid::LevelGrid(Game& game)
     // A name from elsewhere, such as an older cup's, must not rewrite the counts of the world shown in its place.
     if (gWS.NameWorld.empty() || career_world_named(gWS.NameWorld)) {
         recount_medals(game.folders, world_).save(game.folders, world_.number);
-        gWS.ridden_by_next.erase(world_.number);
     }
     game.hud.get_med();
 
@@ -80,7 +80,7 @@ void LevelGrid::add_tile(int number) {
     const double best = CareerBest::load(game_.folders, level.title).best;
 
     const LevelTile& tile = pages_.add_tile(number, level.title);
-    tile.load_picture(Path(file) += ".jpg");
+    tile.load_picture_later(game_.platform.decoder, game_.platform.stage, scope(), Path(file) += ".jpg");
     add_career_number(tile, world_.first_career_number + number - 1);
     if (is_locked(number)) show_as_locked(tile);
     tile.add_vehicle_badge(level.vehicle_icon);

@@ -2,6 +2,7 @@
 
 #include "community/levels/published_level.h"
 #include "community/page_label.h"
+#include "platform/runtime/platform.h"
 #include "shell/furniture/backdrop.h"
 #include "shell/hud.h"
 #include "shell/sounds.h"
@@ -37,7 +38,7 @@ SavedLevelsScreen::SavedLevelsScreen(Game& game)
 
 void SavedLevelsScreen::add_tile(int number, const SavedLevel& level) {
     const LevelTile& tile = pages_.add_tile(number, level.name);
-    tile.load_picture(level.picture(game_.folders));
+    tile.load_picture_later(game_.platform.decoder, game_.platform.stage, scope(), level.picture(game_.folders));
     add_text(tile.group, game_.language.get_text("by ") + level.author, {-70, 56}, 16, kWhite, Align::left)->fit_width =
         140;
     if (level.vehicle >= 0 && level.vehicle <= kLastKnownVehicle) tile.add_vehicle_badge(*level.vehicle);

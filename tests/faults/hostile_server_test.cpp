@@ -1,5 +1,6 @@
-// A game server that trickles its replies, sends more than any reply can hold, or stalls and sends huge pictures:
-// a failed list ends as the network message, a failed picture leaves its own tile blank, and the game runs on.
+// A game server that trickles its replies, sends more than any reply can hold, or stalls and sends huge or crafted
+// pictures: a failed list ends as the network message, a failed picture leaves its own tile blank, and the game runs
+// on.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -13,6 +14,7 @@
 #include "platform/net/transport.h"
 #include "platform/runtime/lean_memory.h"
 #include "platform/runtime/platform.h"
+#include "tests/support/crafted_pictures.h"
 #include "tests/support/hostile_server.h"
 #include "tests/support/player/player.h"
 #include "tests/support/stopwatch.h"
@@ -93,11 +95,13 @@ TEST(HostileServer, ATricklingListGivesUpWithinAMinuteResendsAndAll) {
     EXPECT_LT(Clock::now() - started, std::chrono::seconds(6));
 }
 
-TEST(HostileServer, AStalledOrOversizedPictureLeavesOnlyItsOwnTileBlank) {
-    for (const Reply bad : {Reply::silent, Reply::endless}) {
+TEST(HostileServer, AStalledOversizedOrMisleadingPictureLeavesOnlyItsOwnTileBlank) {
+    const std::string hidden_frame = jpeg_with_hidden_frame(jpeg_of_side(64), 10000);
+    for (const auto& [bad, body] : {std::pair{Reply::silent, std::string()}, std::pair{Reply::endless, std::string()},
+                                    std::pair{Reply::page, hidden_frame}}) {
         SCOPED_TRACE(static_cast<int>(bad));
         const HostileServer server({{.fragment = "get_lev_data", .reply = Reply::page, .body = level_list(3)},
-                                    {.fragment = "lev_im/Level2.jpg", .reply = bad},
+                                    {.fragment = "lev_im/Level2.jpg", .reply = bad, .body = body},
                                     {.fragment = "lev_im/", .reply = Reply::page, .body = jpeg_of_side(64)}});
         Player player(playing(server, kShortStall));
         player.start()->scene(community::kBrowserScene);

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <latch>
 #include <thread>
 
 #include "platform/files/files.h"
@@ -74,6 +75,30 @@ TEST(ServerAccounts, GuessingIsSlowedDownWithA503) {
 
     server.set_time(kNow + 60);
     EXPECT_EQ(sign_in("ann", kTestPassword).body, "true");
+}
+
+TEST(ServerAccounts, GuessesSentAtOnceAreHeldToTheLimit) {
+    constexpr int kGuesses = 50;
+    TestServer server({.sign_ups_per_hour = kGuesses, .connections_per_address = 2 * kGuesses});
+    for (int i = 0; i < kGuesses; ++i) {
+        ASSERT_TRUE(server.visitor().post(fmt::format("/scr/nick_r.php?n=nick{}&p=secret", i)).ok());
+    }
+    std::atomic<int> wrong = 0, refused = 0;
+    {
+        std::latch ready(kGuesses);
+        std::vector<std::jthread> guessers;
+        for (int i = 0; i < kGuesses; ++i) {
+            guessers.emplace_back([&, i] {
+                TestClient client = server.visitor();
+                ready.arrive_and_wait();
+                const HttpReply reply = client.post(fmt::format("scr/find_nick_pass.php?n=nick{}&p=guess", i));
+                if (reply.body == "false") ++wrong;
+                if (reply.status == 503) ++refused;
+            });
+        }
+    }
+    EXPECT_LE(wrong, 30);
+    EXPECT_EQ(wrong + refused, kGuesses);
 }
 
 TEST(ServerAccounts, AFloodOfOneAccountsSignInsIsCutOffWhileAnotherSignsIn) {

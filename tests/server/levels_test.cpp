@@ -2,7 +2,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
+#include <thread>
 
 #include "level_file/level_file.h"
 #include "platform/files/base64.h"
@@ -76,6 +78,31 @@ TEST(ServerPublishing, AListedLevelIsNeverOverwritten) {
     EXPECT_EQ(ann.get("/lev_im/Hills.jpg").body, grey_picture());
 }
 
+TEST(ServerPublishing, AnAccountsLevelsAreRefusedPastItsQuotaUntilItRemovesOne) {
+    const std::string text = format_level(flat_level());
+    const std::int64_t level_bytes = static_cast<std::int64_t>(text.size() + grey_picture().size());
+    TestServer server({.starter_levels = 0, .storage_per_account = 2 * level_bytes + std::ssize(text)});
+    TestClient ann = server.player("ann"), bob = server.player("bob");
+    ann.publish("Hills1");
+    ann.publish("Hills2");
+    const auto send = [&](const std::string& name, bool picture) {
+        if (picture) {
+            EXPECT_TRUE(ann.post("new_img.php?n=" + name, base64_encode(grey_picture())).ok());
+        }
+        EXPECT_TRUE(ann.post("new_lev.php?n=" + LevelKey{name, "ann", 0}.text(), base64_encode(text)).ok());
+        return ann.post(fmt::format("/scr/new_lev.php?l={}&n=ann&v=0&s=0", name)).status;
+    };
+    EXPECT_EQ(send("Hills3", true), 429);
+    EXPECT_EQ(bob.post("scr/find_lev_name.php?t=levels&f=Hills3").body, "false");
+    EXPECT_EQ(send("Hills4", false), 200);  // fills it to the byte
+    EXPECT_EQ(ann.post("new_img.php?n=Hills4", base64_encode(grey_picture())).status, 429);
+    bob.publish("Hills5");
+
+    EXPECT_TRUE(ann.post("/scr/del_lev_name.php?t=levels&f=Hills1").ok());
+    EXPECT_EQ(ann.post("new_img.php?n=Hills4", base64_encode(grey_picture())).status, 200);
+    EXPECT_EQ(send("Hills6", true), 429);
+}
+
 TEST(ServerRemoval, EachRequestRemovesEverythingAndItsTwinIsHarmless) {
     TestServer server({.starter_levels = 1});
     TestClient ann = server.player("ann");
@@ -101,6 +128,29 @@ TEST(ServerRemoval, EachRequestRemovesEverythingAndItsTwinIsHarmless) {
     server.stop();
     backend::StorePool pool({.folder = server.data_folder(), .database = server.database()});
     EXPECT_EQ(pool.take()->database.integer("SELECT count(*) FROM likes"), 0);
+}
+
+TEST(ServerRemoval, ALikeRacingTheRemovalFindsTheLevelOrNothing) {
+    TestServer server({.starter_levels = 0});
+    TestClient ann = server.player("ann");
+    constexpr int kLikers = 8, kRounds = 20;
+    std::vector<TestClient> likers;
+    for (int i = 0; i < kLikers; ++i) likers.push_back(server.player(fmt::format("liker{}", i)));
+    std::map<int, int> statuses;
+    for (int round = 0; round < kRounds; ++round) {
+        const std::string name = fmt::format("Hills{}", round);
+        ann.publish(name);
+        std::vector<int> answers(kLikers);
+        {
+            std::vector<std::jthread> liking;
+            for (int i = 0; i < kLikers; ++i) {
+                liking.emplace_back([&, i] { answers[i] = likers[i].post("scr/add_likes.php?n=" + name).status; });
+            }
+            EXPECT_TRUE(ann.post("/scr/del_lev_name.php?t=levels&f=" + name).ok());
+        }
+        for (const int status : answers) ++statuses[status];
+    }
+    for (const auto& [status, count] : statuses) EXPECT_TRUE(status == 200 || status == 404) << status << ": " << count;
 }
 
 TEST(ServerLists, FilterSortAndPage) {

@@ -36,6 +36,9 @@ TEST(ServerUpgrade, ADatabaseOfTheFirstVersionKeepsItsListsAndRanks) {
               R"([1,["LalaLake","bob",1,3],"0"])");
     EXPECT_EQ(visitor.post("/scr/get_table.php?l=Loop&n=ann&b=game_rec&s=ASC").body,
               R"([["bob",10.5,1,2,"0"],["ann",20.5,2,2,"0"]])");
+    backend::SqliteWriter writer(folders.documents / "kestrane.sqlite");
+    backend::SqliteDatabase database(folders.documents / "kestrane.sqlite", writer);
+    EXPECT_EQ(database.text("SELECT group_concat(stored, ' ') FROM players ORDER BY id"), "1 1");  // each its bytes
 }
 
 TEST(ServerUpgrade, ADatabaseOfTheFifthVersionHasItsListsLaidOutAnewAndTakesLikes) {
@@ -47,6 +50,7 @@ TEST(ServerUpgrade, ADatabaseOfTheFifthVersionHasItsListsLaidOutAnewAndTakesLike
         backend::SqliteDatabase database(folders.documents / "kestrane.sqlite", writer);
         database.run_script(
             "DELETE FROM levels; DELETE FROM level_files; DELETE FROM ranked_nodes; PRAGMA user_version = 5;"
+            "ALTER TABLE players DROP COLUMN stored;"
             "INSERT INTO players (id, nick, password_hash) VALUES (101, 'ann', ''), (102, 'bob', '');"
             "INSERT INTO levels (id, name, author, vehicle, trick, starter, listed_at, likes) "
             "VALUES (1, 'Hills', 101, 1, 0, 0, 1000, 5), (2, 'LalaLake', 102, 1, 0, 0, 2000, 3);"

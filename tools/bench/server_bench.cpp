@@ -32,7 +32,8 @@ constexpr int kMixedRequests = 1000;  // for each client
 constexpr int kParallelWriteSamples = 2000;
 /// The load comes from one address, which public limits would soon turn away.
 constexpr std::string_view kBenchSettings = R"({"sign_ups_per_hour": 100000, "connections_per_address": 900,
-    "sign_ins_per_minute": 100000000, "sign_ins_per_nick_per_minute": 100000000})";
+    "sign_ins_per_minute": 100000000, "sign_ins_per_nick_per_minute": 100000000,
+    "failed_sign_ins_per_minute": 100000000})";
 constexpr int kSignIns = 100;                // for each client; each costs a hash of the server's own cost
 constexpr size_t kDatabaseConnections = 20;  // of one server, as it keeps by default
 

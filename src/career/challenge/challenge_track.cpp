@@ -1,6 +1,7 @@
 #include "career/challenge/challenge_track.h"
 
 #include "platform/display/stage.h"
+#include "platform/runtime/platform.h"
 #include "ride/figure/load_hel.h"
 #include "shell/furniture/tile.h"
 #include "shell/scene.h"
@@ -104,8 +105,8 @@ void ChallengeTrack::add_card(int number, const ChallengeLevel& level) const {
 
     Game& game = scene_.game();
     const Path file = ChallengeRun::folder(game.folders, game.gWS.Challenge_dif) / (level.name + ".jpg");
-    const auto on_answer = [&game, card](Answer<Path> picture) {
-        if (picture) return card.load_picture(*picture);
+    const auto on_answer = [&game, card, owner = Lifetime(scene_.scope())](Answer<Path> picture) {
+        if (picture) return card.load_picture_later(game.platform.decoder, game.platform.stage, owner, *picture);
         if (picture.error() == ServerError::transport) game.toast.say("error_network");
     };
     game.server.download_level_picture(scene_.scope(), level.name, Freshness::fresh, file, on_answer);

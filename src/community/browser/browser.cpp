@@ -2,6 +2,7 @@
 
 #include "community/levels/published_level.h"
 #include "community/scenes.h"
+#include "platform/runtime/platform.h"
 #include "shell/furniture/tab_row.h"
 #include "shell/sounds.h"
 #include "shell/store/subscriptions.h"
@@ -113,7 +114,9 @@ void Browser::show_authors() {
         tile.title->text = nick;
         tile.iconM->position = {};
         tile.iconM->size = tile.picture->size + Vec2{4, 4};
-        if (const auto picture = Subscriptions::picture(game_.folders, nick)) tile.load_picture(*picture);
+        if (const auto picture = Subscriptions::picture(game_.folders, nick)) {
+            tile.load_picture_later(game_.platform.decoder, game_.platform.stage, scope(), *picture);
+        }
     }
     become_ready("no subscriptions");
 }

@@ -77,8 +77,9 @@ void StampPicker::add_tile(std::size_t index) {
     const double page_x = kPageWidth * static_cast<double>(page);
     const Vec2 at = kFirstTile + Vec2{page_x + cell.x * kTileSpacing.x, cell.y * kTileSpacing.y};
 
-    const Picture picture = open_picture(Shelf(game_.folders, LevelForm::object).picture(name));
-    const Image tile = strip_->add_image(picture ? picture : strip_->load_picture(kNoPicture), at, kTileSize);
+    const Image tile = strip_->add_image(kNoPicture, at, kTileSize);
+    game_.platform.decoder.show_later(scope_, Shelf(game_.folders, LevelForm::object).picture(name), tile,
+                                      1 / game_.platform.stage.points_per_pixel());
     tile->color = tint_of(game_.gWS.theme);
     strip_->add_rect(at, kTileSize, kTransparent)->set_stroke(2.5, kTileGrey);
     strip_->add_text(display_name(name), at - Vec2{0, 44}, 15, kBlack)->fit_width = kTileSpacing.x;

@@ -1,6 +1,7 @@
 #include "editor/lobby/lobby.h"
 
 #include "platform/files/files.h"
+#include "platform/runtime/platform.h"
 #include "shell/furniture/tab_row.h"
 #include "shell/hud.h"
 #include "shell/sounds.h"
@@ -74,7 +75,7 @@ void Lobby::add_tile(int number) {
         new_tile_ = tile.iconM;
         return;
     }
-    tile.load_picture(shelf_.picture(name));
+    tile.load_picture_later(game_.platform.decoder, game_.platform.stage, scope(), shelf_.picture(name));
     if (of_levels()) tile.add_best(LevelRecord::load(game_.folders, name).best);
     on_hold(tile.iconM, [this, number] { offer_deletion(number); });
 }

@@ -34,6 +34,10 @@ Audio::Audio(std::filesystem::path resources, Output output) : resources_(std::m
 
 Audio::~Audio() = default;
 
+void Audio::quiet_device_libraries() {
+    audio::Speaker::quiet_library();
+}
+
 Sound Audio::load_sound(std::string_view name) {
     return load(name, false);
 }

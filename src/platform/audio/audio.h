@@ -51,6 +51,10 @@ public:
     Audio(std::filesystem::path resources, Output output);
     ~Audio();
 
+    /// Keeps the sound libraries' own lines about a missing device off the standard error, where the game says so in
+    /// a line of its own. Call it first thing in `main`, before any other thread starts.
+    static void quiet_device_libraries();
+
     /// `name` is a WAV or MP3 file in the resource folder. It is decoded whole, when it is first played.
     Sound load_sound(std::string_view name);
     /// The same for music, which is decoded piece by piece while it plays.

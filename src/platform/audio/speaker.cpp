@@ -3,11 +3,11 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 
-#include <fcntl.h>
-#include <unistd.h>
+#include <dlfcn.h>
+
+#include <cstdlib>
 
 #include <array>
-#include <cstdio>
 #include <map>
 #include <vector>
 
@@ -167,37 +167,34 @@ private:
     std::vector<std::unique_ptr<Source>> leaving_;
 };
 
-/// While it lives, what is written to the standard error goes nowhere. The sound library and the system's sound
-/// layers below it print their own lines when there is no device, before the game can say so in one line of its
-/// own; opening the device is the only time they speak. Opening happens before any thread of the game's starts.
-class QuietStandardError {
-public:
-    QuietStandardError() {
-        std::fflush(stderr);
-        saved_ = dup(STDERR_FILENO);
-        const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-        if (saved_ >= 0 && nowhere >= 0) dup2(nowhere, STDERR_FILENO);
-        if (nowhere >= 0) close(nowhere);
-    }
-    ~QuietStandardError() {
-        std::fflush(stderr);
-        if (saved_ < 0) return;
-        dup2(saved_, STDERR_FILENO);
-        close(saved_);
-    }
-    QuietStandardError(const QuietStandardError&) = delete;
-    QuietStandardError& operator=(const QuietStandardError&) = delete;
+/// The system's sound layer reports each configuration it fails to find through a handler of its own, which prints
+/// to the standard error by default.
+using SoundLayerHandler = void (*)(const char* file, int line, const char* function, int error, const char* format,
+                                   ...);
 
-private:
-    int saved_ = -1;
-};
+void say_nothing(const char*, int, const char*, int, const char*, ...) {}
+
+/// The sound library loads the system's sound layer when it first looks for a device, and finds the same copy loaded
+/// here, with its handler set. The copy stays loaded for the rest of the program. Without the layer there is nothing
+/// to quiet.
+void quiet_sound_layer() {
+    void* layer = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!layer) return;
+    const auto set_handler = reinterpret_cast<int (*)(SoundLayerHandler)>(dlsym(layer, "snd_lib_error_set_handler"));
+    if (set_handler) set_handler(say_nothing);
+}
 
 ALCdevice* open_quietly() {
-    const QuietStandardError quiet;
+    quiet_sound_layer();
     return alcOpenDevice(nullptr);
 }
 
 }  // namespace
+
+void Speaker::quiet_library() {
+    // A level the player has chosen stands.
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
+}
 
 std::unique_ptr<Speaker> Speaker::open() {
     if (ALCdevice* device = open_quietly()) {

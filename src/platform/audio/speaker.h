@@ -13,6 +13,11 @@ public:
     /// Null, with a line on the console, when the machine has no usable sound device.
     static std::unique_ptr<Speaker> open();
 
+    /// Turns off the sound library's own lines. It reads its switch from the environment, which may change only
+    /// while no other thread runs. The system's sound layer below it is quieted by `open`, through its own handler,
+    /// so that nothing else written to the standard error is lost while the device opens, on whichever thread.
+    static void quiet_library();
+
     virtual ~Speaker() = default;
 
     /// Call once a frame, always with the same channels.

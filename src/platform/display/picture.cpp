@@ -75,6 +75,10 @@ Picture make_picture(Bitmap bitmap) {
     return std::make_shared<const PictureData>(std::move(bitmap));
 }
 
+std::string read_picture_file(const std::filesystem::path& file) {
+    return read_start(file, kLargestFile);
+}
+
 Picture open_picture(const std::filesystem::path& file) {
     std::string bytes = read_start(file, kLargestFile);
     // Decoded whole, since a damaged file may well have a sound header.

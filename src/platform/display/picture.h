@@ -56,6 +56,8 @@ Picture make_picture(Bitmap bitmap);
 
 /// Reads a file of the player's or from the server, anew at every call. Null when it is missing or no picture.
 Picture open_picture(const std::filesystem::path& file);
+/// The bytes of a picture file, up to as many as any picture may have; none when it cannot be read.
+std::string read_picture_file(const std::filesystem::path& file);
 
 /// The pictures of the resource folder.
 class PictureLibrary {

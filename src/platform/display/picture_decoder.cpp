@@ -2,7 +2,10 @@
 
 #include <SDL.h>
 
+#include <cmath>
+
 #include "platform/core/console.h"
+#include "platform/display/leaves.h"
 
 namespace kestrane {
 
@@ -21,9 +24,41 @@ PictureDecoder::~PictureDecoder() {
 }
 
 void PictureDecoder::open(Lifetime owner, EncodedPicture encoded, PixelSize most, PictureHandler on_picture) {
+    add({std::move(owner), std::move(encoded), {}, most, std::move(on_picture), nullptr});
+}
+
+void PictureDecoder::open_file(Lifetime owner, std::filesystem::path file, PixelSize most, PictureHandler on_picture) {
+    add({std::move(owner), nullptr, std::move(file), most, std::move(on_picture), nullptr});
+}
+
+void PictureDecoder::show_later(Lifetime owner, EncodedPicture encoded, const Image& image, double pixels_per_point,
+                                PictureHandler on_shown) {
+    open(std::move(owner), std::move(encoded), drawn_size(image, pixels_per_point),
+         shown_in(image, std::move(on_shown)));
+}
+
+void PictureDecoder::show_later(Lifetime owner, std::filesystem::path file, const Image& image,
+                                double pixels_per_point) {
+    open_file(std::move(owner), std::move(file), drawn_size(image, pixels_per_point), shown_in(image, {}));
+}
+
+PixelSize PictureDecoder::drawn_size(const Image& image, double pixels_per_point) {
+    return {static_cast<int>(std::ceil(image->size.x * pixels_per_point)),
+            static_cast<int>(std::ceil(image->size.y * pixels_per_point))};
+}
+
+PictureHandler PictureDecoder::shown_in(const Image& image, PictureHandler on_shown) {
+    return [image, on_shown = std::move(on_shown)](const Picture& loaded) {
+        if (!loaded || !image) return;
+        image->picture = loaded;
+        if (on_shown) on_shown(loaded);
+    };
+}
+
+void PictureDecoder::add(Job job) {
     {
         const std::lock_guard lock(mutex_);
-        waiting_.push_back({std::move(owner), std::move(encoded), most, std::move(on_picture), nullptr});
+        waiting_.push_back(std::move(job));
     }
     changed_.notify_all();
 }
@@ -54,12 +89,16 @@ void PictureDecoder::work() {
         busy_ = true;
         lock.unlock();
         // A picture whose screen has gone is not worth the time.
+        if (job.owner.alive() && !job.file.empty()) {
+            job.encoded = std::make_shared<const std::string>(read_picture_file(job.file));
+        }
         if (job.owner.alive() && job.encoded) {
             if (auto bitmap = decode_picture(*job.encoded, job.most)) {
                 job.picture = make_picture(std::move(*bitmap));
             }
         }
         job.encoded = {};
+        job.file.clear();
         lock.lock();
         done_.push_back(std::move(job));
         busy_ = false;

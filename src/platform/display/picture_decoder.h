@@ -3,6 +3,7 @@
 
 #include <condition_variable>
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "platform/core/lifetime.h"
+#include "platform/display/handle.h"
 #include "platform/display/picture.h"
 
 namespace kestrane {
@@ -34,6 +36,15 @@ public:
     void open(Lifetime owner, std::string encoded, PixelSize most, PictureHandler on_picture) {
         open(std::move(owner), std::make_shared<const std::string>(std::move(encoded)), most, std::move(on_picture));
     }
+    /// For a file of the player's, or one saved from a server: read on the decoder's thread too.
+    void open_file(Lifetime owner, std::filesystem::path file, PixelSize most, PictureHandler on_picture);
+
+    /// Shows the picture in `image` once it is decoded, at the size that the image is drawn at with
+    /// `pixels_per_point`; until then, and for bytes that are no picture, the image keeps what it shows. `on_shown`
+    /// hears of the picture once the image shows it.
+    void show_later(Lifetime owner, EncodedPicture encoded, const Image& image, double pixels_per_point,
+                    PictureHandler on_shown = {});
+    void show_later(Lifetime owner, std::filesystem::path file, const Image& image, double pixels_per_point);
 
     /// Once a frame: hands over the pictures decoded so far, in the order they were asked for.
     void poll();
@@ -44,11 +55,15 @@ private:
     struct Job {
         Lifetime owner;
         EncodedPicture encoded;
+        std::filesystem::path file;
         PixelSize most;
         PictureHandler on_picture;
         Picture picture;
     };
 
+    static PixelSize drawn_size(const Image& image, double pixels_per_point);
+    static PictureHandler shown_in(const Image& image, PictureHandler on_shown);
+    void add(Job job);
     void work();
 
     std::mutex mutex_;

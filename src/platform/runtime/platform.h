@@ -35,7 +35,7 @@ public:
     Stage stage;
     Input input;
     Network network;
-    /// For pictures from a server, which may be of any size.
+    /// For pictures from a server or the documents folder, which may be of any size.
     PictureDecoder decoder;
     Audio audio;
     /// The window has come back from the background.

@@ -1,7 +1,5 @@
 #include "shell/furniture/tile.h"
 
-#include <cmath>
-
 #include "shell/state/counts.h"
 
 namespace kestrane {
@@ -42,21 +40,15 @@ LevelTile::LevelTile(const Group& parent, Vec2 at, std::string_view name) {
     picture = group->add_image("Game/noimage.jpg", {}, kPictureSize);
 }
 
-void LevelTile::load_picture(const std::filesystem::path& file) const {
-    if (Picture loaded = open_picture(file)) picture->picture = std::move(loaded);
+void LevelTile::load_picture_later(PictureDecoder& decoder, const Stage& stage, Lifetime owner,
+                                   std::filesystem::path file) const {
+    decoder.show_later(std::move(owner), std::move(file), picture, 1 / stage.points_per_pixel());
 }
 
 void LevelTile::load_picture_later(PictureDecoder& decoder, const Stage& stage, Lifetime owner, EncodedPicture encoded,
                                    PictureHandler on_shown) const {
-    const double pixels_per_point = 1 / stage.points_per_pixel();
-    const PixelSize drawn{static_cast<int>(std::ceil(kPictureSize.x * pixels_per_point)),
-                          static_cast<int>(std::ceil(kPictureSize.y * pixels_per_point))};
-    decoder.open(std::move(owner), std::move(encoded), drawn,
-                 [image = picture, on_shown = std::move(on_shown)](const Picture& loaded) {
-                     if (!loaded || !image) return;
-                     image->picture = loaded;
-                     if (on_shown) on_shown(loaded);
-                 });
+    decoder.show_later(std::move(owner), std::move(encoded), picture, 1 / stage.points_per_pixel(),
+                       std::move(on_shown));
 }
 
 Image LevelTile::add_vehicle_badge(int vehicle) const {

@@ -31,10 +31,11 @@ struct LevelTile : Tile {
     Text title;
     Image picture;
 
-    /// Keeps the picture that it has when the file is missing or no picture.
-    void load_picture(const std::filesystem::path& file) const;
-    /// The same for the bytes of a picture from a server, decoded off the frames at the size at which the tile
-    /// draws it; `on_shown` hears of the picture once the tile shows it.
+    /// Reads and decodes a file of the player's or from a server off the frames, at the size at which the tile draws
+    /// it; keeps the picture that it has meanwhile, and for good when the file is missing or no picture.
+    void load_picture_later(PictureDecoder& decoder, const Stage& stage, Lifetime owner,
+                            std::filesystem::path file) const;
+    /// The same for the bytes of a picture from a server; `on_shown` hears of the picture once the tile shows it.
     void load_picture_later(PictureDecoder& decoder, const Stage& stage, Lifetime owner, EncodedPicture encoded,
                             PictureHandler on_shown = {}) const;
     /// In the picture's top right corner.

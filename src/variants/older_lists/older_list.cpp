@@ -211,9 +211,10 @@ void OlderList::draw_next_tile(const Path& picture_file, bool at_once) {
 
     const Group tile = tiles_->add_group({kColumns[index % 3], kRows[index / 3]});
     tile->add_rect({0, kPlateDrop}, kPlateSize, kTileGrey);
-    Picture shot = picture_file.empty() ? nullptr : open_picture(picture_file);
-    const Image picture =
-        shot ? tile->add_image(shot, {}, kPictureSize) : tile->add_image(kNoPicture, {}, kPictureSize);
+    const Image picture = tile->add_image(kNoPicture, {}, kPictureSize);
+    if (!picture_file.empty()) {
+        game_.platform.decoder.show_later(scope(), picture_file, picture, 1 / game_.platform.stage.points_per_pixel());
+    }
     if (!at_once) {
         picture->alpha = 0;
         scope().tween(picture, {.time = kPictureFadeMs, .alpha = 1});

@@ -111,7 +111,8 @@ void News::load_image_inet(std::size_t index) {
 }
 
 void News::place(std::size_t index) {
-    const Image picture = strip_->add_image(open_picture(file_of(index)), {}, size_);
+    const Image picture = strip_->add_image(Picture(), {}, size_);
+    game_.platform.decoder.show_later(carousel_, file_of(index), picture, 1 / game_.platform.stage.points_per_pixel());
     picture->position = {home_of(index) + size_.x / 2, top_ + size_.y / 2};
     const std::string link = items_[index].link;
     picture->on_touch([this, link](const TouchEvent& touch) {

@@ -9,7 +9,8 @@ namespace kestrane::test {
 
 class RawClient {
 public:
-    RawClient(const char* from, int port);
+    /// With a receive buffer of that many bytes, or the system's own for 0.
+    RawClient(const char* from, int port, int receive_buffer = 0);
     ~RawClient();
     RawClient(const RawClient&) = delete;
     RawClient& operator=(const RawClient&) = delete;
@@ -27,5 +28,8 @@ private:
 
 /// The value of the response's Set-Cookie header, up to its first ';', or empty.
 std::string cookie_of(std::string_view response);
+
+/// The cookie of a new sign-in of a player who has signed up, made over a raw connection; empty when it fails.
+std::string sign_in_cookie(int port, std::string_view nick, std::string_view password);
 
 }  // namespace kestrane::test

@@ -55,13 +55,25 @@ ServerProcess::~ServerProcess() {
     if (id_ != 0) stop(SIGKILL);
 }
 
-double ServerProcess::peak_megabytes() const {
-    std::ifstream status(fmt::format("/proc/{}/status", id_));
-    for (std::string word; status >> word && word != "VmHWM:";) {
+namespace {
+
+double status_megabytes(int process, std::string_view key) {
+    std::ifstream status(fmt::format("/proc/{}/status", process));
+    for (std::string word; status >> word && word != key;) {
     }
     double kilobytes = 0;
     status >> kilobytes;
     return kilobytes / 1024;
+}
+
+}  // namespace
+
+double ServerProcess::peak_megabytes() const {
+    return status_megabytes(id_, "VmHWM:");
+}
+
+double ServerProcess::resident_megabytes() const {
+    return status_megabytes(id_, "VmRSS:");
 }
 
 int ServerProcess::stop(int signal) {

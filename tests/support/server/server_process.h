@@ -21,6 +21,7 @@ public:
     /// Empty when the server did not start.
     const std::string& address() const { return address_; }
     double peak_megabytes() const;
+    double resident_megabytes() const;
     /// Waits for its end. Gives the exit status, or minus the signal that killed it.
     int stop(int signal);
 

@@ -80,6 +80,7 @@ void TestServer::restart() {
         .minimum_build = options_.minimum_build,
         .career_titles = backend::career_titles(folders_.resources / "Game"),
         .sign_ups_per_hour = options_.sign_ups_per_hour,
+        .storage_per_account = options_.storage_per_account,
         .hash_cost = backend::kLowestHashCost,
         .clock = [this] { return time_.load(); },
     });

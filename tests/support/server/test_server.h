@@ -27,6 +27,7 @@ struct TestServerOptions {
     unsigned lowest_body_rate = 8 << 10;
     unsigned body_mib_in_flight = 128;
     unsigned body_mib_per_account = 8;
+    std::int64_t storage_per_account = std::int64_t{32} << 20;
 };
 
 class TestServer {
