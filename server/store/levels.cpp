@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "level_file/level_file.h"
 #include "server/store/players.h"
 
 namespace kestrane::backend {
@@ -87,8 +86,7 @@ std::string Levels::picture(Id level) {
 }
 
 void Levels::add(const NewLevel& level, UnixTime now) {
-    LevelFacts facts{
-        .author = level.author, .starter = level.starter, .trick = parse_level(level.text).mode == LevelMode::trick};
+    LevelFacts facts{.author = level.author, .starter = level.starter, .trick = level.trick};
     database_.transaction([&] {
         facts.id = database_.returning(
             "INSERT INTO levels (name, author, vehicle, trick, starter, listed_at) "
