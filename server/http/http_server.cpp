@@ -53,8 +53,8 @@ constexpr size_t kSendBlock = 16 << 10;
 /// What the system takes of an answer ahead of what it has sent: a client that does not read would otherwise have
 /// the system hold the whole answer for it, several MiB a connection.
 constexpr int kUnsentBytes = 16 << 10;
-constexpr size_t kPieceAhead = 256 << 10;
-constexpr size_t kPiecesAhead = 16 << 20;
+constexpr size_t kPieceAhead = 1 << 20;
+constexpr size_t kPiecesAhead = 32 << 20;
 /// Seconds after which a client may ask again what was refused with 503: what refuses it passes in a moment.
 constexpr const char* kRetryAfterSeconds = "2";
 
@@ -345,7 +345,6 @@ MHD_Result on_head(Context& context, MHD_Connection* connection, const char* pat
     if (announced > kLargestBody) return send_too_large(connection);
 
     auto* incoming = new Incoming{.request = request_of(connection, path, method), .announced = announced};
-    incoming->request.body.reserve(announced);  // the length that a chunked body may reach at most
     *state = incoming;
     if (announced == 0) {
         // Answered after its end: an answer given before the end of a request ends its connection.
@@ -367,6 +366,7 @@ MHD_Result on_screened(Context& context, MHD_Connection* connection, Incoming& i
     }
     incoming.reserved = true;
     incoming.early = false;
+    incoming.request.body.reserve(incoming.announced);  // the length that a chunked body may reach at most
     incoming.stage = Incoming::Stage::arriving;
     context.watch.enter(connection, Context::Stage::body);
     return MHD_YES;
@@ -381,10 +381,7 @@ void answer_whole(Context& context, Incoming& incoming) {
 }
 
 MHD_Result on_body_end(Context& context, MHD_Connection* connection, Incoming& incoming) {
-    if (incoming.too_large) {
-        incoming.early = true;  // the rest of its chunks may follow
-        return send_too_large(connection);
-    }
+    if (incoming.too_large) return send_too_large(connection);
     incoming.stage = Incoming::Stage::answering;
     if (context.answers_on_loop(incoming.request.path, incoming.announced)) {
         context.watch.enter(connection, Context::Stage::answering);

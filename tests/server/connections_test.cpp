@@ -95,6 +95,21 @@ TEST(ServerConnections, AFullHouseMakesRoomForANewPlayer) {
     EXPECT_FALSE(idle.back()->closed());
 }
 
+/// When every connection at the limit has a request under way, none makes room, and a new one is closed at once.
+TEST(ServerConnections, AFullHouseOfRequestsUnderWayRefusesANewOneAtOnce) {
+    TestServer server({.connections = 8});
+    std::vector<std::unique_ptr<RawClient>> asking;
+    for (int address = 2; address < 10; ++address) {
+        asking.push_back(std::make_unique<RawClient>(fmt::format("127.0.0.{}", address).c_str(), server.port()));
+        asking.back()->send("POST /game/scr/get_died.php HTTP/1.1\r\nHost: x\r\n");
+    }
+    std::this_thread::sleep_for(100ms);
+    RawClient refused("127.0.0.10", server.port());
+    EXPECT_EQ(refused.receive(1s), "");
+    EXPECT_TRUE(refused.closed());
+    for (const auto& client : asking) EXPECT_FALSE(client->closed());
+}
+
 /// The game's HTTP layer opens a new connection for each POST and keeps a few of those it has used, idle, as
 /// libcurl does; so a busy player soon holds its address's share. One of them then makes way for the new one, whose
 /// request would otherwise be lost, with one slot of the share to take turns in; a connection in the middle of a
