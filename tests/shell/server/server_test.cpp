@@ -2,6 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+#include <mutex>
+#include <thread>
+
 #include "platform/files/files.h"
 #include "platform/files/json.h"
 #include "platform/files/settings.h"
@@ -52,6 +56,49 @@ TEST_F(ServerTest, TellsTheKindsOfFailureApart) {
         network.poll();
         EXPECT_EQ(heard, expected) << reply.status << reply.body;
     }
+}
+
+/// The thread that decoded each length.
+std::mutex decoded_mutex;
+std::map<std::size_t, std::thread::id> decoded_on;
+
+std::optional<std::size_t> decode_length(const std::string& reply) {
+    const std::lock_guard lock(decoded_mutex);
+    decoded_on[reply.size()] = std::this_thread::get_id();
+    return reply.size();
+}
+
+std::thread::id decoder_of(std::size_t length) {
+    const std::lock_guard lock(decoded_mutex);
+    return decoded_on[length];
+}
+
+TEST_F(ServerTest, ALargeReplyIsDecodedBesideTheFramesAndHeardOfAtALaterOne) {
+    const std::string small(1000, '1'), large(3'800'000, '1');
+    stub.answer("small", small);
+    stub.answer("large", large);
+    std::vector<std::size_t> heard;
+    const auto note = [&](const Answer<std::size_t>& length) { heard.push_back(length.value_or(0)); };
+    server.ask<std::size_t>(owner, Request::get("large"), decode_length, note);
+    server.ask<std::size_t>(owner, Request::get("small"), decode_length, note);
+    network.poll();
+    EXPECT_EQ(decoder_of(small.size()), std::this_thread::get_id());
+    EXPECT_THAT(heard, testing::ElementsAre(small.size())) << "The large one is still being read.";
+
+    network.wait_until_idle();
+    EXPECT_NE(decoder_of(large.size()), std::this_thread::get_id());
+    EXPECT_NE(decoder_of(large.size()), std::thread::id());
+    network.poll();
+    EXPECT_THAT(heard, testing::ElementsAre(small.size(), large.size()));
+
+    // Nor is a large reply heard of once its owner has gone.
+    LifetimeOwner gone;
+    server.ask<std::size_t>(gone, Request::get("large"), decode_length, note);
+    network.poll();
+    gone.end();
+    network.wait_until_idle();
+    network.poll();
+    EXPECT_EQ(heard.size(), 2U);
 }
 
 TEST_F(ServerTest, FetchesLevelsByKeyAndPicturesByName) {
