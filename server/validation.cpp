@@ -44,6 +44,10 @@ bool is_level_text(std::string_view text) {
     return level.finish || !level.stars.empty();
 }
 
+bool is_trick_level(std::string_view text) {
+    return parse_level(text).mode == LevelMode::trick;
+}
+
 bool is_level_picture(std::string_view bytes) {
     if (bytes.size() > kLargestPicture || !bytes.ends_with(kJpegEnd)) return false;
     const auto header = read_picture_header(bytes);

@@ -53,10 +53,8 @@ std::string one_line(std::string_view message) {
     std::string line;
     for (const char c : message) {
         const bool space = std::isspace(static_cast<unsigned char>(c)) != 0;
-        if (!space)
-            line += c;
-        else if (!line.empty() && line.back() != ' ')
-            line += ' ';
+        if (space && (line.empty() || line.back() == ' ')) continue;
+        line += space ? ' ' : c;
     }
     if (!line.empty() && line.back() == ' ') line.pop_back();
     return line;

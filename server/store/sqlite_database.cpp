@@ -137,7 +137,7 @@ void SqliteWriter::write(SqliteDatabase& database, const std::function<void()>& 
     std::unique_lock lock(mutex_);
     waiting_.push_back(&write);
     arrived_.notify_one();
-    committed_.wait(lock, [&] { return write.done; });
+    write.committed.wait(lock, [&] { return write.done; });
     if (write.failure) std::rethrow_exception(write.failure);
 }
 
@@ -154,11 +154,12 @@ void SqliteWriter::serve(const std::stop_token& stop) {
             waiting_.erase(waiting_.begin(), waiting_.begin() + static_cast<std::ptrdiff_t>(taken));
         }
         commit(batch);
-        {
-            const std::lock_guard lock(mutex_);
-            for (Write* write : batch) write->done = true;
+        // Woken while the lock is held, so that none returns and takes its write away before it is woken.
+        const std::lock_guard lock(mutex_);
+        for (Write* write : batch) {
+            write->done = true;
+            write->committed.notify_one();
         }
-        committed_.notify_all();
     }
 }
 

@@ -43,6 +43,7 @@ private:
         const std::function<void()>* work;
         std::exception_ptr failure;
         bool done = false;
+        std::condition_variable committed;  ///< each its own, so that a commit wakes only the threads it answers
     };
 
     /// Runs `work` for `database` in a transaction on the writer's thread, and returns once it is committed, or
@@ -64,7 +65,7 @@ private:
     int next_restart_at_ = 0;                       ///< pages; later after a restart that the readers held up
 
     std::mutex mutex_;
-    std::condition_variable_any arrived_, committed_;
+    std::condition_variable_any arrived_;
     std::vector<Write*> waiting_;
     std::jthread thread_;  ///< last, so that it stops before the rest goes
 };

@@ -83,15 +83,23 @@ std::int64_t Store::count(Counter counter) {
 }
 
 void Store::increment(Counter counter) {
+    constexpr Sql kAddOne =
+        "INSERT INTO counters (name, value) VALUES (?1, 1) ON CONFLICT (name) DO UPDATE SET value = counters.value + 1";
+    if (counter == Counter::starter_levels) {
+        database.run(kAddOne, name_of(counter));  // as part of the starter levels' own write
+        return;
+    }
     std::string name(name_of(counter));
     if (database.dialect() == Dialect::postgresql) {
         thread_local std::minstd_rand random{std::random_device{}()};
         if (const auto stripe = random() % kCounterStripes; stripe != 0)
             name += fmt::format("{}{}", kStripeMark, stripe);
     }
-    database.run(
-        "INSERT INTO counters (name, value) VALUES (?1, 1) ON CONFLICT (name) DO UPDATE SET value = counters.value + 1",
-        name);
+    // A write of its own, in one round trip to PostgreSQL with its BEGIN and its COMMIT.
+    database.transaction([&] {
+        database.commit_with_next();
+        database.run(kAddOne, name);
+    });
 }
 
 StorePool::StorePool(StoreLocation location) : location_(std::move(location)) {

@@ -52,6 +52,7 @@ struct Store {
     explicit Store(std::unique_ptr<Database> connection) : connection(std::move(connection)) {}
 
     std::int64_t count(Counter counter);
+    /// Of deaths, a write of its own; of the starter levels, part of the write that lists them.
     void increment(Counter counter);
 
     std::unique_ptr<Database> connection;

@@ -21,7 +21,7 @@ constexpr double kRetryMs = 300;
 constexpr std::string_view kCarriedKey = "level count";
 
 std::optional<std::string> decode_level_count(const std::string& reply) {
-    const std::optional<double> count = count_from(Json::parse(reply)[0][1]);
+    const std::optional<double> count = count_from(parse_reply(reply)[0][1]);
     if (!count) return std::nullopt;
     return count_text(*count);
 }

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "community/scenes.h"
+#include "editor/shelf/shelf.h"
 #include "platform/files/files.h"
 #include "tests/support/crafted_pictures.h"
 #include "tests/support/player/player.h"
 #include "tests/support/server/test_client.h"
+#include "tests/support/temp_folders.h"
 
 namespace kestrane::test {
 namespace {
@@ -59,6 +61,17 @@ TEST(CraftedPictures, AListingIsBuiltWithoutDecodingAndShowsOnlyTheSoundPictures
         EXPECT_TRUE(player.sees("Hidden"));
         EXPECT_EQ(player.pictures(kStandIn).size(), std::size(pictures) - 1);
     }
+}
+
+TEST(CraftedPictures, TheEditorTakesALevelWhosePictureCannotBeDecodedForOneWithoutAPicture) {
+    const TempFolders folders;
+    const editor::Shelf levels(folders, LevelForm::level);
+    make_folder(levels.picture("Sound").parent_path());
+    ASSERT_TRUE(write_file(levels.picture("Sound"), grey_picture()));
+    ASSERT_TRUE(write_file(levels.picture("Hidden"), jpeg_with_hidden_frame(grey_picture(), 10000)));
+    EXPECT_TRUE(levels.has_picture("Sound"));
+    EXPECT_FALSE(levels.has_picture("Hidden"));
+    EXPECT_FALSE(levels.has_picture("Missing"));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "platform/net/transport.h"
 #include "platform/runtime/lean_memory.h"
 #include "platform/runtime/platform.h"
+#include "shell/server/replies.h"
 #include "tests/support/crafted_pictures.h"
 #include "tests/support/hostile_server.h"
 #include "tests/support/player/player.h"
@@ -110,6 +111,21 @@ TEST(HostileServer, AStalledOversizedOrMisleadingPictureLeavesOnlyItsOwnTileBlan
         EXPECT_TRUE(player.sees("Level3"));
         EXPECT_EQ(server.paths("lev_im/").size(), 3U);
         EXPECT_EQ(player.pictures(kStandIn).size(), 1U);
+    }
+}
+
+TEST(HostileServer, ANameOfMegabytesIsCutBeforeTheListLaysItOut) {
+    const std::string name(2'000'000, 'W');  // twice, within the largest reply
+    const std::string rows = fmt::format(R"([2, ["{}", "ann", 1, 0], ["Level2", "{}", 1, 0], "0"])", name, name);
+    const HostileServer server({{.fragment = "get_lev_data", .reply = Reply::page, .body = rows},
+                                {.fragment = "lev_im/", .reply = Reply::page, .body = jpeg_of_side(64)}});
+    Player player(playing(server, kShortStall));
+    player.start()->scene(community::kBrowserScene);
+    player->wait(500);
+    EXPECT_TRUE(player.sees("Level2"));
+    EXPECT_TRUE(player.sees(name.substr(0, 100)));
+    for (const VisibleText& text : player->texts()) {
+        EXPECT_LE(text.text.size(), std::size_t(kLongestServerText)) << text.text.substr(0, 40);
     }
 }
 

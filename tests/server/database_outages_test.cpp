@@ -49,14 +49,13 @@ Timed timed_get(TestClient& client, const std::string& path) {
     return {status, Clock::now() - start};
 }
 
-/// Asks again and again until the answer is 200, for as long as `within` from now: the time it took, or none.
-std::optional<Clock::duration> time_to_answer(TestClient& client, const std::string& path, Clock::duration within) {
-    const auto start = Clock::now();
-    while (Clock::now() - start < within) {
-        if (client.post(path).ok()) return Clock::now() - start;
+/// Asks again and again until the answer is 200, for as long as `within` from now.
+bool answers_within(TestClient& client, const std::string& path, Clock::duration within) {
+    for (const auto start = Clock::now(); Clock::now() - start < within;) {
+        if (client.post(path).ok()) return true;
         std::this_thread::sleep_for(milliseconds(50));
     }
-    return std::nullopt;
+    return false;
 }
 
 int port_of(const std::string& address) {
@@ -90,15 +89,13 @@ TEST_F(OutagesOfTheDatabase, AreAnsweredWith503AndOutlivedByTheServer) {
     ASSERT_TRUE(ann.post("scr/add_died.php?").ok());
 
     cluster_->restart();
-    const auto after_restart = time_to_answer(ann, kDeaths, seconds(10));
-    ASSERT_TRUE(after_restart) << "no answer within 10 s of a restart";
-    EXPECT_LT(*after_restart, seconds(10));
+    ASSERT_TRUE(answers_within(ann, kDeaths, seconds(10))) << "no answer within 10 s of a restart";
 
     cluster_->stop();
     const Timed stopped = timed_post(ann, "scr/add_died.php?");
     EXPECT_EQ(stopped.status, 503);
     EXPECT_LT(stopped.took, seconds(5));
-    const Timed signed_in = timed_post(ann, "/add_global_score.php?n=ann&s=1");  // screened before its body
+    const Timed signed_in = timed_post(ann, "/add_global_score.php?n=ann&s=1");  // its sign-in is looked up
     EXPECT_EQ(signed_in.status, 503);
     EXPECT_LT(signed_in.took, seconds(5));
     EXPECT_TRUE(ann.get(kVersion).ok()) << "what needs no database is served";
@@ -109,10 +106,10 @@ TEST_F(OutagesOfTheDatabase, AreAnsweredWith503AndOutlivedByTheServer) {
     EXPECT_THAT(refusal, testing::HasSubstr("Retry-After: "));
 
     cluster_->start();
-    EXPECT_TRUE(time_to_answer(ann, kDeaths, seconds(10))) << "no answer within 10 s of a start";
+    EXPECT_TRUE(answers_within(ann, kDeaths, seconds(10))) << "no answer within 10 s of a start";
 
     cluster_->kill_and_start();
-    EXPECT_TRUE(time_to_answer(ann, kDeaths, seconds(10))) << "no answer within 10 s of a killed postmaster";
+    EXPECT_TRUE(answers_within(ann, kDeaths, seconds(10))) << "no answer within 10 s of a killed postmaster";
     EXPECT_TRUE(ann.post("scr/add_died.php?").ok());
     EXPECT_EQ(ann.post(kDeaths).body, "2");
 }

@@ -27,7 +27,7 @@ Request random_level_request(int level_number) {
 }
 
 std::optional<LevelRow> decode_first_row(const std::string& reply) {
-    const Json rows = Json::parse(reply);
+    const Json rows = parse_reply(reply);
     return rows[0].items().size() >= kRowCells ? level_row_from(rows[0]) : std::nullopt;
 }
 

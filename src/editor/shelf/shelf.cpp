@@ -44,7 +44,8 @@ bool Shelf::has(std::string_view name) const {
 }
 
 bool Shelf::has_picture(std::string_view name) const {
-    return open_picture(picture(name)) != nullptr;
+    // Judged by its header, as a press of the editor's asks it: decoding a large picture would hold the frame up.
+    return may_decode(read_picture_file(picture(name)));
 }
 
 std::optional<Level> Shelf::load(std::string_view name) const {

@@ -2,12 +2,14 @@
 
 #include <fmt/format.h>
 
+#include <atomic>
 #include <cstdio>
 
 namespace kestrane::console {
 namespace {
 
-int faults = 0;
+/// Work on other threads may meet faults too.
+std::atomic<int> faults = 0;
 
 }  // namespace
 

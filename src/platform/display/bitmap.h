@@ -27,6 +27,10 @@ struct PixelSize {
 /// Reads only the header of a PNG or JPEG file's bytes, as the decoder will: nothing when they end before it does.
 std::optional<PixelSize> picture_size(std::string_view bytes);
 
+/// Whether the header is sound and the picture no larger than any that is decoded: what can be judged without
+/// decoding it.
+bool may_decode(std::string_view bytes);
+
 /// Loads the decoders of every format, after which pictures may be decoded on several threads at once.
 void ready_decoders();
 /// Decodes PNG or JPEG, judging by content. Nothing for other bytes, or for more than 4096 pixels a side.

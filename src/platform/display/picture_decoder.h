@@ -1,17 +1,13 @@
 // Pictures read and decoded on a thread of their own, so that a large one holds no frame up.
 #pragma once
 
-#include <condition_variable>
-#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <thread>
-#include <vector>
 
 #include "platform/core/lifetime.h"
+#include "platform/core/worker.h"
 #include "platform/display/handle.h"
 #include "platform/display/picture.h"
 
@@ -24,9 +20,6 @@ using EncodedPicture = std::shared_ptr<const std::string>;
 class PictureDecoder {
 public:
     PictureDecoder();
-    ~PictureDecoder();
-    PictureDecoder(const PictureDecoder&) = delete;
-    PictureDecoder& operator=(const PictureDecoder&) = delete;
 
     /// Decodes the bytes of a PNG or JPEG file, shrunk to at most `most` pixels a side, which is as large as it is
     /// drawn. The handler hears of it at a later frame's `poll`, with null for bytes that are no picture, or one
@@ -47,32 +40,17 @@ public:
     void show_later(Lifetime owner, std::filesystem::path file, const Image& image, double pixels_per_point);
 
     /// Once a frame: hands over the pictures decoded so far, in the order they were asked for.
-    void poll();
+    void poll() { worker_.poll(); }
     /// Blocks until the next `poll` has every picture asked for so far.
-    void wait_until_idle();
+    void wait_until_idle() { worker_.wait_until_idle(); }
 
 private:
-    struct Job {
-        Lifetime owner;
-        EncodedPicture encoded;
-        std::filesystem::path file;
-        PixelSize most;
-        PictureHandler on_picture;
-        Picture picture;
-    };
-
     static PixelSize drawn_size(const Image& image, double pixels_per_point);
     static PictureHandler shown_in(const Image& image, PictureHandler on_shown);
-    void add(Job job);
-    void work();
+    /// `read` gives the bytes, on the decoder's thread.
+    void decode(Lifetime owner, std::function<EncodedPicture()> read, PixelSize most, PictureHandler on_picture);
 
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    std::deque<Job> waiting_;
-    std::vector<Job> done_;
-    bool busy_ = false;
-    bool stopping_ = false;
-    std::thread worker_;
+    Worker worker_;
 };
 
 }  // namespace kestrane

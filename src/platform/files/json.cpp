@@ -1,8 +1,10 @@
 #include "platform/files/json.h"
 
+#include <climits>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/utf8.h"
 #include "platform/files/number_text.h"
 
 namespace kestrane {
@@ -15,19 +17,25 @@ constexpr int kMaxDepth = 64;
 
 const Json kNull;
 
-Json convert(const Parsed& parsed) {
+Json convert(const Parsed& parsed, int longest_text) {
     if (parsed.is_boolean()) return parsed.get<bool>();
     if (parsed.is_number()) return parsed.get<double>();
-    if (parsed.is_string()) return parsed.get<std::string>();
+    if (parsed.is_string()) {
+        const auto& text = parsed.get_ref<const std::string&>();
+        if (text.size() <= static_cast<std::size_t>(longest_text)) return text;
+        return text.substr(0, utf8_offset(text, longest_text));
+    }
     if (parsed.is_array()) {
         Json::Array items;
         items.reserve(parsed.size());
-        for (const Parsed& item : parsed) items.push_back(convert(item));
+        for (const Parsed& item : parsed) items.push_back(convert(item, longest_text));
         return items;
     }
     if (parsed.is_object()) {
         Json::Object members;
-        for (const auto& member : parsed.items()) members.emplace_back(member.key(), convert(member.value()));
+        for (const auto& member : parsed.items()) {
+            members.emplace_back(member.key(), convert(member.value(), longest_text));
+        }
         return members;
     }
     return {};
@@ -55,8 +63,12 @@ Json::Json(Array value) : value_(std::move(value)) {}
 Json::Json(Object value) : value_(std::move(value)) {}
 
 Json Json::parse(std::string_view text) {
+    return parse(text, INT_MAX);
+}
+
+Json Json::parse(std::string_view text, int longest_text) {
     const auto keep_shallow = [](int depth, Parsed::parse_event_t, const Parsed&) { return depth <= kMaxDepth; };
-    return convert(Parsed::parse(text, keep_shallow, /*allow_exceptions=*/false));
+    return convert(Parsed::parse(text, keep_shallow, /*allow_exceptions=*/false), longest_text);
 }
 
 std::string Json::dump() const {

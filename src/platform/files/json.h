@@ -27,6 +27,8 @@ public:
 
     /// Null when the text is not JSON.
     static Json parse(std::string_view text);
+    /// With each text in it cut to at most `longest_text` characters, on a character's boundary.
+    static Json parse(std::string_view text, int longest_text);
     /// On one line, with numbers spelled as `format_number` does.
     std::string dump() const;
 

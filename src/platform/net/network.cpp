@@ -10,6 +10,9 @@
 namespace kestrane {
 namespace {
 
+/// A reply up to this size is read at once, in the frame it comes: handing it over would take longer than that.
+constexpr std::size_t kReadAtOnce = 64 << 10;
+
 bool keeps_secrets(const std::string& url) {
     const std::optional<Endpoint> endpoint = endpoint_of(url);
     return endpoint && (endpoint->secure || endpoint->is_loopback());
@@ -21,6 +24,7 @@ struct Network::Pending {
     TransferId id;
     Lifetime owner;
     ReplyHandler on_reply;
+    ReplyReading reading;
     HttpRequest request;
     std::optional<Path> save_as;
     std::optional<HttpReply> reply;
@@ -56,6 +60,12 @@ RequestHandle Network::send(Lifetime owner, const HttpRequest& request, ReplyHan
     return handle_of(pending);
 }
 
+RequestHandle Network::send(Lifetime owner, const HttpRequest& request, ReplyReading reading) {
+    RequestHandle handle = send(std::move(owner), request, ReplyHandler());
+    pending_.back()->reading = std::move(reading);
+    return handle;
+}
+
 RequestHandle Network::download(Lifetime owner, const HttpRequest& request, Path file, ReplyHandler on_reply) {
     RequestHandle handle = send(std::move(owner), request, std::move(on_reply));
     pending_.back()->save_as = std::move(file);
@@ -69,12 +79,19 @@ RequestHandle Network::refuse(Lifetime owner, const std::string& reason, ReplyHa
     return handle_of(pending);
 }
 
+RequestHandle Network::refuse(Lifetime owner, const std::string& reason, ReplyReading reading) {
+    RequestHandle handle = refuse(std::move(owner), reason, ReplyHandler());
+    pending_.back()->reading = std::move(reading);
+    return handle;
+}
+
 bool Network::probe(const std::string& address, std::stop_token stop) {
     const std::optional<Endpoint> endpoint = endpoint_of(address);
     return endpoint && transport_->can_connect(*endpoint, probe_timeout_, std::move(stop));
 }
 
 void Network::poll() {
+    replies_.poll();
     if (pending_.empty()) return;
     transport_->advance();
     // On a copy: what a handler sends waits for the next frame.
@@ -89,6 +106,7 @@ void Network::poll() {
 void Network::wait_until_idle() {
     drop_finished();
     if (!pending_.empty()) transport_->finish_all();
+    replies_.wait_until_idle();
 }
 
 RequestHandle Network::handle_of(const std::shared_ptr<Pending>& pending) {
@@ -115,7 +133,18 @@ void Network::deliver(Pending& pending) {
     if (pending.save_as && reply.ok() && !reply.body.empty() && !write_file(*pending.save_as, reply.body)) {
         reply.error = "the download could not be saved";
     }
-    if (pending.on_reply && pending.owner.alive()) console::guarded([&] { pending.on_reply(reply); });
+    if (!pending.owner.alive()) return;
+    if (pending.on_reply) console::guarded([&] { pending.on_reply(reply); });
+    ReplyReading& reading = pending.reading;
+    if (!reading.read) return;
+    if (reply.body.size() <= kReadAtOnce) {
+        console::guarded([&] { reading.read(reply); });
+        if (reading.then) console::guarded(reading.then);
+        return;
+    }
+    replies_.run(
+        pending.owner, [read = std::move(reading.read), reply = std::move(reply)] { read(reply); },
+        std::move(reading.then));
 }
 
 void Network::drop_finished() {

@@ -6,22 +6,6 @@
 #include <climits>
 
 namespace kestrane {
-namespace {
-
-// Judged byte by byte, so that a file that is not valid UTF-8 can still be edited and comes back unharmed.
-bool starts_character(char byte) {
-    return (byte & 0xc0) != 0x80;
-}
-
-}  // namespace
-
-std::size_t utf8_offset(std::string_view text, int characters) {
-    std::size_t offset = 0;
-    for (; offset < text.size(); ++offset) {
-        if (starts_character(text[offset]) && characters-- <= 0) break;
-    }
-    return offset;
-}
 
 TextBuffer::TextBuffer(std::string_view text) : lines_(1) {
     for (const char byte : text) {

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/utf8.h"
+
 namespace kestrane {
 
 class TextBuffer {
@@ -34,8 +36,5 @@ private:
     /// Bytes from the start of the line.
     std::size_t offset_ = 0;
 };
-
-/// The bytes that the first `characters` characters of a UTF-8 text take.
-std::size_t utf8_offset(std::string_view text, int characters);
 
 }  // namespace kestrane

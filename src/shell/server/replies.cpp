@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "level_file/level_key.h"
+#include "platform/core/utf8.h"
 #include "platform/files/json.h"
 #include "platform/files/number_text.h"
 #include "shell/state/counts.h"
@@ -59,7 +60,7 @@ std::optional<double> bounded_experience(std::optional<double> total) {
 /// rest, and says whether they are in range.
 std::optional<ScoreRows> decode_rows(const std::string& reply, std::optional<double> (*bound)(std::optional<double>),
                                      bool (*complete)(ScoreRow&, const Json& cells)) {
-    const Json json = Json::parse(reply);
+    const Json json = parse_reply(reply);
     if (!json.is_array()) return std::nullopt;
     ScoreRows rows;
     for (const Json& cells : json.items()) {
@@ -90,6 +91,14 @@ bool read_flag(ScoreRow& row, const Json& cells) {
 }
 
 }  // namespace
+
+Json parse_reply(std::string_view reply) {
+    return Json::parse(reply, kLongestServerText);
+}
+
+std::string server_text(std::string_view text) {
+    return std::string(text.substr(0, utf8_offset(text, kLongestServerText)));
+}
 
 std::optional<std::string> decode_text(const std::string& reply) {
     return reply;

@@ -10,6 +10,15 @@ namespace kestrane {
 
 class Json;
 
+/// Characters of a text from a server that are kept, the most that any place shows: so a reply of megabytes lays out
+/// no more than a usual one. Longer than any name fit for a path, so that a cut name is never taken for another.
+inline constexpr int kLongestServerText = 256;
+
+/// A JSON reply, with each of its texts cut to `kLongestServerText` characters; null when it is no JSON.
+Json parse_reply(std::string_view reply);
+/// A text of a reply in another form, cut the same way.
+std::string server_text(std::string_view text);
+
 /// The reply as it stands.
 std::optional<std::string> decode_text(const std::string& reply);
 /// A finite number, bare or in quotes.

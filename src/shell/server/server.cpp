@@ -64,12 +64,23 @@ void Server::wait_until_idle() {
 }
 
 RequestHandle Server::send(Lifetime owner, const Request& request, ReplyHandler on_reply) {
+    const std::optional<HttpRequest> built = build(request);
+    if (!built) return network_.refuse(std::move(owner), kSpoiltRequest, std::move(on_reply));
+    return network_.send(std::move(owner), *built, std::move(on_reply));
+}
+
+RequestHandle Server::send_reading(Lifetime owner, const Request& request, ReplyReading reading) {
+    const std::optional<HttpRequest> built = build(request);
+    if (!built) return network_.refuse(std::move(owner), kSpoiltRequest, std::move(reading));
+    return network_.send(std::move(owner), *built, std::move(reading));
+}
+
+std::optional<HttpRequest> Server::build(const Request& request) const {
     std::optional<HttpRequest> built = request.build(url_site_, conventions.headersSite);
     if (built && built->confidential && conventions.confidential_base) {
         built = request.build(*conventions.confidential_base, conventions.headersSite);
     }
-    if (!built) return network_.refuse(std::move(owner), kSpoiltRequest, std::move(on_reply));
-    return network_.send(std::move(owner), *built, std::move(on_reply));
+    return built;
 }
 
 void Server::send(const Request& request) {

@@ -59,12 +59,16 @@ public:
     /// For a request whose reply nobody reads.
     void send(const Request& request);
 
+    /// The reply is decoded beside the frames when it is large, and the handler hears of it at a later frame.
     template <class T>
     RequestHandle ask(Lifetime owner, const Request& request, Decoder<T> decode,
                       std::type_identity_t<AnswerHandler<T>> on_answer) {
-        return send(std::move(owner), request, [decode, on_answer = std::move(on_answer)](const HttpReply& reply) {
-            if (on_answer) on_answer(answer_of(reply, decode));
-        });
+        auto answer = std::make_shared<Answer<T>>(ServerError::malformed);
+        ReplyReading reading{[decode, answer](const HttpReply& reply) { *answer = answer_of(reply, decode); },
+                             [answer, on_answer = std::move(on_answer)] {
+                                 if (on_answer) on_answer(std::move(*answer));
+                             }};
+        return send_reading(std::move(owner), request, std::move(reading));
     }
 
     /// Answers with `file`. Only a good reply with some content replaces it, even after `owner` has ended.
@@ -95,6 +99,9 @@ public:
                                          AnswerHandler<Path> on_answer = {});
 
 private:
+    RequestHandle send_reading(Lifetime owner, const Request& request, ReplyReading reading);
+    /// Nothing when the request is spoilt.
+    std::optional<HttpRequest> build(const Request& request) const;
     Request file_request(std::string_view folder, std::string_view name, Freshness freshness) const;
 
     Network& network_;

@@ -37,7 +37,7 @@ TopTenList parse_top_ten(const std::string& text) {
     };
     TopTenList list;
     for (TopTenEntry& entry : list) {
-        entry.name = next_line().value_or(entry.name);
+        if (const auto name = next_line()) entry.name = server_text(*name);
         entry.time = std::max(0.0, parse_number(next_line().value_or("")).value_or(0));
     }
     return list;

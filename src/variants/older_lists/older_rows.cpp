@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/files/number_text.h"
+#include "shell/server/replies.h"
 
 namespace kestrane::variants {
 
@@ -10,8 +11,8 @@ OlderRow row_of(std::string_view identifier) {
     OlderRow row;
     const std::size_t first = identifier.find('=');
     const std::size_t second = first == identifier.npos ? identifier.npos : identifier.find('=', first + 1);
-    row.name = std::string(identifier.substr(0, first));
-    if (first != identifier.npos) row.author = std::string(identifier.substr(first + 1, second - first - 1));
+    row.name = server_text(identifier.substr(0, first));
+    if (first != identifier.npos) row.author = server_text(identifier.substr(first + 1, second - first - 1));
     std::string key(identifier.substr(0, second == identifier.npos ? identifier.size() : second + 1));
     std::erase(key, '/');
     const std::string_view rest = second == identifier.npos ? "" : identifier.substr(second + 1);

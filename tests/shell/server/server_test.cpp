@@ -2,6 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+#include <mutex>
+#include <thread>
+
 #include "platform/files/files.h"
 #include "platform/files/json.h"
 #include "platform/files/settings.h"
@@ -54,6 +58,49 @@ TEST_F(ServerTest, TellsTheKindsOfFailureApart) {
     }
 }
 
+/// The thread that decoded each length.
+std::mutex decoded_mutex;
+std::map<std::size_t, std::thread::id> decoded_on;
+
+std::optional<std::size_t> decode_length(const std::string& reply) {
+    const std::lock_guard lock(decoded_mutex);
+    decoded_on[reply.size()] = std::this_thread::get_id();
+    return reply.size();
+}
+
+std::thread::id decoder_of(std::size_t length) {
+    const std::lock_guard lock(decoded_mutex);
+    return decoded_on[length];
+}
+
+TEST_F(ServerTest, ALargeReplyIsDecodedBesideTheFramesAndHeardOfAtALaterOne) {
+    const std::string small(1000, '1'), large(3'800'000, '1');
+    stub.answer("small", small);
+    stub.answer("large", large);
+    std::vector<std::size_t> heard;
+    const auto note = [&](const Answer<std::size_t>& length) { heard.push_back(length.value_or(0)); };
+    server.ask<std::size_t>(owner, Request::get("large"), decode_length, note);
+    server.ask<std::size_t>(owner, Request::get("small"), decode_length, note);
+    network.poll();
+    EXPECT_EQ(decoder_of(small.size()), std::this_thread::get_id());
+    EXPECT_THAT(heard, testing::ElementsAre(small.size())) << "The large one is still being read.";
+
+    network.wait_until_idle();
+    EXPECT_NE(decoder_of(large.size()), std::this_thread::get_id());
+    EXPECT_NE(decoder_of(large.size()), std::thread::id());
+    network.poll();
+    EXPECT_THAT(heard, testing::ElementsAre(small.size(), large.size()));
+
+    // Nor is a large reply heard of once its owner has gone.
+    LifetimeOwner gone;
+    server.ask<std::size_t>(gone, Request::get("large"), decode_length, note);
+    network.poll();
+    gone.end();
+    network.wait_until_idle();
+    network.poll();
+    EXPECT_EQ(heard.size(), 2U);
+}
+
 TEST_F(ServerTest, FetchesLevelsByKeyAndPicturesByName) {
     stub.answer("/lev", "content");
     const Path picture = folders.temporary / "picture";
@@ -82,6 +129,28 @@ TEST(Replies, ALevelRowHasAKeyOnlyWhenItIsSafe) {
         EXPECT_EQ(row.likes, 7);
     }
     EXPECT_FALSE(level_row_from(Json("30")));
+}
+
+TEST(Replies, EveryTextIsCutToWhatAPlaceShowsOnACharactersBoundaryAndACutNameHasNoKey) {
+    const std::string long_name(4 << 20, 'a');
+    // Two bytes each, and one more before them: a cut by bytes would split one.
+    const std::string wide_name = "x" + [] {
+        std::string text;
+        for (int i = 0; i < 1000; ++i) text += "\u00e9";
+        return text;
+    }();
+    const std::string reply = "[\"" + long_name + "\", \"" + wide_name + "\", 1, 7]";
+    const LevelRow row = level_row_from(parse_reply(reply)).value();
+    EXPECT_EQ(row.name, std::string(kLongestServerText, 'a'));
+    std::string cut_wide = "x";
+    for (int i = 1; i < kLongestServerText; ++i) cut_wide += "\u00e9";
+    EXPECT_EQ(row.author, cut_wide);
+    EXPECT_EQ(row.key(), std::nullopt);
+
+    const auto rows = decode_score_rows("[[\"" + long_name + "\", 1, \"0\"]]");
+    ASSERT_TRUE(rows);
+    EXPECT_EQ(rows->front().nick.size(), std::size_t(kLongestServerText));
+    EXPECT_EQ(server_text(wide_name), cut_wide);
 }
 
 TEST(Replies, TableCellsMayBeNumbersOrTexts) {
