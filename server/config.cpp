@@ -74,6 +74,8 @@ void apply_settings(const fs::path& file, Config& config) {
     config.sign_ins_per_minute = settings->sign_ins_per_minute.value_or(config.sign_ins_per_minute);
     config.sign_ins_per_nick_per_minute =
         settings->sign_ins_per_nick_per_minute.value_or(config.sign_ins_per_nick_per_minute);
+    config.failed_sign_ins_per_minute =
+        settings->failed_sign_ins_per_minute.value_or(config.failed_sign_ins_per_minute);
     config.database_connections = settings->database_connections.value_or(config.database_connections);
     if (settings->storage_mib_per_account)
         config.storage_per_account = std::int64_t{*settings->storage_mib_per_account} << 20;

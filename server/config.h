@@ -39,6 +39,8 @@ struct Config {
     int sign_ups_per_hour = 10;             ///< from one address
     int sign_ins_per_minute = 60;           ///< from one address, right or wrong
     int sign_ins_per_nick_per_minute = 10;  ///< of one nick from one address, right or wrong
+    /// From one address; each sign-in counts as failed while its hash runs, so this many at most run at once.
+    int failed_sign_ins_per_minute = 30;
     /// Bytes of levels, texts and pictures, that one account may have published.
     std::int64_t storage_per_account = std::int64_t{32} << 20;
     /// Of this server to PostgreSQL at most: 40 gave one server on 15 cores no more writes a second than 20, and a

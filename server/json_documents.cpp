@@ -36,6 +36,7 @@ std::optional<SettingsFile> parse_settings(std::string_view text) {
         {"sign_ups_per_hour", &settings.sign_ups_per_hour},
         {"sign_ins_per_minute", &settings.sign_ins_per_minute},
         {"sign_ins_per_nick_per_minute", &settings.sign_ins_per_nick_per_minute},
+        {"failed_sign_ins_per_minute", &settings.failed_sign_ins_per_minute},
         {"header_seconds", &settings.header_seconds},
         {"lowest_body_rate", &settings.lowest_body_rate},
         {"body_mib_in_flight", &settings.body_mib_in_flight},

@@ -1,4 +1,4 @@
-// kestrane-server: serves the game until SIGTERM or SIGINT. See docs/server.md.
+// kestrane-server: serves the game until SIGTERM, SIGINT or SIGHUP. See docs/server.md.
 #include <fmt/format.h>
 
 #include <malloc.h>
@@ -22,6 +22,7 @@ void serve(const kestrane::backend::Config& config) {
     sigemptyset(&stop_signals);
     sigaddset(&stop_signals, SIGTERM);
     sigaddset(&stop_signals, SIGINT);
+    sigaddset(&stop_signals, SIGHUP);  // its terminal closed: it stops as cleanly as on the others
     pthread_sigmask(SIG_BLOCK, &stop_signals, nullptr);
     std::signal(SIGPIPE, SIG_IGN);
 

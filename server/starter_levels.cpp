@@ -25,6 +25,7 @@ std::vector<NewLevel> read_starter_levels(const fs::path& folder) {
             !is_level_picture(level.picture)) {
             throw std::runtime_error(file.string() + " is not a good starter level");
         }
+        level.trick = is_trick_level(level.text);
         levels.push_back(std::move(level));
     }
     // Lists show the newest first, so listing them backwards makes them read in alphabetical order.

@@ -44,6 +44,10 @@ bool is_level_text(std::string_view text) {
     return level.finish || !level.stars.empty();
 }
 
+bool is_trick_level(std::string_view text) {
+    return parse_level(text).mode == LevelMode::trick;
+}
+
 bool is_level_picture(std::string_view bytes) {
     if (bytes.size() > kLargestPicture || !bytes.ends_with(kJpegEnd)) return false;
     const auto header = read_picture_header(bytes);
@@ -52,7 +56,7 @@ bool is_level_picture(std::string_view bytes) {
 }
 
 std::optional<std::string> decode_base64(std::string_view text) {
-    std::string bytes(text.size(), '\0');
+    std::string bytes(text.size() / 4 * 3 + 3, '\0');  // each 4 characters, or fewer at the end, give 3 bytes
     size_t size = 0;
     if (sodium_base642bin(reinterpret_cast<unsigned char*>(bytes.data()), bytes.size(), text.data(), text.size(),
                           "\r\n", &size, nullptr, sodium_base64_VARIANT_ORIGINAL) != 0) {

@@ -16,6 +16,9 @@ bool is_title(std::string_view text);
 /// Plain text of at most 2 MiB with a finish or a star.
 bool is_level_text(std::string_view text);
 
+/// Whether a level's text makes it a trick level: read before a write, whose transaction parses nothing.
+bool is_trick_level(std::string_view text);
+
 /// A whole JPEG file of at most 1 MiB, and of a size that is safe for the game to decode.
 bool is_level_picture(std::string_view bytes);
 

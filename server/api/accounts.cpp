@@ -18,7 +18,6 @@ constexpr std::int64_t kExperiencePerMinute = 10'000;
 constexpr UnixTime kMinute = 60, kHour = 3600;
 constexpr int kLikeReward = 20;
 constexpr int kFailuresPerNick = 5;
-constexpr int kFailuresPerClient = 30;
 
 constexpr std::string_view kSignUps = "sign_up";
 constexpr std::string_view kFailures = "sign_in";
@@ -54,7 +53,8 @@ void claim_sign_in(Store& store, const Call& call, std::string_view nick) {
     const std::string own = client_and_nick(call, nick);
     store.database.transaction([&] {
         // Not "false": on that the game would forget its saved account.
-        if (!store.limits.claim(kFailures, call.request.client, 1, kFailuresPerClient, call.now, kMinute) ||
+        if (!store.limits.claim(kFailures, call.request.client, 1, config.failed_sign_ins_per_minute, call.now,
+                                kMinute) ||
             !store.limits.claim(kFailuresForNick, own, 1, kFailuresPerNick, call.now, kMinute)) {
             throw Refusal(Status::unavailable, "too many failed sign-ins; wait a minute");
         }

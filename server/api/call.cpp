@@ -71,6 +71,7 @@ void Call::expect_level_table() const {
 std::string Call::base64_body() const {
     auto bytes = decode_base64(request.body);
     if (!bytes) throw Refusal(Status::bad_request, "the body is not Base64");
+    std::string().swap(request.body);
     return std::move(*bytes);
 }
 

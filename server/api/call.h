@@ -38,6 +38,7 @@ public:
     Order order(std::string_view key) const;
     /// For `t`, which must name the one table of levels.
     void expect_level_table() const;
+    /// Once: the raw body is let go.
     std::string base64_body() const;
 
     /// Whose cookie came with the request. These two may not be called while the store is held.

@@ -53,14 +53,22 @@ void expect_room(const Call& call, Store& store, const Player& author, std::size
 
 /// The three requests of a level arrive at once on three connections, so each changes its draft in a transaction,
 /// holding the author until its end: on servers that share a database the next one then finds what the first did.
-void change_draft(const Call& call, const Player& author, std::string_view name,
+/// Whether it is a trick level is read before, from the text that arrives or else the draft's, and again inside only
+/// when another request has changed the draft's text meanwhile.
+void change_draft(const Call& call, const Player& author, std::string_view name, std::string_view arriving_text,
                   const std::function<void(Store&, Draft&)>& change) {
     const auto store = call.service.store();
+    const std::string drafted = arriving_text.empty() ? store->drafts.load(author.id, name, call.now).level.text : "";
+    const std::string_view known = arriving_text.empty() ? std::string_view(drafted) : arriving_text;
+    const bool known_trick = !known.empty() && is_trick_level(known);
     store->database.transaction([&] {
         store->players.hold(author.id);
         Draft draft = open_draft(*store, author, name, call.now);
         change(*store, draft);
-        if (draft.complete()) expect_room(call, *store, author, draft.level.text.size() + draft.level.picture.size());
+        if (draft.complete()) {
+            expect_room(call, *store, author, draft.level.text.size() + draft.level.picture.size());
+            draft.level.trick = draft.level.text == known ? known_trick : is_trick_level(draft.level.text);
+        }
         store->drafts.save(draft, call.now);
     });
 }
@@ -102,7 +110,7 @@ Response upload_level(const Call& call) {
     std::string text = call.base64_body();
     if (!is_level_text(text)) throw Refusal(Status::bad_request, "the body is not a level with a finish or a star");
 
-    change_draft(call, author, key.name, [&](Store&, Draft& draft) {
+    change_draft(call, author, key.name, text, [&](Store&, Draft& draft) {
         set_vehicle(draft, key.vehicle, draft.confirmed);
         draft.level.text = text;
     });
@@ -115,7 +123,7 @@ Response confirm_level(const Call& call) {
     call.one_of("s", {"0"});
     const Player author = call.sender_named(call.name("n"));
 
-    change_draft(call, author, name, [&](Store&, Draft& draft) {
+    change_draft(call, author, name, "", [&](Store&, Draft& draft) {
         set_vehicle(draft, vehicle, !draft.level.text.empty());
         draft.confirmed = true;
     });

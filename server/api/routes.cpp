@@ -113,6 +113,13 @@ std::optional<Player> sender_of(Service& service, const Request& request, const 
     return sender;
 }
 
+/// The client may ask again in a moment (the answer says when): the database is down, or stalled, or the request's
+/// turn on it did not come soon enough.
+[[noreturn]] void refuse_for_now(const DatabaseUnavailable& error) {
+    log_failure(error.what());
+    throw Refusal(Status::unavailable, "the database is unavailable; try again");
+}
+
 const Route* find_route(const Request& request, std::string_view& path) {
     if (!request.path.starts_with(kBasePath)) return nullptr;
     path = std::string_view(request.path).substr(kBasePath.size());
@@ -131,11 +138,14 @@ Response route(Service& service, const Request& request) {
     if (route->method != request.method) throw Refusal(Status::method_not_allowed, "wrong method");
     const std::unique_ptr<Service, void (*)(Service*)> given_back(&service,
                                                                   [](Service* left) { left->give_back_handed_on(); });
+    const WatchedClient watched(request.socket);
     try {
         std::optional<Player> sender = sender_of(service, request, *route, path);
         return route->handler(Call(service, request, path.substr(route->path.size()), std::move(sender)));
     } catch (const Refusal&) {
         throw;
+    } catch (const DatabaseUnavailable& error) {
+        refuse_for_now(error);
     } catch (const std::exception& error) {
         // Nothing of the request is logged: its query may hold a password.
         log_failure(error.what());
@@ -148,12 +158,19 @@ Screening screen(Service& service, const Request& head) {
     const Route* route = find_route(head, path);
     last_screened = {};
     if (route == nullptr || route->access == Access::anyone) return {};
+    const WatchedClient watched(head.socket);
     try {
         Player sender = Call(service, head, path).sender();
         last_screened = {.request = &head, .cookie = *cookie_of(head), .player = sender};
         return {.account = std::move(sender.nick)};
     } catch (const Refusal& refusal) {
         return {.refusal = Response{refusal.what(), refusal.status}};
+    } catch (const DatabaseUnavailable& error) {
+        try {
+            refuse_for_now(error);
+        } catch (const Refusal& refusal) {
+            return {.refusal = Response{refusal.what(), refusal.status}};
+        }
     }
 }
 

@@ -32,6 +32,9 @@ std::optional<uint64_t> received_by(int socket) {
     return info.tcpi_bytes_received;
 }
 
+/// Of the oldest connections, those looked at for one that is quiet, which costs two calls to the system each.
+constexpr int kMostLookedAt = 64;
+
 }  // namespace
 
 bool AddressCap::admit(const sockaddr* address) {
@@ -40,6 +43,10 @@ bool AddressCap::admit(const sockaddr* address) {
     const std::string key = key_of(address);
     Share& share = shares_[key];
     if (share.connections.size() + share.admitting >= per_address_ && !make_way(share)) {
+        drop_if_empty(key);
+        return false;
+    }
+    if (by_since_.size() + admitting_.size() >= in_all_ && !make_room()) {
         drop_if_empty(key);
         return false;
     }
@@ -57,7 +64,13 @@ void AddressCap::started(const void* connection, const sockaddr* address, int so
         --shares_[key].admitting;
     }
     shares_[key].connections.push_back(connection);
-    open_[connection] = {.address = key, .socket = socket};
+    const Open& open = open_[connection] = {.address = key, .socket = socket};
+    by_since_.emplace(open.since, connection);
+}
+
+void AddressCap::set_since(const void* connection, Open& open, Clock::time_point since) {
+    if (!open.leaving && by_since_.erase({open.since, connection}) > 0) by_since_.emplace(since, connection);
+    open.since = since;
 }
 
 void AddressCap::requested(const void* connection) {
@@ -65,7 +78,8 @@ void AddressCap::requested(const void* connection) {
     const auto found = open_.find(connection);
     if (found == open_.end()) return;
     found->second.waiting = false;
-    found->second.since = Clock::now();
+    found->second.asked = true;
+    set_since(connection, found->second, Clock::now());
 }
 
 void AddressCap::answered(const void* connection) {
@@ -81,7 +95,7 @@ void AddressCap::answered(const void* connection) {
         return;
     }
     open.waiting = true;
-    open.since = Clock::now();
+    set_since(connection, open, Clock::now());
     open.received = received_by(open.socket).value_or(0);
 }
 
@@ -93,7 +107,10 @@ void AddressCap::closed(const void* connection) {
     open_.erase(found);
     Share& share = shares_[open.address];
     if (open.after_answer) share.closing_after_answer = nullptr;
-    if (!open.leaving) std::erase(share.connections, connection);
+    if (!open.leaving) {
+        std::erase(share.connections, connection);
+        by_since_.erase({open.since, connection});
+    }
     drop_if_empty(open.address);
 }
 
@@ -111,6 +128,28 @@ bool AddressCap::is_idle(const Open& open) const {
     int unread = 0;
     return open.waiting && received_by(open.socket) == open.received && ioctl(open.socket, FIONREAD, &unread) == 0 &&
            unread == 0;
+}
+
+bool AddressCap::is_quiet(const Open& open) const {
+    if (open.asked) return is_idle(open);
+    int unread = 0;
+    return received_by(open.socket) == 0 && ioctl(open.socket, FIONREAD, &unread) == 0 && unread == 0;
+}
+
+/// Closes the quiet connection of any address that has been so longest.
+bool AddressCap::make_room() {
+    int looked_at = 0;
+    for (const auto& [since, connection] : by_since_) {
+        const Open& open = open_.at(connection);
+        if (open.asked && !open.waiting) continue;  // a request under way
+        if (is_quiet(open)) {
+            shutdown(open.socket, SHUT_RDWR);
+            leave(shares_.at(open.address), connection);
+            return true;
+        }
+        if (++looked_at == kMostLookedAt) break;
+    }
+    return false;
 }
 
 /// Closes the share's idle connection that has waited longest, whose event loop then ends it as it would any that
@@ -142,7 +181,9 @@ const void* AddressCap::longest(const Share& share, bool idle) const {
 }
 
 void AddressCap::leave(Share& share, const void* connection) {
-    open_.at(connection).leaving = true;
+    Open& open = open_.at(connection);
+    open.leaving = true;
+    by_since_.erase({open.since, connection});
     std::erase(share.connections, connection);
 }
 

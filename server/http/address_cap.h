@@ -1,5 +1,5 @@
-// Holds each client address to its share of the connections, closing an idle one of that address to make way for a
-// new one rather than refusing the new one while it can.
+// Holds each client address to its share of the connections, and all of them to the server's limit, closing an idle
+// one to make way for a new one rather than refusing the new one while it can.
 #pragma once
 
 #include <sys/socket.h>
@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdint>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <unordered_map>
@@ -24,9 +25,13 @@ namespace kestrane::backend {
 /// its event loop's noting that the answer has gone, the connection whose request began first is closed once its
 /// answer has gone, and no longer counts. One such connection at a time for each address: beyond it, the new one is
 /// refused, so that an address holds at most one connection more than its share.
+///
+/// At the server's limit, the connection of any address that has waited longest with nothing of a request received,
+/// since it opened or since its last answer, is closed for the new one; when none has, the new one is refused at
+/// once, rather than left to wait unanswered in the system's queue of connections.
 class AddressCap {
 public:
-    explicit AddressCap(unsigned per_address) : per_address_(per_address) {}
+    AddressCap(unsigned per_address, unsigned in_all) : per_address_(per_address), in_all_(in_all) {}
 
     /// Before a connection is set up, on the thread that accepts it: whether it may open.
     bool admit(const sockaddr* address);
@@ -45,6 +50,7 @@ private:
         std::string address;
         int socket = -1;
         bool waiting = false;                    ///< since an answer, for the next request
+        bool asked = false;                      ///< a request's head has arrived
         Clock::time_point since = Clock::now();  ///< of its last answer, or of its request while one is under way
         /// Of the socket, when it began to wait; anything beyond is a request under way.
         uint64_t received = 0;
@@ -60,14 +66,20 @@ private:
 
     void forget_admission(std::thread::id thread);
     bool is_idle(const Open& open) const;
+    /// Idle, or never asked and with nothing received.
+    bool is_quiet(const Open& open) const;
     bool make_way(Share& share);
+    bool make_room();
+    void set_since(const void* connection, Open& open, Clock::time_point since);
     const void* longest(const Share& share, bool idle) const;
     void leave(Share& share, const void* connection);
     void drop_if_empty(const std::string& address);
 
-    const unsigned per_address_;
+    const unsigned per_address_, in_all_;
     std::mutex mutex_;
     std::unordered_map<const void*, Open> open_;
+    /// Those counted, by their `since`.
+    std::set<std::pair<Clock::time_point, const void*>> by_since_;
     std::unordered_map<std::string, Share> shares_;
     /// Each accepting thread sets up the connection it admits before it admits another; one that it never started
     /// (when setting it up failed) is forgotten with the thread's next admission.

@@ -1,11 +1,14 @@
 #include "server/http/body_budget.h"
 
+#include <algorithm>
+
 namespace kestrane::backend {
 
 std::optional<Status> BodyBudget::reserve(const std::string& account, size_t bytes) {
     const std::lock_guard lock(mutex_);
     size_t& own = held_by_[account];
-    if (own + bytes > for_each_) {
+    const size_t share = held_ < for_all_ / 2 ? for_each_ : std::min(for_each_, for_all_ / kShares);
+    if (own + bytes > share) {
         if (own == 0) held_by_.erase(account);
         return Status::too_many;
     }

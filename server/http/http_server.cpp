@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <microhttpd.h>
 #include <netdb.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <strings.h>
 #include <sys/socket.h>
 
@@ -20,6 +22,7 @@
 #include "server/http/answer_times.h"
 #include "server/http/arrival_watch.h"
 #include "server/http/body_budget.h"
+#include "server/http/lingering_close.h"
 #include "server/http/open_files.h"
 #include "server/http/worker_pool.h"
 
@@ -29,8 +32,8 @@ namespace {
 
 constexpr size_t kLargestBody = 3 << 20;
 constexpr size_t kMebibyte = 1 << 20;
-/// Each waiting connection costs a socket and its buffers, and no thread.
-constexpr unsigned kMostConnections = 10'000;
+/// Connections that have been closed to make room, and that their event loops have yet to end, beside the limit.
+constexpr unsigned kLeavingConnections = 64;
 /// Files kept open besides the connections: the database's, the listening sockets, the event loops' own.
 constexpr size_t kOtherFiles = 256;
 /// For a connection on which nothing moves, also while its answer is sent to a client that does not read it.
@@ -47,8 +50,13 @@ constexpr auto kQuickAnswer = std::chrono::milliseconds(1);
 /// while the pieces read ahead of all answers stay below their bound. Past it, each piece is read when the client
 /// has taken the last, and is no larger than what the library then takes at once.
 constexpr size_t kSendBlock = 16 << 10;
-constexpr size_t kPieceAhead = 256 << 10;
-constexpr size_t kPiecesAhead = 64 << 20;
+/// What the system takes of an answer ahead of what it has sent: a client that does not read would otherwise have
+/// the system hold the whole answer for it, several MiB a connection.
+constexpr int kUnsentBytes = 16 << 10;
+constexpr size_t kPieceAhead = 1 << 20;
+constexpr size_t kPiecesAhead = 32 << 20;
+/// Seconds after which a client may ask again what was refused with 503: what refuses it passes in a moment.
+constexpr const char* kRetryAfterSeconds = "2";
 
 /// A request from its head to its answer. While a worker has it, its connection is suspended and the worker alone
 /// touches it.
@@ -61,6 +69,7 @@ struct Incoming {
     Screening screening;
     bool too_large = false;
     bool reserved = false;
+    bool early = false;  ///< answered before its body had arrived
     Response response;
 };
 
@@ -70,11 +79,11 @@ struct Incoming {
 struct HttpServer::Context {
     using Stage = ArrivalWatch::Stage;
 
-    Context(Handler handler, Screen screen, const ListenOptions& options)
+    Context(Handler handler, Screen screen, const ListenOptions& options, unsigned connection_limit)
         : handler(std::move(handler)),
           screen(std::move(screen)),
           budget(options.body_mib_in_flight * kMebibyte, options.body_mib_per_account * kMebibyte),
-          cap(options.connections_per_address),
+          cap(options.connections_per_address, connection_limit),
           watch(options) {}
 
     /// Suspends the connection and runs the job on a worker, which resumes it; false once the server is stopping.
@@ -128,6 +137,7 @@ struct HttpServer::Context {
     AddressCap cap;
     ArrivalWatch watch;
     AnswerTimes times;  ///< of requests without a body
+    LingeringClose lingering;
     std::mutex mutex;
     std::condition_variable all_back;
     bool closing = false;
@@ -277,6 +287,9 @@ MHD_Result send(MHD_Connection* connection, const Response& response, Context* c
     if (reply == nullptr) return MHD_NO;
     MHD_add_response_header(reply, MHD_HTTP_HEADER_CONTENT_TYPE, response.content_type);
     if (!response.cookie.empty()) MHD_add_response_header(reply, MHD_HTTP_HEADER_SET_COOKIE, response.cookie.c_str());
+    if (response.status == Status::unavailable) {
+        MHD_add_response_header(reply, MHD_HTTP_HEADER_RETRY_AFTER, kRetryAfterSeconds);
+    }
     const MHD_Result result = MHD_queue_response(connection, static_cast<unsigned>(response.status), reply);
     MHD_destroy_response(reply);
     return result;
@@ -315,7 +328,8 @@ Request request_of(MHD_Connection* connection, const char* path, const char* met
             .path = collapse_slashes(path),
             .query = parameters(connection, MHD_GET_ARGUMENT_KIND),
             .cookies = parameters(connection, MHD_COOKIE_KIND),
-            .client = client_address(connection)};
+            .client = client_address(connection),
+            .socket = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd};
 }
 
 MHD_Result send_unavailable(MHD_Connection* connection) {
@@ -345,11 +359,14 @@ MHD_Result on_head(Context& context, MHD_Connection* connection, const char* pat
 }
 
 MHD_Result on_screened(Context& context, MHD_Connection* connection, Incoming& incoming) {
+    incoming.early = true;
     if (incoming.screening.refusal) return send(connection, *incoming.screening.refusal);
     if (const auto refused = context.budget.reserve(incoming.screening.account, incoming.announced)) {
         return send(connection, {"too many bodies at once", *refused});
     }
     incoming.reserved = true;
+    incoming.early = false;
+    incoming.request.body.reserve(incoming.announced);  // the length that a chunked body may reach at most
     incoming.stage = Incoming::Stage::arriving;
     context.watch.enter(connection, Context::Stage::body);
     return MHD_YES;
@@ -398,11 +415,15 @@ MHD_Result on_request(void* shared, MHD_Connection* connection, const char* path
     return MHD_YES;
 }
 
+/// A request without its state was refused from its head alone.
 void on_request_over(void* shared, MHD_Connection* connection, void** state, MHD_RequestTerminationCode) {
     auto& context = *static_cast<Context*>(shared);
     const auto* incoming = static_cast<Incoming*>(*state);
     if (incoming != nullptr && incoming->reserved) {
         context.budget.release(incoming->screening.account, incoming->announced);
+    }
+    if (incoming == nullptr || incoming->early) {
+        context.lingering.add(MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd);
     }
     delete incoming;
     *state = nullptr;
@@ -418,6 +439,7 @@ void on_connection(void* shared, MHD_Connection* connection, void**, MHD_Connect
     auto& context = *static_cast<Context*>(shared);
     if (code == MHD_CONNECTION_NOTIFY_STARTED) {
         const int socket = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
+        setsockopt(socket, IPPROTO_TCP, TCP_NOTSENT_LOWAT, &kUnsentBytes, sizeof kUnsentBytes);
         context.cap.started(
             connection, MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr, socket);
         context.watch.started(connection, socket);
@@ -438,14 +460,14 @@ std::unique_ptr<addrinfo, decltype(&freeaddrinfo)> resolve(const ListenOptions& 
 
 }  // namespace
 
-HttpServer::HttpServer(ListenOptions options, Handler handler, Screen screen)
-    : options_(std::move(options)),
-      context_(std::make_unique<Context>(std::move(handler), std::move(screen), options_)) {
+HttpServer::HttpServer(ListenOptions options, Handler handler, Screen screen) : options_(std::move(options)) {
     const OpenFiles files = raise_open_files_limit();
     open_files_before_ = files.before;
     open_files_ = files.limit;
-    connection_limit_ = static_cast<unsigned>(
-        std::clamp<size_t>(files.limit - std::min(files.limit, kOtherFiles), kEventLoops, kMostConnections));
+    const size_t usable = files.limit - std::min(files.limit, kOtherFiles + kLeavingConnections);
+    connection_limit_ =
+        static_cast<unsigned>(std::clamp<size_t>(usable, kEventLoops, std::max(options_.connections, kEventLoops)));
+    context_ = std::make_unique<Context>(std::move(handler), std::move(screen), options_, connection_limit_);
 
     const auto address = resolve(options_);
     unsigned flags = MHD_USE_EPOLL_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME;
@@ -454,7 +476,8 @@ HttpServer::HttpServer(ListenOptions options, Handler handler, Screen screen)
     std::vector<MHD_OptionItem> items = {
         {MHD_OPTION_SOCK_ADDR, 0, address->ai_addr},
         {MHD_OPTION_THREAD_POOL_SIZE, kEventLoops},
-        {MHD_OPTION_CONNECTION_LIMIT, connection_limit_},
+        // The cap makes room or refuses at the limit; the library's own would leave new ones in the system's queue.
+        {MHD_OPTION_CONNECTION_LIMIT, connection_limit_ + kLeavingConnections},
         {MHD_OPTION_CONNECTION_TIMEOUT, kIdleSeconds},
         {MHD_OPTION_NOTIFY_COMPLETED, reinterpret_cast<intptr_t>(&on_request_over), context_.get()},
         {MHD_OPTION_NOTIFY_CONNECTION, reinterpret_cast<intptr_t>(&on_connection), context_.get()}};

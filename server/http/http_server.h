@@ -16,6 +16,10 @@ struct ListenOptions {
     std::string host = "127.0.0.1";
     int port = 8157;               ///< 0 for any free one
     std::string certificate, key;  ///< PEM texts; both empty for plain HTTP
+    /// Open at once, whatever their addresses; fewer when the open-files limit is lower. Each that waits costs a
+    /// socket and its buffers, and no thread. At the limit, one that has waited longest with nothing received makes
+    /// room for a new one when it can (`AddressCap`), or the new one is refused.
+    unsigned connections = 10'000;
     /// Open at once from one address; past it, one of them makes room for a new one when it can (`AddressCap`), or
     /// the new one is refused.
     unsigned connections_per_address = 32;

@@ -32,8 +32,11 @@ struct Request {
     std::string path;  ///< with every run of "/" collapsed
     Parameters query;  ///< of a doubled key, the last value
     Parameters cookies;
-    std::string body;    ///< raw, whatever its type is said to be
+    /// Raw, whatever its type is said to be. A handler may let it go once it has read it, as `Call::base64_body`
+    /// does, so that a body and what it decodes to are not held side by side while the request waits for a store.
+    mutable std::string body;
     std::string client;  ///< the sender's address
+    int socket = -1;     ///< the sender's connection, only to see whether it has hung up
 };
 
 /// A body that is read a piece at a time as the client takes it, so that a client that reads slowly holds little of

@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace kestrane::backend {
 
@@ -22,6 +23,30 @@ struct Sql {
     consteval Sql(const char* text) : text(text) {}
 
     std::string_view text;
+};
+
+/// The database cannot be reached, or cannot take the request now: a lock or a statement waited past its bound,
+/// or every connection stayed busy. Nothing was kept unless the database had the commit; the client may ask again.
+class DatabaseUnavailable : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// For as long as it lives, the socket of the client for whom this thread asks the database: a statement that is
+/// still waiting when that client hangs up is cancelled, and its connection goes back to the pool.
+class WatchedClient {
+public:
+    explicit WatchedClient(int socket) : before_(std::exchange(socket_, socket)) {}
+    ~WatchedClient() { socket_ = before_; }
+    WatchedClient(const WatchedClient&) = delete;
+    WatchedClient& operator=(const WatchedClient&) = delete;
+
+    /// -1 while none is watched.
+    static int socket() { return socket_; }
+
+private:
+    static inline thread_local int socket_ = -1;
+    int before_;
 };
 
 struct Blob {
@@ -83,6 +108,10 @@ public:
     virtual ~Database() = default;
 
     virtual Dialect dialect() const = 0;
+    /// Looks at the connection, as it is taken for a request, without a round trip to the database: one that the
+    /// database has closed or is closing, or that a failure left inside a transaction or a pipeline, is made anew,
+    /// with its statements prepared again as they are used. Throws `DatabaseUnavailable` when that fails.
+    virtual void check() {}
 
     template <class... Values>
     Rows query(Sql sql, const Values&... values) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "level_file/level_file.h"
 #include "server/store/players.h"
 
 namespace kestrane::backend {
@@ -108,8 +107,7 @@ std::string Levels::file_piece(Id level, LevelFile file, size_t offset, size_t c
 }
 
 void Levels::add(const NewLevel& level, UnixTime now) {
-    LevelFacts facts{
-        .author = level.author, .starter = level.starter, .trick = parse_level(level.text).mode == LevelMode::trick};
+    LevelFacts facts{.author = level.author, .starter = level.starter, .trick = level.trick};
     database_.transaction([&] {
         facts.id = database_.returning(
             "INSERT INTO levels (name, author, vehicle, trick, starter, listed_at) "

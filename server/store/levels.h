@@ -28,6 +28,7 @@ struct NewLevel {
     std::string text;
     std::string picture;  ///< may follow later
     bool starter = false;
+    bool trick = false;  ///< read from the text before the write
 };
 
 /// A sign-in that a write checks in its own statement, for the player that it acts for.

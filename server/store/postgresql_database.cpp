@@ -5,12 +5,15 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <chrono>
 #include <cstdlib>
 #include <random>
 #include <thread>
 #include <vector>
+
+#include <poll.h>
 
 namespace kestrane::backend {
 namespace {
@@ -27,25 +30,48 @@ constexpr std::chrono::microseconds kFirstWait{200};
 /// another had added meanwhile (unique violation): run again, it sees the other's work and acts on it.
 constexpr std::string_view kCrossingStates[] = {"40001", "40P01", "23505"};
 
-/// Of a write that crossed another, and may succeed when run again.
-class Crossing : public std::runtime_error {
+/// Of a write that crossed another, and may succeed when run again; one that crossed others at every attempt is
+/// one that the database cannot take now.
+class Crossing : public DatabaseUnavailable {
 public:
-    using std::runtime_error::runtime_error;
+    using DatabaseUnavailable::DatabaseUnavailable;
 };
+
+/// Failures of the moment, after which the client may ask again: a statement or a lock wait that ran past its bound
+/// or was cancelled (57014, 55P03), the database stopping or starting (57P01 to 57P03), a connection lost (class 08)
+/// or too many (53300), a transaction left idle too long (25P03).
+constexpr std::string_view kUnavailableStates[] = {"57014", "55P03", "57P01", "57P02", "57P03", "53300", "25P03"};
+
+/// For a connection that never had to wait long: a database that is there answers at once on loopback or nearby.
+constexpr const char* kConnectSeconds = "3";
 
 constexpr const char* kBeginWrite = "BEGIN";
 constexpr const char* kBeginRead = "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY";
 
+/// libpq's message on one line.
+std::string one_line(std::string_view message) {
+    std::string line;
+    for (const char c : message) {
+        const bool space = std::isspace(static_cast<unsigned char>(c)) != 0;
+        if (space && (line.empty() || line.back() == ' ')) continue;
+        line += space ? ' ' : c;
+    }
+    if (!line.empty() && line.back() == ' ') line.pop_back();
+    return line;
+}
+
 [[noreturn]] void fail(pg_conn* connection, const PGresult* result) {
-    std::string reason = result ? PQresultErrorMessage(result) : "";
-    if (reason.empty()) reason = PQerrorMessage(connection);
-    while (!reason.empty() && std::isspace(static_cast<unsigned char>(reason.back()))) reason.pop_back();
+    std::string reason = one_line(result ? PQresultErrorMessage(result) : "");
+    if (reason.empty()) reason = one_line(PQerrorMessage(connection));
     const char* state = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
     const std::string message = fmt::format("database: {}", reason);
-    if (state != nullptr &&
-        std::find(std::begin(kCrossingStates), std::end(kCrossingStates), state) != std::end(kCrossingStates)) {
-        throw Crossing(message);
-    }
+    const auto is_one_of = [state](const auto& states) {
+        return state != nullptr && std::find(std::begin(states), std::end(states), state) != std::end(states);
+    };
+    if (is_one_of(kCrossingStates)) throw Crossing(message);
+    const bool lost =
+        PQstatus(connection) != CONNECTION_OK || (state != nullptr && std::string_view(state).starts_with("08"));
+    if (lost || is_one_of(kUnavailableStates)) throw DatabaseUnavailable(message);
     throw std::runtime_error(message);
 }
 
@@ -89,11 +115,59 @@ std::string hex_decoded(std::string_view text) {
 
 using Result = std::unique_ptr<PGresult, void (*)(PGresult*)>;
 
+/// Asks the database to end the statement that runs, which then fails (57014).
+void cancel(pg_conn* connection) {
+    PGcancel* cancel = PQgetCancel(connection);
+    if (cancel == nullptr) return;
+    char reason[256];
+    PQcancel(cancel, reason, sizeof reason);
+    PQfreeCancel(cancel);
+}
+
+/// Waits until the next result has come, or the connection is lost. A client that hangs up meanwhile (see
+/// `WatchedClient`) has its statement cancelled: its failure then comes as the result, at once, and the connection
+/// is free for others.
+void await_result(pg_conn* connection) {
+    bool cancelled = false;
+    while (PQconsumeInput(connection) == 1 && PQisBusy(connection) == 1) {
+        const int client = WatchedClient::socket();
+        pollfd sockets[] = {{.fd = PQsocket(connection), .events = POLLIN}, {.fd = client, .events = POLLRDHUP}};
+        const nfds_t watched = client >= 0 && !cancelled ? 2 : 1;
+        if (poll(sockets, watched, -1) < 0 && errno != EINTR) return;
+        if (watched == 2 && (sockets[1].revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0) {
+            cancel(connection);
+            cancelled = true;
+        }
+    }
+}
+
+/// The result of the one command sent, outside a pipeline: its result, and then none.
+Result only_result(pg_conn* connection) {
+    await_result(connection);
+    Result result(PQgetResult(connection), PQclear);
+    while (PGresult* more = PQgetResult(connection)) PQclear(more);
+    return result;
+}
+
 /// The first result of the next query in a pipeline.
 Result next_result(pg_conn* connection) {
+    await_result(connection);
     Result first(PQgetResult(connection), PQclear);
     while (PGresult* more = PQgetResult(connection)) PQclear(more);
     return first;
+}
+
+/// Leaves pipeline mode whatever happened in it, reading what is left up to the sync. A connection that still cannot
+/// leave it is lost, and `PostgresqlDatabase::check` makes it anew before its next use.
+void leave_pipeline(pg_conn* connection) {
+    if (PQpipelineStatus(connection) == PQ_PIPELINE_OFF || PQexitPipelineMode(connection) == 1) return;
+    // At most the BEGIN, the statement, the COMMIT and the sync, each result followed by an end.
+    constexpr int kMostResults = 8;
+    for (int read = 0; read < kMostResults && PQstatus(connection) == CONNECTION_OK; ++read) {
+        const Result result(PQgetResult(connection), PQclear);
+        if (result && PQresultStatus(result.get()) == PGRES_PIPELINE_SYNC) break;
+    }
+    PQexitPipelineMode(connection);
 }
 
 /// The prepared statement, after the BEGIN that is owed and before the COMMIT, when those go along, in one
@@ -104,6 +178,7 @@ Result run_along(pg_conn* connection, const char* begin, bool commit, const char
         if (done != 1) fail(connection, nullptr);
     };
     sent(PQenterPipelineMode(connection));
+    const std::unique_ptr<pg_conn, void (*)(pg_conn*)> left(connection, leave_pipeline);
     if (begin != nullptr) sent(PQsendQueryParams(connection, begin, 0, nullptr, nullptr, nullptr, nullptr, 0));
     sent(PQsendQueryPrepared(connection, name, count, values, lengths, formats, 0));
     if (commit) sent(PQsendQueryParams(connection, "COMMIT", 0, nullptr, nullptr, nullptr, nullptr, 0));
@@ -111,7 +186,9 @@ Result run_along(pg_conn* connection, const char* begin, bool commit, const char
     Result begun = begin != nullptr ? next_result(connection) : Result(nullptr, PQclear);
     Result result = next_result(connection);
     Result committed = commit ? next_result(connection) : Result(nullptr, PQclear);
+    await_result(connection);
     const Result synced(PQgetResult(connection), PQclear);
+    if (!synced || PQresultStatus(synced.get()) != PGRES_PIPELINE_SYNC) fail(connection, synced.get());
     sent(PQexitPipelineMode(connection));
     // After a failure the rest is left unrun, aborted: the failure tells why.
     if (begun && PQresultStatus(begun.get()) != PGRES_COMMAND_OK) return begun;
@@ -178,10 +255,11 @@ private:
                                 values.data(), lengths.data(), formats_.data())
                           .release();
             ends_.committed = commit && PQresultStatus(result_) != PGRES_FATAL_ERROR;
-        } else {
-            result_ =
-                PQexecPrepared(connection_, name_.c_str(), count, values.data(), lengths.data(), formats_.data(), 0);
+        } else if (PQsendQueryPrepared(connection_, name_.c_str(), count, values.data(), lengths.data(),
+                                       formats_.data(), 0) == 1) {
+            result_ = only_result(connection_).release();
         }
+        if (result_ == nullptr) fail(connection_, nullptr);
         const ExecStatusType status = PQresultStatus(result_);
         if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) {
             const std::unique_ptr<PGresult, void (*)(PGresult*)> failed(std::exchange(result_, nullptr), PQclear);
@@ -200,18 +278,47 @@ private:
 
 }  // namespace
 
-PostgresqlDatabase::PostgresqlDatabase(const std::string& uri) : connection_(PQconnectdb(uri.c_str())) {
-    if (PQstatus(connection_) != CONNECTION_OK) {
-        const std::string reason = PQerrorMessage(connection_);
-        PQfinish(connection_);
-        throw std::runtime_error(fmt::format("cannot reach the database: {}", reason));
-    }
-    execute("SET client_min_messages = warning");
+PostgresqlDatabase::PostgresqlDatabase(std::string uri, StatementBounds bounds)
+    : uri_(std::move(uri)), bounds_(bounds) {
+    open();
 }
 
 PostgresqlDatabase::~PostgresqlDatabase() {
     statements_.clear();
     PQfinish(connection_);
+}
+
+void PostgresqlDatabase::open() {
+    statements_.clear();
+    PQfinish(std::exchange(connection_, nullptr));
+    ends_ = {};
+    // The URI's own time-out, when it gives one, comes after this one and holds.
+    const char* const keys[] = {"connect_timeout", "dbname", nullptr};
+    const char* const values[] = {kConnectSeconds, uri_.c_str(), nullptr};
+    connection_ = PQconnectdbParams(keys, values, /*expand_dbname=*/1);
+    if (PQstatus(connection_) != CONNECTION_OK) {
+        const std::string reason = one_line(PQerrorMessage(connection_));
+        PQfinish(std::exchange(connection_, nullptr));
+        throw DatabaseUnavailable(fmt::format("cannot reach the database: {}", reason));
+    }
+    execute(fmt::format("SET client_min_messages = warning; SET statement_timeout = {}; SET lock_timeout = {}",
+                        bounds_.statement.count(), bounds_.lock.count())
+                .c_str());
+}
+
+bool PostgresqlDatabase::sound() const {
+    if (connection_ == nullptr || PQstatus(connection_) != CONNECTION_OK ||
+        PQpipelineStatus(connection_) != PQ_PIPELINE_OFF || PQtransactionStatus(connection_) != PQTRANS_IDLE) {
+        return false;
+    }
+    // An idle connection is told nothing unasked but that the database is ending it, just before it closes.
+    pollfd socket{.fd = PQsocket(connection_), .events = POLLIN | POLLRDHUP};
+    return poll(&socket, 1, 0) == 0;
+}
+
+void PostgresqlDatabase::check() {
+    if (depth_ > 0 || reading_) throw std::logic_error("a connection checked while in use");
+    if (!sound()) open();
 }
 
 void PostgresqlDatabase::transaction(const std::function<void()>& work) {
@@ -271,6 +378,7 @@ void PostgresqlDatabase::end(const char* how) {
     const Ends ends = std::exchange(ends_, {});
     if (ends.begin != nullptr || ends.committed) return;
     if (std::string_view(how) == "COMMIT") return execute(how);
+    // A connection lost or left in a pipeline refuses the ROLLBACK, and is made anew before its next use.
     PQclear(PQexec(connection_, how));
 }
 
@@ -284,9 +392,10 @@ Statement& PostgresqlDatabase::prepared(Sql sql) {
     int parameters = 0;
     const std::string text = numbered_parameters(sql.text, parameters);
     const std::string name = fmt::format("s{}", statements_.size());
-    PGresult* result = PQprepare(connection_, name.c_str(), text.c_str(), 0, nullptr);
-    const std::unique_ptr<PGresult, void (*)(PGresult*)> made(result, PQclear);
-    if (PQresultStatus(result) != PGRES_COMMAND_OK) fail(connection_, result);
+    // Planning it takes the locks of its tables, which may wait as long as running it.
+    if (PQsendPrepare(connection_, name.c_str(), text.c_str(), 0, nullptr) != 1) fail(connection_, nullptr);
+    const Result made = only_result(connection_);
+    if (PQresultStatus(made.get()) != PGRES_COMMAND_OK) fail(connection_, made.get());
     return *statements_
                 .try_emplace(sql.text, std::make_unique<PostgresqlStatement>(connection_, ends_, name, parameters))
                 .first->second;

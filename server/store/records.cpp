@@ -96,19 +96,34 @@ size_t Records::size(const Board& board) {
 }
 
 std::optional<Standing> Records::add(const Board& board, Order order, Id player, double value) {
-    auto before = standing(board, order, player);
-    if (!before || is_better(value, before->value, order)) submit(board, order, player, value);
-    return before;
+    // The standing is read as of one moment, and the value kept only while the player's best is still the one read:
+    // of the player's results sent at once, each then answers with the best that went before it, and one alone
+    // finds none. One that finds the best changed meanwhile reads it again.
+    constexpr int kMostReads = 100;
+    for (int read = 1;; ++read) {
+        auto before = standing(board, order, player);
+        if (before && !is_better(value, before->value, order)) return before;
+        const std::optional<double> seen = before ? std::optional(before->value) : std::nullopt;
+        if (write(board, order, player, value, &seen, {}) || read == kMostReads) return before;
+    }
 }
 
 void Records::submit(const Board& board, Order order, Id player, double value,
                      const std::function<void()>& along_with) {
+    write(board, order, player, value, nullptr, along_with);
+}
+
+bool Records::write(const Board& board, Order order, Id player, double value, const std::optional<double>* seen,
+                    const std::function<void()>& along_with) {
+    bool unchanged = true;
     database_.transaction([&] {
         // Locked until the end: another server's result of the same player waits for this one, and then weighs
         // itself against it. Two first results of one player cross on the board's unique key, and the later runs
         // again.
         const auto old_entry = stored_entry(board, player, /*locked=*/true);
-        if (old_entry && !is_better(value, old_entry->value, order)) return;
+        const std::optional<double> old_value = old_entry ? std::optional(old_entry->value) : std::nullopt;
+        unchanged = seen == nullptr || *seen == old_value;
+        if (!unchanged || (old_entry && !is_better(value, old_entry->value, order))) return;
         auto id = board_id(board);
         if (!id) {
             database_.run("INSERT INTO boards (name) VALUES (?1) ON CONFLICT DO NOTHING", board.name);
@@ -132,6 +147,7 @@ void Records::submit(const Board& board, Order order, Id player, double value,
                                        .to = key_of(value)};
         RankedSet::change_together(database_, std::span(&change, 1), /*last=*/true);
     });
+    return unchanged;
 }
 
 void Records::clear(const Board& board) {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <mutex>
 #include <unordered_map>
 
@@ -23,6 +24,9 @@ constexpr std::int64_t kLogSizeLimit = std::int64_t{kRestartLogFrames} * 4096;
 /// How long the writer waits for readers to leave the log, while other writes queue. A reader holds it for one
 /// request; one that takes longer only delays the restart to a later write.
 constexpr int kRestartWaitMilliseconds = 100;
+/// The most writes that share a commit: one waits for at most this many before it, each about a tenth of a
+/// millisecond.
+constexpr size_t kWritesAtOnce = 64;
 
 void check(sqlite3* connection, int result) {
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return;
@@ -115,9 +119,112 @@ struct SqliteConnection {
     std::unordered_map<std::string_view, std::unique_ptr<Statement>> statements;
 };
 
-SqliteWriter::SqliteWriter(std::filesystem::path file) : file_(std::move(file)) {}
+SqliteWriter::SqliteWriter(std::filesystem::path file)
+    : file_(std::move(file)), thread_([this](const std::stop_token& stop) { serve(stop); }) {}
 
-SqliteWriter::~SqliteWriter() = default;
+SqliteWriter::~SqliteWriter() {
+    thread_.request_stop();
+    thread_.join();
+}
+
+void SqliteWriter::write(SqliteDatabase& database, const std::function<void()>& work) {
+    Write write{.database = &database, .work = &work};
+    if (std::this_thread::get_id() == thread_.get_id()) {
+        // Inside the work of another write: part of it.
+        database.write_with(*connection_, work);
+        return;
+    }
+    std::unique_lock lock(mutex_);
+    waiting_.push_back(&write);
+    arrived_.notify_one();
+    write.committed.wait(lock, [&] { return write.done; });
+    if (write.failure) std::rethrow_exception(write.failure);
+}
+
+void SqliteWriter::serve(const std::stop_token& stop) {
+    std::vector<Write*> batch;
+    for (;;) {
+        {
+            std::unique_lock lock(mutex_);
+            // Those that wait at a stop are written still: their threads wait for them.
+            arrived_.wait(lock, stop, [&] { return !waiting_.empty(); });
+            if (waiting_.empty()) return;
+            const size_t taken = std::min(waiting_.size(), kWritesAtOnce);
+            batch.assign(waiting_.begin(), waiting_.begin() + static_cast<std::ptrdiff_t>(taken));
+            waiting_.erase(waiting_.begin(), waiting_.begin() + static_cast<std::ptrdiff_t>(taken));
+        }
+        commit(batch);
+        // Woken while the lock is held, so that none returns and takes its write away before it is woken.
+        const std::lock_guard lock(mutex_);
+        for (Write* write : batch) {
+            write->done = true;
+            write->committed.notify_one();
+        }
+    }
+}
+
+void SqliteWriter::commit(std::vector<Write*>& batch) {
+    // Undone whole by a failure that SQLite cannot keep to its statement, such as a full disk, the transaction is
+    // written again without the write that failed.
+    std::vector<Write*> left = batch;
+    while (!left.empty()) {
+        std::vector<Write*> kept;
+        try {
+            if (!connection_) open();
+            connection_->execute("BEGIN IMMEDIATE");
+        } catch (...) {
+            for (Write* write : left) write->failure = std::current_exception();
+            return;
+        }
+        bool undone = false;
+        for (Write* write : left) {
+            if (undone) {
+                kept.push_back(write);
+                continue;
+            }
+            write->failure = nullptr;
+            if (run(*write)) {
+                kept.push_back(write);
+            } else if (sqlite3_get_autocommit(connection_->handle.get()) != 0) {
+                undone = true;
+            }
+        }
+        if (undone) {
+            left = std::move(kept);
+            continue;
+        }
+        try {
+            connection_->execute("COMMIT");
+        } catch (...) {
+            connection_->roll_back();
+            for (Write* write : kept) write->failure = std::current_exception();
+            return;
+        }
+        bound_log();
+        return;
+    }
+}
+
+bool SqliteWriter::run(Write& write) {
+    sqlite3* handle = connection_->handle.get();
+    try {
+        connection_->execute("SAVEPOINT write");
+    } catch (...) {
+        write.failure = std::current_exception();
+        return false;
+    }
+    try {
+        write.database->write_with(*connection_, *write.work);
+        connection_->execute("RELEASE write");
+        return true;
+    } catch (...) {
+        write.failure = std::current_exception();
+        if (sqlite3_get_autocommit(handle) == 0) {
+            sqlite3_exec(handle, "ROLLBACK TO write; RELEASE write", nullptr, nullptr, nullptr);
+        }
+        return false;
+    }
+}
 
 void SqliteWriter::open() {
     connection_ = std::make_unique<SqliteConnection>(file_, kWriterCacheKilobytes);
@@ -153,37 +260,21 @@ SqliteDatabase::~SqliteDatabase() = default;
 void SqliteDatabase::transaction(const std::function<void()>& work) {
     if (reading_) throw std::logic_error("a write inside a snapshot");
     if (depth_ > 0) return work();  // part of the outer one, which a failure undoes whole
-    begin_writing();
+    writer_.write(*this, work);
+}
+
+void SqliteDatabase::write_with(SqliteConnection& connection, const std::function<void()>& work) {
+    active_ = &connection;
     depth_ = 1;
     try {
         work();
-        depth_ = 0;
-        active_->execute("COMMIT");
-        writer_.bound_log();
     } catch (...) {
         depth_ = 0;
-        active_->roll_back();
-        end_writing();
+        active_ = own_.get();
         throw;
     }
-    end_writing();
-}
-
-void SqliteDatabase::begin_writing() {
-    writer_.turn_.lock();
-    try {
-        if (!writer_.connection_) writer_.open();
-        writer_.connection_->execute("BEGIN IMMEDIATE");
-    } catch (...) {
-        writer_.turn_.unlock();
-        throw;
-    }
-    active_ = writer_.connection_.get();
-}
-
-void SqliteDatabase::end_writing() {
+    depth_ = 0;
     active_ = own_.get();
-    writer_.turn_.unlock();
 }
 
 void SqliteDatabase::checkpoint() {

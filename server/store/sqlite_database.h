@@ -1,23 +1,33 @@
 // The embedded store: a connection to one SQLite file.
 #pragma once
 
+#include <condition_variable>
+#include <exception>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
+#include <thread>
+#include <vector>
 
 #include "server/store/database.h"
 
 namespace kestrane::backend {
 
 struct SqliteConnection;
+class SqliteDatabase;
 
-/// What the connections of one process share for writing: a connection of its own, and the turn to use it. All
-/// writes go through that one connection, whose cache stays valid from one write to the next; a connection that
-/// another has written past must read its pages anew.
+/// What the connections of one process share for writing: a connection of its own, and the thread that writes with
+/// it. All writes go through that one connection, whose cache stays valid from one write to the next; a connection
+/// that another has written past must read its pages anew.
+///
+/// Writes that arrive while another is being written wait together, and the thread then takes them into one
+/// transaction, each in a savepoint of its own, so that each keeps all or nothing of what it changes while they share
+/// one commit. Each is answered once that commit is done, which holds when the program dies.
 ///
 /// The writer also keeps the log short. Readers never let it start over while one of them still reads from it, and
 /// with reads going on all the time that moment never comes by itself; so once the log passes a size, the writer
-/// copies it back between two writes, waits for the readers of the time before (each holds its snapshot for one
+/// copies it back between two commits, waits for the readers of the time before (each holds its snapshot for one
 /// request only) and starts it over.
 class SqliteWriter {
 public:
@@ -27,21 +37,43 @@ public:
 private:
     friend class SqliteDatabase;
 
+    /// A write that waits for its commit.
+    struct Write {
+        SqliteDatabase* database;
+        const std::function<void()>* work;
+        std::exception_ptr failure;
+        bool done = false;
+        std::condition_variable committed;  ///< each its own, so that a commit wakes only the threads it answers
+    };
+
+    /// Runs `work` for `database` in a transaction on the writer's thread, and returns once it is committed, or
+    /// throws what it threw, having changed nothing.
+    void write(SqliteDatabase& database, const std::function<void()>& work);
+    void serve(const std::stop_token& stop);
+    /// Writes the batch in one transaction; each write that fails is undone alone and answered with its failure.
+    void commit(std::vector<Write*>& batch);
+    /// In the transaction; false when the work failed.
+    bool run(Write& write);
     void open();
-    /// After a commit, with the turn held.
+    /// After a commit.
     void bound_log();
 
     std::filesystem::path file_;
-    std::mutex turn_;
     std::mutex copying_;                            ///< held by a checkpoint
     std::unique_ptr<SqliteConnection> connection_;  ///< opened at the first write
     int log_frames_ = 0;                            ///< pages in the log after the last commit
     int next_restart_at_ = 0;                       ///< pages; later after a restart that the readers held up
+
+    std::mutex mutex_;
+    std::condition_variable_any arrived_;
+    std::vector<Write*> waiting_;
+    std::jthread thread_;  ///< last, so that it stops before the rest goes
 };
 
 class SqliteDatabase final : public Database {
 public:
-    /// Creates the file when it is missing. Writes queue on `writer`, and not in SQLite's sleeps.
+    /// Creates the file when it is missing. Writes queue on `writer`, and not in SQLite's sleeps; one inside a write
+    /// of another connection of the writer's is part of that write.
     SqliteDatabase(const std::filesystem::path& file, SqliteWriter& writer);
     ~SqliteDatabase() override;
 
@@ -54,9 +86,11 @@ public:
     void checkpoint();
 
 private:
+    friend class SqliteWriter;
+
     Statement& prepared(Sql sql) override;
-    void begin_writing();
-    void end_writing();
+    /// On the writer's thread: runs `work` with the writer's connection.
+    void write_with(SqliteConnection& connection, const std::function<void()>& work);
 
     std::unique_ptr<SqliteConnection> own_;
     SqliteWriter& writer_;

@@ -1,10 +1,13 @@
 #include "server/store/store.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <random>
 #include <system_error>
 #include <thread>
 
@@ -23,6 +26,11 @@ constexpr size_t kMostIdleConnections = 128;
 /// Of SQLite, on a machine with fewer cores.
 constexpr size_t kFewestSqliteConnections = 8;
 constexpr auto kCheckpointEvery = std::chrono::milliseconds(200);
+/// The longest that a request waits for one of PostgreSQL's connections while all are busy. They are busy for a few
+/// milliseconds a request under load, and for up to the bounds of a statement behind a stalled table.
+constexpr auto kLongestWaitForStore = std::chrono::milliseconds(500);
+/// Between attempts to reach a database that a server started before.
+constexpr auto kStartRetryEvery = std::chrono::milliseconds(250);
 
 size_t most_sqlite_connections() {
     return std::max<size_t>(kFewestSqliteConnections, std::thread::hardware_concurrency());
@@ -30,6 +38,20 @@ size_t most_sqlite_connections() {
 
 std::string_view name_of(Counter counter) {
     return counter == Counter::deaths ? "deaths" : "starter_levels";
+}
+
+/// Every player adds to the count of deaths, whose one row PostgreSQL would lock for each writer in turn to the end
+/// of its transaction, across every server. There it is kept in stripes, rows of their own named "deaths", "deaths:1"
+/// to "deaths:15", each write adding to one chosen at random and a read summing them, as the counted trees do (see
+/// `RankedSet`). SQLite's writers take turns anyway, and keep the one row.
+constexpr unsigned kCounterStripes = 16;
+constexpr char kStripeMark = ':';
+
+/// The server blocks SIGTERM and SIGINT before it starts (see `kestrane-server`); one that waits ends a wait here.
+bool stop_signal_waits() {
+    sigset_t waiting;
+    sigemptyset(&waiting);
+    return sigpending(&waiting) == 0 && (sigismember(&waiting, SIGTERM) == 1 || sigismember(&waiting, SIGINT) == 1);
 }
 
 }  // namespace
@@ -53,13 +75,31 @@ std::string StoreLocation::describe() const {
 }
 
 std::int64_t Store::count(Counter counter) {
-    return database.integer("SELECT value FROM counters WHERE name = ?1", name_of(counter)).value_or(0);
+    // The table holds a few rows: a look at each costs less than a look-up of each stripe.
+    return database
+        .integer("SELECT coalesce(sum(value), 0) FROM counters WHERE name = ?1 OR name LIKE ?2", name_of(counter),
+                 fmt::format("{}{}%", name_of(counter), kStripeMark))
+        .value_or(0);
 }
 
 void Store::increment(Counter counter) {
-    database.run(
-        "INSERT INTO counters (name, value) VALUES (?1, 1) ON CONFLICT (name) DO UPDATE SET value = counters.value + 1",
-        name_of(counter));
+    constexpr Sql kAddOne =
+        "INSERT INTO counters (name, value) VALUES (?1, 1) ON CONFLICT (name) DO UPDATE SET value = counters.value + 1";
+    if (counter == Counter::starter_levels) {
+        database.run(kAddOne, name_of(counter));  // as part of the starter levels' own write
+        return;
+    }
+    std::string name(name_of(counter));
+    if (database.dialect() == Dialect::postgresql) {
+        thread_local std::minstd_rand random{std::random_device{}()};
+        if (const auto stripe = random() % kCounterStripes; stripe != 0)
+            name += fmt::format("{}{}", kStripeMark, stripe);
+    }
+    // A write of its own, in one round trip to PostgreSQL with its BEGIN and its COMMIT.
+    database.transaction([&] {
+        database.commit_with_next();
+        database.run(kAddOne, name);
+    });
 }
 
 StorePool::StorePool(StoreLocation location) : location_(std::move(location)) {
@@ -67,10 +107,10 @@ StorePool::StorePool(StoreLocation location) : location_(std::move(location)) {
         lock_.emplace(location_.folder);
         writer_.emplace(location_.folder / "kestrane.sqlite");
     }
-    std::unique_ptr<Database> first = connect();
-    prepare_schema(*first, location_.describe(), system_time());
-    idle_.push_back(std::make_unique<Store>(std::move(first)));
-    open_ = 1;
+    if (std::unique_ptr<Database> first = prepare_database()) {
+        idle_.push_back(std::make_unique<Store>(std::move(first)));
+        open_ = 1;
+    }
     if (location_.database.empty()) {
         checkpointer_ = std::jthread([this](const std::stop_token& stop) {
             SqliteDatabase database(location_.folder / "kestrane.sqlite", *writer_);
@@ -86,7 +126,35 @@ StorePool::StorePool(StoreLocation location) : location_(std::move(location)) {
 
 StorePool::~StorePool() = default;
 
+std::unique_ptr<Database> StorePool::prepare_database() {
+    if (location_.database.empty()) {
+        std::unique_ptr<Database> first = connect(true);
+        prepare_schema(*first, location_.describe(), system_time());
+        return first;
+    }
+    for (bool told = false;; std::this_thread::sleep_for(kStartRetryEvery)) {
+        try {
+            // Without bounds: an upgrade may lay the lists out anew, and servers that start together wait for the
+            // first. The requests' connections are bounded ones.
+            prepare_schema(*connect(false), location_.describe(), system_time());
+            if (told) fmt::print(stderr, "kestrane-server: the database is there\n");
+            return nullptr;
+        } catch (const DatabaseUnavailable& error) {
+            if (!std::exchange(told, true)) {
+                fmt::print(stderr, "kestrane-server: waiting for the database: {}\n", error.what());
+            }
+        }
+        if (stop_signal_waits()) throw std::runtime_error("stopped while waiting for the database");
+    }
+}
+
 StorePool::Lease StorePool::take() {
+    Lease lease = wait_for_store();
+    lease->database.check();
+    return lease;
+}
+
+StorePool::Lease StorePool::wait_for_store() {
     std::unique_lock lock(mutex_);
     // A PostgreSQL server takes few connections, and SQLite's are kept to about one a core: the requests beyond
     // them wait for one. More threads at work than cores would put the one that writes to sleep while all the
@@ -104,7 +172,13 @@ StorePool::Lease StorePool::take() {
     }
     Waiter waiter;
     waiting_.push_back(&waiter);
-    waiter.woken.wait(lock, [&] { return waiter.store || waiter.may_connect; });
+    const auto served = [&] { return waiter.store || waiter.may_connect; };
+    if (location_.database.empty()) {
+        waiter.woken.wait(lock, served);
+    } else if (!waiter.woken.wait_for(lock, kLongestWaitForStore, served)) {
+        std::erase(waiting_, &waiter);
+        throw DatabaseUnavailable("every connection to the database is busy");
+    }
     if (waiter.store) return {*this, std::move(waiter.store)};
     return open_store(lock);
 }
@@ -112,7 +186,7 @@ StorePool::Lease StorePool::take() {
 StorePool::Lease StorePool::open_store(std::unique_lock<std::mutex>& lock) {
     lock.unlock();
     try {
-        return {*this, std::make_unique<Store>(connect())};
+        return {*this, std::make_unique<Store>(connect(location_.bounded))};
     } catch (...) {
         lock.lock();
         if (waiting_.empty()) {
@@ -126,8 +200,11 @@ StorePool::Lease StorePool::open_store(std::unique_lock<std::mutex>& lock) {
     }
 }
 
-std::unique_ptr<Database> StorePool::connect() {
-    if (!location_.database.empty()) return std::make_unique<PostgresqlDatabase>(location_.database);
+std::unique_ptr<Database> StorePool::connect(bool bounded) {
+    if (!location_.database.empty()) {
+        return std::make_unique<PostgresqlDatabase>(location_.database,
+                                                    bounded ? StatementBounds{} : StatementBounds{{}, {}});
+    }
     return std::make_unique<SqliteDatabase>(location_.folder / "kestrane.sqlite", *writer_);
 }
 

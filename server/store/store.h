@@ -39,6 +39,9 @@ struct StoreLocation {
     /// is: more of them than the database's machine has cores, counting those of every server that shares it, only
     /// take turns on the cores and hold their rows the longer.
     size_t database_connections = 20;
+    /// Whether PostgreSQL bounds each statement and lock wait (`StatementBounds`): for every server, not
+    /// for a tool that fills a database in a few long statements.
+    bool bounded = true;
 
     std::string describe() const;
 };
@@ -49,6 +52,7 @@ struct Store {
     explicit Store(std::unique_ptr<Database> connection) : connection(std::move(connection)) {}
 
     std::int64_t count(Counter counter);
+    /// Of deaths, a write of its own; of the starter levels, part of the write that lists them.
     void increment(Counter counter);
 
     std::unique_ptr<Database> connection;
@@ -82,12 +86,16 @@ public:
         std::unique_ptr<Store> store_;
     };
 
-    /// Connects, and creates or upgrades the tables. Throws when the data cannot be reached.
+    /// Connects, and creates or upgrades the tables. A PostgreSQL database that cannot be reached is waited for,
+    /// with one line on the standard error, until a stop signal waits (see `kestrane-server`); a SQLite file that
+    /// cannot be opened throws at once.
     explicit StorePool(StoreLocation location);
     ~StorePool();
 
     /// Waits only when all the connections are in use (about one a core for SQLite, 20 for PostgreSQL); a thread must
-    /// not wait for a second store while it holds one.
+    /// not wait for a second store while it holds one. Of PostgreSQL, the store's connection is checked (and made
+    /// anew when it was lost), and throws `DatabaseUnavailable` when it cannot be, or when every connection stays
+    /// busy for longer than a short wait: a request then answers at once instead of queueing behind those stalled.
     Lease take();
 
 private:
@@ -98,8 +106,11 @@ private:
         bool may_connect = false;
     };
 
+    Lease wait_for_store();
     Lease open_store(std::unique_lock<std::mutex>& lock);
-    std::unique_ptr<Database> connect();
+    std::unique_ptr<Database> connect(bool bounded);
+    /// Creates or upgrades the tables, once the database can be reached; gives SQLite's connection, to keep.
+    std::unique_ptr<Database> prepare_database();
     void give_back(std::unique_ptr<Store> store);
 
     StoreLocation location_;

@@ -61,7 +61,6 @@ LevelGrid::LevelGrid(Game& game)
     // A name from elsewhere, such as an older cup's, must not rewrite the counts of the world shown in its place.
     if (gWS.NameWorld.empty() || career_world_named(gWS.NameWorld)) {
         recount_medals(game.folders, world_).save(game.folders, world_.number);
-        gWS.ridden_by_next.erase(world_.number);
     }
     game.hud.get_med();
 

@@ -3,9 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <utility>
 
-#include "career/progress/medal.h"
 #include "platform/runtime/platform.h"
 #include "shell/hud.h"
 #include "shell/sounds.h"
@@ -66,7 +64,6 @@ WorldGrid::WorldGrid(Game& game)
       frame_(*this, game.language.get_text("CAREER MODE")),
       strip_(game.platform.clock, frame_.content(), kStripCentre, {game.platform.stage.view().width(), kStripHeight}),
       medal_points_(game.hud.medal_points()) {
-    bring_up_to_date();
     game.hud.get_med();
     medal_points_ = std::max(medal_points_, game.hud.medal_points());
 
@@ -105,19 +102,8 @@ void WorldGrid::add_tile(const CareerWorld& world) {
     }
 }
 
-/// Next takes a player from level to level without passing the world's level grid, where its medal file is recounted.
-/// The finish counts each medal into the file too, but one left from before it did so would not know the medals just
-/// won, and the points summed from it would lock again what they have opened. Every other file is read as it stands.
 WorldGrid::~WorldGrid() {
     if (game_.platform.scenes.carried()) gWS.selectWorldSlideX = strip_.content_x();
-}
-
-void WorldGrid::bring_up_to_date() {
-    for (const int number : std::exchange(gWS.ridden_by_next, {})) {
-        if (const CareerWorld* world = career_world(number)) {
-            recount_medals(game_.folders, *world).save(game_.folders, number);
-        }
-    }
 }
 
 bool WorldGrid::is_locked(const CareerWorld& world) const {

@@ -18,7 +18,6 @@ public:
     ~WorldGrid() override;
 
 private:
-    void bring_up_to_date();
     void add_tile(const CareerWorld& world);
     bool is_locked(const CareerWorld& world) const;
     void open(const CareerWorld& world);
@@ -29,8 +28,8 @@ private:
 
     MenuFrame frame_;
     ScrollView strip_;
-    /// As the head-up display had them on entry, with the medals of the last ride, or as the medal files sum them once
-    /// the worlds ridden through by Next are recounted, whichever is more.
+    /// As the head-up display had them on entry, with the medals of the last rides, or as the medal files sum them,
+    /// whichever is more.
     int medal_points_;
     std::vector<Tile> tiles_;
     Tile focused_;

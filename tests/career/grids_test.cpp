@@ -120,7 +120,7 @@ TEST_F(LevelGridTest, OpensNoFurtherThanTheLevelAfterTheLastOneFinished) {
     EXPECT_EQ(player->gWS().pathLevel, folders().resources / "Game/Quadri");
 }
 
-TEST_F(LevelGridTest, TheWorldGridReadsTheMedalFilesAsTheyStandUntilNextRidesThroughAWorld) {
+TEST_F(LevelGridTest, TheWorldGridReadsTheMedalFilesAsTheyStandAndOnlyTheLevelGridRecountsThem) {
     // A file that its bests would not make: the Tutorial has no best at all.
     MedalFile{.OpenLev = 5, .medal1 = 1, .medal2 = 1, .medal3 = 1}.save(folders(), 1);
     const std::string preset = read_file(folders().documents / "complete1").value();
@@ -132,7 +132,8 @@ TEST_F(LevelGridTest, TheWorldGridReadsTheMedalFilesAsTheyStandUntilNextRidesThr
         EXPECT_EQ(read_file(folders().documents / "complete1"), preset);
     }
 
-    // Its last level, finished with silver and left by Next, which leads to the world grid past the level grid.
+    // Its last level, finished with silver and left by Next, which leads to the world grid past the level grid: the
+    // world shows its points as of the last visit to its level grid.
     Level level = ride::flat_level();
     level.finish->x = 1200;
     level.thresholds = Thresholds{.gold = 3, .silver = 4, .bronze = 6};
@@ -144,17 +145,17 @@ TEST_F(LevelGridTest, TheWorldGridReadsTheMedalFilesAsTheyStandUntilNextRidesThr
     player.tap_picture(player->game().language.get_btn("next.png"));
     player->frames(60);
     ASSERT_EQ(player->where(), "selectlevelWorld");
-    EXPECT_EQ(read_file(folders().documents / "complete1"), "6\n0\n1\n0\n");
-    EXPECT_TRUE(player.sees("2/18"));
+    EXPECT_EQ(read_file(folders().documents / "complete1"), "6\n1\n1\n1\n");
+    EXPECT_TRUE(player.sees("6/18"));
 
-    // Recounted once: a hand edit after that stands again.
-    MedalFile{.OpenLev = 6, .medal1 = 6}.save(folders(), 1);
+    player->scene("selectlevelGame");
+    EXPECT_EQ(read_file(folders().documents / "complete1"), "6\n0\n1\n0\n");
     player->scene("selectlevelWorld");
     player->wait(200);
-    EXPECT_TRUE(player.sees("18/18"));
+    EXPECT_TRUE(player.sees("2/18"));
 }
 
-TEST_F(LevelGridTest, AWorldRiddenToItsEndWithNextOpensTheNextOnesForGood) {
+TEST_F(LevelGridTest, AWorldsLevelGridCountsTheMedalsOfItsRidesForGood) {
     // Two golds of the Tutorial were counted when its grid was last shown.
     const std::string level = read_file(folders().resources / "Game/Africa").value();
     for (const char* title : {"Tutorial 1", "Tutorial 2"}) write_file(folders().resources / "Game" / title, level);
@@ -164,17 +165,21 @@ TEST_F(LevelGridTest, AWorldRiddenToItsEndWithNextOpensTheNextOnesForGood) {
     for (const char* title : {"Tutorial 1", "Tutorial 2", "Africa", "Stairs", "Antarctica", "Schemix", "Quadri"}) {
         CareerBest{9.5}.save(folders(), title, BestFormat::clock);
     }
-
-    player->gWS().ridden_by_next = {2};
     player->scene("selectlevelWorld");
+    EXPECT_EQ(read_file(folders().documents / "complete2"), "12\n0\n0\n0\n");
+    EXPECT_EQ(player->game().hud.medal_points(), 6);
+
+    player->gWS().NameWorld = career_world(2)->name;
+    player->scene("selectlevelGame");
     EXPECT_EQ(read_file(folders().documents / "complete2"), "12\n5\n0\n0\n");
     for (const bool restarted : {false, true}) {
-        SCOPED_TRACE(restarted ? "after a restart" : "coming from the ride");
+        SCOPED_TRACE(restarted ? "after a restart" : "coming from the level grid");
         if (restarted) {
             player.start();
             use_test_levels();
-            player->scene("selectlevelWorld");
         }
+        player->scene("selectlevelWorld");
+        player->wait(200);
         EXPECT_EQ(player->game().hud.medal_points(), 21);
         EXPECT_TRUE(player.sees("15/36"));
         EXPECT_TRUE(player.sees("0/18")) << "Moto Trial opens at 20 points";

@@ -95,6 +95,17 @@ TEST_F(ScriptedBrowser, AServerThatFailsOrTalksNonsenseLeadsBackToTheHubAtTheFou
     EXPECT_EQ(player->where(), kHubScene);
     EXPECT_TRUE(player.sees("network"));
 
+    // Numbers of levels that no server holds are nonsense too.
+    server->answer_in_turn("get_lev_data", {{.status = 200, .body = R"([1e308, ["Hill", "ann", 2, 0], "0"])"},
+                                            {.status = 200, .body = R"([-1, "0"])"},
+                                            {.status = 200, .body = R"([1, ["Hill", "ann", 2, 0], "1e20"])"}});
+    player->wait(2000);
+    enter(kBrowserScene);
+    player->wait(700);
+    EXPECT_EQ(server->paths("get_lev_data").size(), 8U);
+    EXPECT_EQ(player->where(), kHubScene);
+    EXPECT_TRUE(player.sees("network"));
+
     server->holding = true;
     enter(kBrowserScene);
     player->key("escape");

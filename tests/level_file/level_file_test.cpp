@@ -157,6 +157,16 @@ TEST(LevelFile, DamagedTextGivesOnlyFiniteNumbers) {
     }
 }
 
+TEST(LevelFile, OnlyPrintableTextWithAFinishOrAStarReadsAsALevel) {
+    EXPECT_TRUE(reads_as_level(kNewLevelTemplate));
+    for (const char* text : {"", "<html><body>Sign in</body></html>", "0\n0\n0\n", "false"}) {
+        EXPECT_FALSE(reads_as_level(text)) << text;
+    }
+    std::string binary(kNewLevelTemplate);
+    binary[3] = '\0';
+    EXPECT_FALSE(reads_as_level(binary));
+}
+
 TEST(LevelKey, HasOneSpellingPerLevel) {
     EXPECT_EQ((LevelKey{"Big_Hill", "ann", 3}.text()), "Big_Hill=ann=_3");
     EXPECT_EQ(parse_level_key("Big_Hill=ann=_3"), (LevelKey{"Big_Hill", "ann", 3}));

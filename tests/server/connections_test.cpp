@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "server/http/body_budget.h"
 #include "server/http/open_files.h"
 #include "tests/support/server/raw_client.h"
 #include "tests/support/server/test_server.h"
@@ -72,6 +73,43 @@ TEST(ServerConnections, APlayerIsServedBesideFiveThousandTricklingConnections) {
                milliseconds[milliseconds.size() * 99 / 100]);
 }
 
+/// 5 % more connections than the server holds, from 25 on each of many addresses, open and send nothing. At the
+/// limit each new one makes room by closing the one that has waited longest, so the last are held; so is a new
+/// player, at once. The limit is set lower than the 10,000 of a real server, for the test's own open files.
+TEST(ServerConnections, AFullHouseMakesRoomForANewPlayer) {
+    constexpr int kLimit = 2000, kAddresses = kLimit * 21 / 20 / kConnectionsPerAddress;
+    backend::raise_open_files_limit();
+    TestServer server({.connections = kLimit});
+    std::vector<std::unique_ptr<RawClient>> idle;
+    for (int address = 2; address < kAddresses + 2; ++address) {
+        const std::string from = fmt::format("127.0.0.{}", address);
+        for (int i = 0; i < kConnectionsPerAddress; ++i)
+            idle.push_back(std::make_unique<RawClient>(from.c_str(), server.port()));
+    }
+    std::this_thread::sleep_for(300ms);  // for the server to have taken them all
+    const auto start = Clock::now();
+    EXPECT_EQ(server.visitor().post("scr/get_died.php?").body, "0");
+    EXPECT_LT(Clock::now() - start, 1s);
+    const auto closed = std::count_if(idle.begin(), idle.end(), [](const auto& c) { return c->closed(); });
+    EXPECT_GE(closed, kAddresses * kConnectionsPerAddress - kLimit);
+    EXPECT_FALSE(idle.back()->closed());
+}
+
+/// When every connection at the limit has a request under way, none makes room, and a new one is closed at once.
+TEST(ServerConnections, AFullHouseOfRequestsUnderWayRefusesANewOneAtOnce) {
+    TestServer server({.connections = 8});
+    std::vector<std::unique_ptr<RawClient>> asking;
+    for (int address = 2; address < 10; ++address) {
+        asking.push_back(std::make_unique<RawClient>(fmt::format("127.0.0.{}", address).c_str(), server.port()));
+        asking.back()->send("POST /game/scr/get_died.php HTTP/1.1\r\nHost: x\r\n");
+    }
+    std::this_thread::sleep_for(100ms);
+    RawClient refused("127.0.0.10", server.port());
+    EXPECT_EQ(refused.receive(1s), "");
+    EXPECT_TRUE(refused.closed());
+    for (const auto& client : asking) EXPECT_FALSE(client->closed());
+}
+
 /// The game's HTTP layer opens a new connection for each POST and keeps a few of those it has used, idle, as
 /// libcurl does; so a busy player soon holds its address's share. One of them then makes way for the new one, whose
 /// request would otherwise be lost, with one slot of the share to take turns in; a connection in the middle of a
@@ -92,17 +130,10 @@ TEST(ServerConnections, AnIdleConnectionMakesWayForANewOneFromItsAddress) {
     EXPECT_TRUE(unused.receive(2s).starts_with("HTTP/1.1 200"));
 }
 
-constexpr size_t kAlmostLargestBody = (3 << 20) - 1;
-
 /// A Cookie header of a sign-in of a new player, made over a raw connection.
 std::string cookie_header(const TestServer& server, const std::string& nick) {
     server.player(nick);
-    RawClient client("127.0.0.1", server.port());
-    client.send(
-        fmt::format("POST /game/scr/find_nick_pass.php?n={}&p={} HTTP/1.1\r\nHost: x\r\nConnection: close\r\n"
-                    "Content-Length: 0\r\n\r\n",
-                    nick, kTestPassword));
-    return "Cookie: " + cookie_of(client.receive(2s)) + "\r\n";
+    return "Cookie: " + sign_in_cookie(server.port(), nick, kTestPassword) + "\r\n";
 }
 
 TEST(ServerConnections, OneConnectionCarriesRequestAfterRequest) {
@@ -187,33 +218,60 @@ TEST(ServerConnections, ABodyBelowTheLowestRateIsCut) {
     }
 }
 
-/// Each body announces almost the largest size, sends a little of it and waits.
-TEST(ServerConnections, BodiesInFlightAreBoundedForEachAccountAndInAll) {
-    TestServer server({.body_mib_in_flight = 9, .body_mib_per_account = 6});
-    const std::string ann = cookie_header(server, "ann"), eve = cookie_header(server, "eve");
-    TestClient bob = server.player("bob");
-
-    std::vector<std::unique_ptr<RawClient>> waiting;
-    const auto status_of_body = [&](const std::string& cookie) {
-        waiting.push_back(std::make_unique<RawClient>("127.0.0.1", server.port()));
-        waiting.back()->send(
-            fmt::format("POST /game/new_lev.php?n=Lake=ann=_1 HTTP/1.1\r\nHost: x\r\n{}"
-                        "Content-Length: {}\r\n\r\nAAAA",
-                        cookie, kAlmostLargestBody));
-        return waiting.back()->receive(300ms).substr(0, 12);
+TEST(ServerBodyBudget, AnAccountHoldsItsShareAndAllOfThemTheWhole) {
+    constexpr size_t kMebibyte = 1 << 20;
+    backend::BodyBudget budget(64 * kMebibyte, 8 * kMebibyte);
+    using Status = backend::Status;
+    const auto reserve = [&](const std::string& account, size_t mebibytes) {
+        return budget.reserve(account, mebibytes * kMebibyte).value_or(Status::ok);
     };
-    EXPECT_EQ(status_of_body(ann), "");
-    EXPECT_EQ(status_of_body(ann), "");
-    EXPECT_EQ(status_of_body(ann), "HTTP/1.1 429");
-    EXPECT_NO_THROW(bob.publish("Lake"));
+    // Below half of the whole, an account holds its own limit.
+    EXPECT_EQ(reserve("ann", 8), Status::ok);
+    EXPECT_EQ(reserve("ann", 1), Status::too_many);
+    for (const std::string account : {"bob", "cid"}) EXPECT_EQ(reserve(account, 8), Status::ok);
+    EXPECT_EQ(reserve("dan", 7), Status::ok);
+    EXPECT_EQ(reserve("eve", 1), Status::ok);  // 31 MiB held before it
 
-    EXPECT_EQ(status_of_body(eve), "");
-    EXPECT_EQ(status_of_body(eve), "HTTP/1.1 503");
+    // Beyond, a 32nd of the whole.
+    EXPECT_EQ(reserve("eve", 2), Status::too_many);
+    for (int account = 0; account < 16; ++account) {
+        EXPECT_EQ(reserve(fmt::format("fan{}", account), 2), Status::ok) << account;
+    }
+    EXPECT_EQ(reserve("eve", 1), Status::unavailable);  // 65 of 64
+    budget.release("fan0", 2 * kMebibyte);
+    EXPECT_EQ(reserve("eve", 1), Status::ok);
+    for (const std::string account : {"ann", "bob", "cid"}) budget.release(account, 8 * kMebibyte);
+    EXPECT_EQ(reserve("ann", 8), Status::too_many);  // 39 MiB held before it
+    budget.release("dan", 7 * kMebibyte);
+    budget.release("eve", 2 * kMebibyte);
+    EXPECT_EQ(reserve("ann", 8), Status::ok);  // 30
+}
 
-    waiting.clear();  // what they held is given back as they close
-    std::string status = "HTTP/1.1 503";
-    for (int tries = 0; tries < 20 && status == "HTTP/1.1 503"; ++tries) status = status_of_body(eve);
-    EXPECT_EQ(status, "");
+/// Sixteen accounts, each on an address of its own, open eight connections each that announce a body of 1 MiB and
+/// send none of it. They hold half of the bodies' budget at most, and a player of another account still publishes
+/// a level of 2 MiB, whose Base64 is a body of 2.7 MiB. Those refused hear so at once.
+TEST(ServerConnections, StalledBodiesOfSixteenAccountsLeaveRoomForAnother) {
+    TestServer server({.sign_ups_per_hour = 100});
+    TestClient bob = server.player("bob");
+    std::vector<std::unique_ptr<RawClient>> stalled;
+    for (int account = 0; account < 16; ++account) {
+        const std::string cookie = cookie_header(server, fmt::format("nick{}", account));
+        const std::string from = fmt::format("127.0.0.{}", account + 2);
+        for (int i = 0; i < 8; ++i) {
+            stalled.push_back(std::make_unique<RawClient>(from.c_str(), server.port()));
+            stalled.back()->send(fmt::format(
+                "POST /game/new_lev.php?n=Lake=nick{}=_1 HTTP/1.1\r\nHost: x\r\n{}Content-Length: 1048576\r\n\r\n",
+                account, cookie));
+        }
+    }
+    int refused = 0;
+    for (const auto& client : stalled) {
+        const std::string reply = client->receive(std::chrono::milliseconds(20));
+        EXPECT_TRUE(reply.empty() || reply.starts_with("HTTP/1.1 429")) << reply.substr(0, 40);
+        refused += reply.empty() ? 0 : 1;
+    }
+    EXPECT_GE(refused, 32);  // each of the last eight accounts holds 4 MiB at most
+    EXPECT_NO_THROW(bob.publish("Heavy", almost_largest_level()));
 }
 
 }  // namespace

@@ -34,7 +34,9 @@ const std::string kMostLiked = "c=likes&n=DESC&s=0&l=30";
 TEST(ServerPublishing, TheThreeRequestsMayArriveInAnyOrder) {
     TestServer server({.starter_levels = 0});
     TestClient ann = server.player("ann");
-    const std::string text = format_level(flat_level(3));
+    Level trick_level = flat_level(3);
+    trick_level.mode = LevelMode::trick;
+    const std::string text = format_level(trick_level);
 
     std::string order = "CPT";
     do {
@@ -55,6 +57,10 @@ TEST(ServerPublishing, TheThreeRequestsMayArriveInAnyOrder) {
     for (const char* path : {"/lev/CPT", "/lev/CPT=ann=_2", "/lev/CPT=bob=_3", "/lev_im/CPT", "/lev_im/NoText.jpg"}) {
         EXPECT_EQ(ann.get(path).status, 404) << path;
     }
+    // Read from the text whichever request brought the level's last part.
+    server.stop();
+    backend::StorePool pool({.folder = server.data_folder(), .database = server.database()});
+    EXPECT_EQ(pool.take()->database.integer("SELECT count(*) FROM levels WHERE trick = 1"), 6);
 }
 
 TEST(ServerPublishing, AListedLevelIsNeverOverwritten) {

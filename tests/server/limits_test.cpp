@@ -38,8 +38,14 @@ TEST(ServerLimits, AnUnsignedBodyIsRefusedBeforeItIsRead) {
     server.player("ann");
     for (const std::string cookie : {"", "Cookie: kestrane_player=0123\r\n"}) {
         RawClient client("127.0.0.1", server.port());
+        // The body follows without a wait, as from a client that sends it while it listens for an answer: the
+        // server reads on past its answer for a while before it closes, so that the answer is not lost to a reset.
         client.send(fmt::format(
             "POST /game/new_img.php?n=Lake HTTP/1.1\r\nHost: x\r\n{}Content-Length: 3000000\r\n\r\n", cookie));
+        for (int piece = 0; piece < 40; ++piece) {
+            client.send(std::string(16 << 10, 'A'));
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
         const std::string reply = client.receive(std::chrono::milliseconds(2000));
         EXPECT_TRUE(reply.starts_with("HTTP/1.1 403")) << cookie << reply.substr(0, 40);
     }

@@ -1,12 +1,15 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <memory>
 #include <thread>
 #include <vector>
 
 #include "level_file/level_file.h"
+#include "platform/files/base64.h"
+#include "platform/files/files.h"
 #include "server/http/open_files.h"
 #include "tests/support/server/raw_client.h"
 #include "tests/support/server/server_process.h"
@@ -17,23 +20,6 @@ namespace kestrane::test {
 namespace {
 
 using namespace std::chrono_literals;
-
-/// A flat level with scenery enough to come close to the largest text that the server takes, 2 MiB.
-Level almost_largest_level() {
-    constexpr size_t kLargest = 2 << 20;
-    Level level = flat_level();
-    const auto add_lines = [&](size_t count) {
-        for (size_t i = 0; i < count; ++i) {
-            const double x = static_cast<double>(level.scenery.size() % 1000);
-            level.scenery.push_back({.start = {x, 300}, .end = {x + 5, 305}});
-        }
-    };
-    add_lines(1000);
-    const size_t each = format_level(level).size() / level.scenery.size() + 1;
-    add_lines((kLargest - 4096) / each - level.scenery.size());
-    while (format_level(level).size() > kLargest) level.scenery.resize(level.scenery.size() - 100);
-    return level;
-}
 
 /// 1,000 connections from 200 addresses, each with a small receive buffer, ask four times for a level of 2 MiB and
 /// never read. Each answer is read a piece at a time as its socket drains, so what they hold is a piece each and not
@@ -70,6 +56,38 @@ TEST(ServerMemory, ConnectionsThatNeverReadHoldLittleOfTheirAnswers) {
                holding, 1000, after);
     EXPECT_LT(holding - start, 300);
     EXPECT_LT(after - start, 300);
+}
+
+/// 200 players send a level of 2 MiB each at once, 2.7 MiB of Base64, round after round. What the server holds of the
+/// bodies is bounded by their budget, 128 MiB, and so, within about twice it, is what it holds for them besides:
+/// the text decoded, checked and stored. About 1.5 times it on SQLite, 2.1 times on PostgreSQL, whose client
+/// library holds a statement's values again as it sends them.
+TEST(ServerMemory, UploadsTakeAboutTwiceTheBodiesBudgetAtMost) {
+    constexpr int kPlayers = 200, kRounds = 3;
+    constexpr double kBudget = 128 * 1.048576;  // MB
+    const TempFolders folders;
+    write_file(folders.documents / "server.json", R"({"sign_ups_per_hour": 1000, "sign_ins_per_minute": 1000})");
+    ServerProcess server(store_arguments(folders.documents));
+    std::vector<TestClient> players;
+    for (int i = 0; i < kPlayers; ++i) players.emplace_back(server.address()).sign_up(fmt::format("nick{}", i));
+    const std::string body = base64_encode(format_level(almost_largest_level()));
+    const double start = server.peak_megabytes();
+
+    std::atomic<int> stored = 0, refused = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        std::vector<std::jthread> uploads;
+        for (int i = 0; i < kPlayers; ++i) {
+            uploads.emplace_back([&, i] {
+                const LevelKey key{"Heavy", fmt::format("nick{}", i), 1};
+                (players[i].post("new_lev.php?n=" + key.text(), body).status == 200 ? stored : refused) += 1;
+            });
+        }
+    }
+    const double peak = server.peak_megabytes();
+    fmt::print("peak: {:.0f} MB at the start, {:.0f} MB after {} rounds of {} uploads ({} stored, {} refused)\n", start,
+               peak, kRounds, kPlayers, stored.load(), refused.load());
+    EXPECT_GT(stored, kPlayers / 4);
+    EXPECT_LT(peak - start, 2.5 * kBudget);
 }
 
 }  // namespace

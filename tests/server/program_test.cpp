@@ -42,7 +42,6 @@ TEST(ServerProgram, RefusesToStartWithABadSetUp) {
     EXPECT_EQ(status({"--data", data, "--cert", not_pem, "--key", not_pem}), 1);
     EXPECT_EQ(status({"--data", folders.temporary}), 1);
     EXPECT_EQ(status({"--data", data, "--database", "kestrane.sqlite"}), 2);
-    EXPECT_EQ(status({"--data", data, "--database", "postgresql://nobody@127.0.0.1:1/none"}), 1);
 
     const ServerProcess first({"--data", data});
     EXPECT_EQ(status({"--data", data}), 1);
@@ -50,14 +49,21 @@ TEST(ServerProgram, RefusesToStartWithABadSetUp) {
 
 TEST(ServerProgram, LosesNothingAcknowledgedWhenKilledUnderWrites) {
     const TempFolders folders;
-    constexpr int kWriters = 3;
+    // Publishers, and others that send small writes as fast as they are answered, which then share commits.
+    constexpr int kWriters = 3, kQuickWriters = 24;
+    write_file(folders.documents / "server.json", R"({"sign_ups_per_hour": 100, "connections_per_address": 100})");
     std::array<std::atomic<int>, kWriters> acknowledged{};
+    std::array<std::atomic<int>, kQuickWriters> awarded{};
     const auto nick = [](int writer) { return fmt::format("nick{}", writer); };
+    const auto quick_nick = [](int writer) { return fmt::format("quick{}", writer); };
     const auto level = [](int writer, int round) { return fmt::format("L{}_{}", writer, round); };
     {
         ServerProcess server(store_arguments(folders.documents));
-        std::vector<TestClient> clients;
+        std::vector<TestClient> clients, quick_clients;
         for (int writer = 0; writer < kWriters; ++writer) clients.emplace_back(server.address()).sign_up(nick(writer));
+        for (int writer = 0; writer < kQuickWriters; ++writer) {
+            quick_clients.emplace_back(server.address()).sign_up(quick_nick(writer));
+        }
 
         const auto write_until_cut_off = [&](int writer) {
             TestClient& client = clients[writer];
@@ -73,9 +79,16 @@ TEST(ServerProgram, LosesNothingAcknowledgedWhenKilledUnderWrites) {
                 // The publishing was cut off.
             }
         };
+        const auto award_until_cut_off = [&](int writer) {
+            for (int award = 0; award < 1'000'000; ++award) {
+                if (!quick_clients[writer].post("/add_global_score.php?s=1&n=" + quick_nick(writer)).ok()) return;
+                ++awarded[writer];
+            }
+        };
         std::vector<std::jthread> writers;
-        writers.reserve(kWriters);
+        writers.reserve(kWriters + kQuickWriters);
         for (int writer = 0; writer < kWriters; ++writer) writers.emplace_back(write_until_cut_off, writer);
+        for (int writer = 0; writer < kQuickWriters; ++writer) writers.emplace_back(award_until_cut_off, writer);
         for (int wait = 0; wait < 3000 && acknowledged[0] < 40; ++wait) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
@@ -94,6 +107,10 @@ TEST(ServerProgram, LosesNothingAcknowledgedWhenKilledUnderWrites) {
             EXPECT_EQ(client.post("/scr/get_highscores.php?b=game_rec_online&s=ASC&l=" + key.name).body,
                       fmt::format(R"([["{}",7,"0"]])", key.author));
         }
+    }
+    for (int writer = 0; writer < kQuickWriters; ++writer) {
+        EXPECT_GT(awarded[writer], 0);
+        EXPECT_GE(std::stoi(client.post("scr/get_global_score.php?n=" + quick_nick(writer)).body), awarded[writer]);
     }
 }
 

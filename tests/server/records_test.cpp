@@ -2,7 +2,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "platform/files/base64.h"
+#include "tests/support/server/raw_client.h"
 #include "tests/support/server/test_server.h"
 
 namespace kestrane::test {
@@ -40,6 +43,44 @@ TEST(ServerRecords, KeepTheBestTimeAndAnswerWithThePreviousRank) {
     EXPECT_EQ(bob.post("/scr/add_time.php?l=Off-Road&n=bob&t=7.5&b=game_rec").body, "2");
     EXPECT_EQ(ann.post("/scr/get_table.php?l=Off-Road&n=ann&b=game_rec&s=ASC").body,
               R"([["bob",7.5,1,2,"0"],["ann",8,2,2,"0"]])");
+}
+
+/// Sends the results all at once, each on a connection of its own, and counts the answers by the rank before.
+std::map<std::string, int> send_at_once(const TestServer& server, const std::string& cookie,
+                                        const std::vector<std::string>& paths) {
+    std::vector<std::unique_ptr<RawClient>> senders;
+    for (size_t i = 0; i < paths.size(); ++i)
+        senders.push_back(std::make_unique<RawClient>("127.0.0.1", server.port()));
+    for (size_t i = 0; i < paths.size(); ++i) {
+        senders[i]->send(
+            fmt::format("POST /game/{} HTTP/1.1\r\nHost: x\r\nCookie: {}\r\nConnection: close\r\n"
+                        "Content-Length: 0\r\n\r\n",
+                        paths[i], cookie));
+    }
+    std::map<std::string, int> answers;
+    for (const auto& sender : senders) {
+        const std::string reply = sender->receive(std::chrono::seconds(10));
+        ++answers[reply.starts_with("HTTP/1.1 200") ? reply.substr(reply.find("\r\n\r\n") + 4) : reply];
+    }
+    return answers;
+}
+
+TEST(ServerRecords, OfOnePlayersFirstResultsSentAtOnceOneIsTheFirst) {
+    constexpr int kResults = 60;
+    TestServer server({.connections_per_address = kResults + 1});
+    // A few players in turn, each with a burst of results that improve one on another, the first on a new board.
+    for (const std::string nick : {"ann", "bob", "cid", "dan", "eve"}) {
+        server.player(nick);
+        const std::string cookie = sign_in_cookie(server.port(), nick, kTestPassword);
+        std::vector<std::string> paths;
+        for (int i = 0; i < kResults; ++i) {
+            paths.push_back(fmt::format("scr/add_time.php?l=Off-Road&n={}&t={}&b=game_rec", nick, 50 - i * 0.5));
+        }
+        const auto answers = send_at_once(server, cookie, paths);
+        EXPECT_EQ(answers.at("0"), 1) << nick;
+        EXPECT_EQ(answers.size(), 2u) << nick << ": each of the others answers the one rank that the player had; "
+                                      << testing::PrintToString(answers);
+    }
 }
 
 TEST(ServerRecords, HigherTrickScoresAreBetter) {

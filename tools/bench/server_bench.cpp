@@ -3,10 +3,15 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include <sched.h>
 #include <algorithm>
+
+#include <array>
 #include <chrono>
+#include <fstream>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <random>
 
 #include "level_file/level_file.h"
@@ -32,13 +37,15 @@ constexpr int kMixedRequests = 1000;  // for each client
 constexpr int kParallelWriteSamples = 2000;
 /// The load comes from one address, which public limits would soon turn away.
 constexpr std::string_view kBenchSettings = R"({"sign_ups_per_hour": 100000, "connections_per_address": 900,
-    "sign_ins_per_minute": 100000000, "sign_ins_per_nick_per_minute": 100000000})";
+    "sign_ins_per_minute": 100000000, "sign_ins_per_nick_per_minute": 100000000,
+    "failed_sign_ins_per_minute": 100000000})";
 constexpr int kSignIns = 100;                // for each client; each costs a hash of the server's own cost
 constexpr size_t kDatabaseConnections = 20;  // of one server, as it keeps by default
 
 /// Written straight into the tables, and the lists built from them at once: adding a million levels one by one
 /// would take long.
-void fill(const backend::StoreLocation& location, int levels) {
+void fill(backend::StoreLocation location, int levels) {
+    location.bounded = false;  // a few of its statements are long
     backend::StorePool pool(location);
     const auto store = pool.take();
     backend::Database& database = store->database;
@@ -85,14 +92,72 @@ const test::ServerProcess& busy_server(int levels = kPopulations[0]) {
     return *server;
 }
 
-/// Servers on one PostgreSQL database with the smaller population, in a throwaway cluster.
+/// The machine's processors shared out for servers on one database, as if on machines of their own: the clients,
+/// each of two servers and the database on cores of their own. Of 15, the clients take 4, each server 2 and the
+/// database the other 7: the clients spend about as much of a processor on a request as a server does, and should
+/// not be what the figures measure.
+struct Cores {
+    cpu_set_t clients, database;
+    std::array<cpu_set_t, 2> servers;
+};
+
+/// None on a machine of fewer than five processors, or whose processors cannot be told.
+const std::optional<Cores>& shared_out_cores() {
+    static const std::optional<Cores> cores = []() -> std::optional<Cores> {
+        cpu_set_t all;
+        CPU_ZERO(&all);
+        if (sched_getaffinity(0, sizeof all, &all) != 0) return std::nullopt;
+        std::vector<int> ids;
+        for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+            if (CPU_ISSET(cpu, &all)) ids.push_back(cpu);
+        }
+        if (ids.size() < 5) return std::nullopt;
+        const auto share = [&](size_t fifteenths) { return std::max<size_t>(1, ids.size() * fifteenths / 15); };
+        Cores shared{};
+        size_t next = 0;
+        const auto take = [&](cpu_set_t& set, size_t count) {
+            CPU_ZERO(&set);
+            for (size_t i = 0; i < count; ++i) CPU_SET(ids[next++], &set);
+        };
+        take(shared.clients, share(4));
+        for (cpu_set_t& server : shared.servers) take(server, share(2));
+        take(shared.database, ids.size() - next);
+        return shared;
+    }();
+    return cores;
+}
+
+/// Runs `work` on this thread held to the cores, which the processes that it starts keep.
+template <class Work>
+auto on_cores(const cpu_set_t* cores, Work work) {
+    cpu_set_t before;
+    const bool known = sched_getaffinity(0, sizeof before, &before) == 0;
+    if (cores != nullptr) sched_setaffinity(0, sizeof *cores, cores);
+    const std::unique_ptr<cpu_set_t, void (*)(cpu_set_t*)> restored(
+        known ? &before : nullptr, [](cpu_set_t* set) { sched_setaffinity(0, sizeof *set, set); });
+    return work();
+}
+
+/// The load of the machine over the last minute, as the kernel counts it: its noise beside a figure.
+double load_average() {
+    std::ifstream loads("/proc/loadavg");
+    double last_minute = 0;
+    loads >> last_minute;
+    return last_minute;
+}
+
+/// Servers on one PostgreSQL database with the smaller population, in a throwaway cluster. Its processes, and
+/// those of each server, keep to cores of their own where the machine has enough (a cluster that
+/// KESTRANE_TEST_DATABASE names runs where it runs).
 const std::vector<std::unique_ptr<test::ServerProcess>>& shared_servers(size_t count) {
     static std::map<size_t, std::pair<test::TempFolders, std::vector<std::unique_ptr<test::ServerProcess>>>> runs;
     static std::mutex filling;
     const std::lock_guard lock(filling);
     auto& [folders, servers] = runs[count];
     if (servers.empty()) {
-        const std::string database = test::fresh_postgresql_database();
+        const auto& cores = shared_out_cores();
+        const std::string database =
+            on_cores(cores ? &cores->database : nullptr, [] { return test::fresh_postgresql_database(); });
         fill({.folder = folders.documents, .database = database}, kPopulations[0]);
         // The servers share the database's cores, and so its connections: as many in all as one server keeps.
         std::string settings(kBenchSettings);
@@ -100,8 +165,10 @@ const std::vector<std::unique_ptr<test::ServerProcess>>& shared_servers(size_t c
                         fmt::format(R"(, "database_connections": {})", kDatabaseConnections / count));
         write_file(folders.documents / "server.json", settings);
         for (size_t i = 0; i < count; ++i) {
-            servers.push_back(std::make_unique<test::ServerProcess>(
-                std::vector<std::string>{"--data", folders.documents, "--database", database}));
+            servers.push_back(on_cores(cores ? &cores->servers.at(i % cores->servers.size()) : nullptr, [&] {
+                return std::make_unique<test::ServerProcess>(
+                    std::vector<std::string>{"--data", folders.documents, "--database", database});
+            }));
         }
     }
     return servers;
@@ -271,14 +338,23 @@ void server_sign_in(benchmark::State& state) {
 }
 
 /// Of the writes, those that the servers on one PostgreSQL database make in parallel: a time on the one
-/// leaderboard that every rider shares, a like of any level, and an award of experience.
-constexpr size_t kParallelWrites[] = {0, 3, 2};
+/// leaderboard that every rider shares, a like of any level, an award of experience, and a death, which every
+/// player counts.
+constexpr size_t kParallelWrites[] = {0, 3, 2, 4};
+
+/// Keeps the client threads of a benchmark of shared servers to their cores, and gives the machine's load beside
+/// its figures.
+void pin_clients(benchmark::State& state) {
+    if (const auto& cores = shared_out_cores()) sched_setaffinity(0, sizeof cores->clients, &cores->clients);
+    state.counters["load"] = {load_average(), benchmark::Counter::kAvgThreads};
+}
 
 /// The first argument picks the write, the second the number of servers on one database.
 void server_write_postgresql(benchmark::State& state) {
     const RequestKind& kind = kWrites[kParallelWrites[static_cast<size_t>(state.range(0))]];
     const auto& servers = shared_servers(static_cast<size_t>(state.range(1)));
     state.SetLabel(fmt::format("{} on {} servers", kind.name, servers.size()));
+    pin_clients(state);
     Rider rider(state, *servers[static_cast<size_t>(state.thread_index()) % servers.size()]);
     for (auto _ : state) rider.send(kind);
     rider.report();
@@ -293,6 +369,7 @@ void server_mixed(benchmark::State& state) {
 void server_mixed_postgresql(benchmark::State& state) {
     const auto& servers = shared_servers(static_cast<size_t>(state.range()));
     state.SetLabel(fmt::format("{} servers", servers.size()));
+    pin_clients(state);
     Rider rider(state, *servers[static_cast<size_t>(state.thread_index()) % servers.size()]);
     for (auto _ : state) rider.send_any();
     rider.report();
@@ -303,8 +380,15 @@ BENCHMARK(server_lists)->Threads(1)->Threads(16)->Threads(64)->Iterations(kSampl
 BENCHMARK(server_read)->DenseRange(0, std::size(kOtherReads) - 1)->Iterations(kSamples)->UseRealTime();
 BENCHMARK(server_write)->DenseRange(0, std::size(kWrites) - 1)->Iterations(kSamples)->UseRealTime();
 BENCHMARK(server_sign_in)->Threads(1)->Threads(16)->Iterations(kSignIns)->UseRealTime();
+/// Each write on one server and then on two, so that the pair sees the machine alike.
+void writes_on_one_and_two_servers(benchmark::internal::Benchmark* benchmark) {
+    for (int64_t write = 0; write < static_cast<int64_t>(std::size(kParallelWrites)); ++write) {
+        benchmark->Args({write, 1})->Args({write, 2});
+    }
+}
+
 BENCHMARK(server_write_postgresql)
-    ->ArgsProduct({benchmark::CreateDenseRange(0, std::size(kParallelWrites) - 1, 1), {1, 2}})
+    ->Apply(writes_on_one_and_two_servers)
     ->Threads(1)
     ->Threads(16)
     ->Threads(64)

@@ -39,23 +39,26 @@ Query query_of(const GameState& gWS, const std::vector<std::string>& followed_au
     }
 }
 
-int count_in(const Json& cell) {
-    return std::clamp(whole_number(cell.as_number()).value_or(0), 0, kMostLevels);
-}
-
 int first_level_of(int page) {
     return std::max(1, (page - 1) * kPage + 1);
 }
 
 }  // namespace
 
+/// A number of levels, which no server has more of than the most.
+std::optional<int> levels_in(const Json& cell) {
+    const std::optional<int> levels = whole_number(cell.as_number());
+    return levels >= 0 && levels <= kMostLevels ? levels : std::nullopt;
+}
+
 std::optional<LevelPage> decode_level_page(const std::string& reply) {
     const Json json = parse_reply(reply);
     if (json.items().empty()) return std::nullopt;
-    LevelPage page{count_in(json[0])};
-    const int offset = count_in(json.items().back());
+    const std::optional<int> total = levels_in(json[0]), offset = levels_in(json.items().back());
+    if (!total || !offset) return std::nullopt;
+    LevelPage page{*total};
     for (int place = 1; place <= kWindowRows; ++place) {
-        if (auto row = level_row_from(json[place])) page.rows[offset + place] = std::move(*row);
+        if (auto row = level_row_from(json[place])) page.rows[*offset + place] = std::move(*row);
     }
     return page;
 }

@@ -36,7 +36,8 @@ TopPlayers::TopPlayers(Scene& scene, std::function<void()> on_close, std::shared
     table_.scrambled.connect(scope_, [this, &random = game.platform.random] {
         for (const Text& level : levels_) level->text = std::to_string(random.between(1, 999));
     });
-    if (!players_) players_ = Players::ask(game.server, Request::post("/get_highscores_score.php?"), decode_score_rows);
+    if (!players_)
+        players_ = Players::ask(game.server, Request::post("/get_highscores_score.php?"), decode_experience_rows);
     players_->on_answer(scope_, [this](const Answer<ScoreRows>& players) { show(players.value_or({})); });
 }
 

@@ -11,6 +11,7 @@ namespace kestrane {
 namespace {
 
 constexpr std::string_view kWhiteSpace = " \t\n\v\f\r";
+constexpr int kMostDigits = 14;
 
 void skip_white_space(std::string_view& text) {
     text.remove_prefix(std::min(text.find_first_not_of(kWhiteSpace), text.size()));
@@ -30,7 +31,14 @@ std::optional<double> take_number(std::string_view& text) {
 }  // namespace
 
 std::string format_number(double number) {
-    return fmt::format("{:.14g}", number);
+    std::string text = fmt::format("{:.14g}", number + 0.0);  // adding 0 turns -0 into 0
+    if (text.find('e') == std::string::npos) return text;
+    // Past what 14 digits spell plainly: a large number is whole, and a tiny one is rounded to the 14th decimal.
+    if (std::abs(number) >= 1) return fmt::format("{:.0f}", number);
+    text = fmt::format("{:.{}f}", number, kMostDigits);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.ends_with('.')) text.pop_back();
+    return text == "-0" ? "0" : text;
 }
 
 std::string number_lines(std::initializer_list<double> numbers) {

@@ -8,7 +8,8 @@
 
 namespace kestrane {
 
-/// The shortest text with at most 14 significant digits: "0.7", "100".
+/// The shortest text with at most 14 significant digits: "0.7", "100". Never in exponent form: a larger number is
+/// spelled whole in all its digits, and one nearer 0 with at most 14 decimals, "0" at the least.
 std::string format_number(double number);
 
 /// Each number followed by a line end.

@@ -45,12 +45,12 @@ void LikeButton::likebF() {
     ride_.best.save_like(true);
     paint();
     show_author_reward();
-    // The author is rewarded only for a like that has reached the server.
+    // The author is rewarded only for a like that the server says it has taken; a portal's page is no such word.
     const std::string author = game.gWS.user_nick;
     game.server.ask(
-        ride_.scene.scope(), like_level(levelQueryName(ride_.game.gWS.level_title())), decode_text,
-        [this, author](const Answer<std::string>& answer) {
-            if (!answer && answer.error() == ServerError::transport) return take_back();
+        ride_.scene.scope(), like_level(levelQueryName(ride_.game.gWS.level_title())), decode_write_taken,
+        [this, author](const Answer<bool>& taken) {
+            if (!taken) return take_back();
             ride_.game.server.send(Request(experience_gain(author, kAuthorExperience)).resends(kExperienceResends));
         });
 }

@@ -37,8 +37,6 @@ void RaceEnd::NEXT() {
     const RideKind kind = RideKind::of(ride_.game.gWS);
     if (kind.race()) return;
     if (kind.challenge) return next_challenge_level();
-    // Next passes the world's level grid by, which recounts its medals; the world grid makes up for it.
-    if (kind.career()) ride_.game.gWS.ridden_by_next.insert(ride_.game.gWS.NomerWorld);
     switch (menus_.endfinal) {
         case EndFinal::more: return next_level();
         case EndFinal::credits: return ride_.leave_level("GameEnd");

@@ -65,24 +65,26 @@ RankPanel::RankPanel(ride::Ride& ride, std::function<std::string()> ghost)
     if (kind_.race()) fetch_race_ranking();
 }
 
-bool RankPanel::uploads() const {
+bool RankPanel::signed_in() const {
     const GameState& gWS = ride_.game.gWS;
-    const bool signed_in = gWS.login && gWS.nick != kNobody;
-    const bool has_score = !trick_ || ride_.best.levelBest() != 0;
-    return signed_in && kind_.ranked() && has_score && !gWS.replay;
+    return gWS.login && gWS.nick != kNobody;
 }
 
-bool RankPanel::record_save(Vec2 at) {
-    if (!uploads()) return false;
+bool RankPanel::uploads() const {
+    const bool has_score = !trick_ || ride_.best.levelBest() != 0;
+    return signed_in() && kind_.ranked() && has_score && !ride_.game.gWS.replay;
+}
+
+void RankPanel::record_save(Vec2 at) {
+    if (!uploads()) return;
     build(at);
     if (trick_) {
         const Request request = trick_upload(board_, ride_.game.gWS.nick, ride_.best.levelBest());
         ride_.game.server.ask(ride_.scene.scope(), request, decode_text,
                               [this](const Answer<std::string>& reply) { set_data(reply); });
-        return true;
+        return;
     }
     set_dataF();
-    return true;
 }
 
 void RankPanel::build(Vec2 at) {

@@ -25,10 +25,12 @@ public:
     RankPanel(const RankPanel&) = delete;
     RankPanel& operator=(const RankPanel&) = delete;
 
+    /// Whether the player is signed in, without which no finish goes to the server.
+    bool signed_in() const;
     /// Whether this finish goes to the server at all.
     bool uploads() const;
     /// Builds the panel at `at`, hidden, and sends the result, if this finish goes to the server.
-    bool record_save(Vec2 at);
+    void record_save(Vec2 at);
     /// Raises the panel into its place, with the end menu.
     void reveal();
 

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "career/progress/medal.h"
 #include "collection/catalogue/catalogue.h"
 #include "platform/files/number_text.h"
 #include "platform/runtime/platform.h"
@@ -35,7 +34,7 @@ constexpr double kDeltaSize = 22;
 constexpr double kDeltaGap = 12;
 constexpr double kBestSize = 25;
 constexpr double kBestBelow = 44;
-/// Without a rank panel below it, the card sits lower.
+/// Signed out, without a rank panel below it, the card sits lower.
 constexpr double kUnrankedOffset = 80;
 /// From the card's lower edge to the rank panel's first row, which leaves room for its summary.
 constexpr double kRankPanelBelowCard = 52;
@@ -59,15 +58,6 @@ constexpr double kWaitWithoutTitle = 2000;
 constexpr double kSlideAway = 2000, kBoxAfterSlide = 500;
 constexpr double kIconsRise = 1300, kIconsBelow = 140;
 constexpr double kMusicDim = 0.12, kMusicDimTime = 500;
-
-/// The world's medal file counts the new best at once, so that its points stand at the next start too, whether or
-/// not the player passes the world's level grid, which recounts it as well.
-void keep_career_progress(const Folders& folders, const GameState& gWS) {
-    raise_open_level(folders, gWS.NomerWorld, gWS.NomerLevel, gWS.kolvoLevel);
-    if (const CareerWorld* world = career_world(gWS.NomerWorld)) {
-        career::recount_medals(folders, *world).save(folders, world->number);
-    }
-}
 
 constexpr std::array<std::string_view, kMedalCount> kMedalPictures{"3st.png", "2st.png", "1st.png"};
 
@@ -93,7 +83,8 @@ void ResultScreen::finish_line() {
     // The ride has saved the best by now; the visit's best is what this run is measured against.
     sav_best_ = ride_.best.sav_best();
     visit_best_ = gWS.best;
-    if (kind_.career() && !gWS.replay) keep_career_progress(game.folders, gWS);
+    // The medal counts stay as they are: the world's level grid recounts them from the bests.
+    if (kind_.career() && !gWS.replay) raise_open_level(game.folders, gWS.NomerWorld, gWS.NomerLevel, gWS.kolvoLevel);
     game.platform.audio.fade(channel::kRideMusic, kMusicDim, kMusicDimTime);
     game.sounds.play_event(game.sounds.fin_sound);
     // Next frame, when the finish's own events have all been heard.
@@ -125,11 +116,11 @@ void ResultScreen::finish_menu() {
 }
 
 /// The rank panel follows the card's lower edge, which leaves the icon row below it room for the like count and the
-/// author's reward. Without a rank panel under it, the block moves down into the room.
+/// author's reward. Signed out, no rank panel can follow on any kind of level, and the block moves down into the room.
 void ResultScreen::upload() {
     const double card_bottom = block_->position.y + card_->position.y + card_->size.y / 2;
-    if (ranks_.record_save({kBlockX, card_bottom + kRankPanelBelowCard})) return;
-    block_->position.y += kUnrankedOffset;
+    ranks_.record_save({kBlockX, card_bottom + kRankPanelBelowCard});
+    if (!ranks_.signed_in()) block_->position.y += kUnrankedOffset;
 }
 
 void ResultScreen::add_result_block() {

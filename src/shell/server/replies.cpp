@@ -51,20 +51,43 @@ std::string result_text(const Json& cell, double result) {
     return best_text(result);
 }
 
-/// The cells that both kinds of row begin with; `complete` reads the rest, and says whether they are in range.
-std::optional<ScoreRows> decode_rows(const std::string& reply, bool (*complete)(ScoreRow&, const Json& cells)) {
+std::optional<double> bounded_experience(std::optional<double> total) {
+    total = bounded_count(total);
+    return total >= 0.0 ? total : std::nullopt;
+}
+
+/// The cells that both kinds of row begin with, the value in the range that `bound` keeps; `complete` reads the
+/// rest, and says whether they are in range.
+std::optional<ScoreRows> decode_rows(const std::string& reply, std::optional<double> (*bound)(std::optional<double>),
+                                     bool (*complete)(ScoreRow&, const Json& cells)) {
     const Json json = parse_reply(reply);
     if (!json.is_array()) return std::nullopt;
     ScoreRows rows;
     for (const Json& cells : json.items()) {
         const std::optional<std::string> nick = cells[0].as_text();
         if (!nick) continue;
-        const std::optional<double> result = bounded_best(cells[1].as_number());
+        const std::optional<double> result = bound(cells[1].as_number());
         if (!result) return std::nullopt;
         rows.push_back({*nick, *result, result_text(cells[1], *result)});
         if (!complete(rows.back(), cells)) return std::nullopt;
     }
     return rows;
+}
+
+/// Counts the rows as places in a list of the best.
+std::optional<ScoreRows> with_places(std::optional<ScoreRows> rows) {
+    if (!rows) return std::nullopt;
+    int place = 0;
+    for (ScoreRow& row : *rows) {
+        row.rank = ++place;
+        row.total = static_cast<int>(rows->size());
+    }
+    return rows;
+}
+
+bool read_flag(ScoreRow& row, const Json& cells) {
+    row.badge = has_badge(cells[2]);
+    return true;
 }
 
 }  // namespace
@@ -102,8 +125,7 @@ std::optional<int> decode_places(const std::string& reply) {
 }
 
 std::optional<double> decode_experience(const std::string& reply) {
-    const std::optional<double> total = bounded_count(decode_number(reply));
-    return total >= 0.0 ? total : std::nullopt;
+    return bounded_experience(decode_number(reply));
 }
 
 std::optional<bool> decode_truth(const std::string& reply) {
@@ -143,21 +165,15 @@ std::optional<LevelRow> level_row_from(const Json& row) {
 }
 
 std::optional<ScoreRows> decode_score_rows(const std::string& reply) {
-    auto rows = decode_rows(reply, [](ScoreRow& row, const Json& cells) {
-        row.badge = has_badge(cells[2]);
-        return true;
-    });
-    if (!rows) return std::nullopt;
-    int place = 0;
-    for (ScoreRow& row : *rows) {
-        row.rank = ++place;
-        row.total = static_cast<int>(rows->size());
-    }
-    return rows;
+    return with_places(decode_rows(reply, bounded_best, read_flag));
+}
+
+std::optional<ScoreRows> decode_experience_rows(const std::string& reply) {
+    return with_places(decode_rows(reply, bounded_experience, read_flag));
 }
 
 std::optional<ScoreRows> decode_rank_rows(const std::string& reply) {
-    return decode_rows(reply, [](ScoreRow& row, const Json& cells) {
+    return decode_rows(reply, bounded_best, [](ScoreRow& row, const Json& cells) {
         const std::optional<int> rank = places_in(cells[2]), total = places_in(cells[3]);
         if (!rank || !total || *rank < 1 || *rank > *total) return false;
         row.rank = *rank;

@@ -83,6 +83,8 @@ using ScoreRows = std::vector<ScoreRow>;
 /// Both leave out an entry that is not an array beginning with a nick; a row whose numbers are out of their range
 /// makes the whole reply malformed.
 std::optional<ScoreRows> decode_score_rows(const std::string& reply);
+/// [nick, experience, flag]: the players with the most experience, which may be 0.
+std::optional<ScoreRows> decode_experience_rows(const std::string& reply);
 std::optional<ScoreRows> decode_rank_rows(const std::string& reply);
 
 }  // namespace kestrane

@@ -49,10 +49,8 @@ struct HandOver {
     int kolvoLevel = 0;                  ///< Levels in the current list or world.
     std::string NameWorld;               ///< The career world's name.
     int NomerWorld = 1;                  ///< The career world's number, from 1.
-    /// Career worlds that Next has ridden on through since their level grid last recounted their medal file.
-    std::set<int> ridden_by_next;
-    int rate = 0;                    ///< Likes of the published level.
-    std::string user_nick{kNobody};  ///< Its author, or the author whose levels are listed.
+    int rate = 0;                        ///< Likes of the published level.
+    std::string user_nick{kNobody};      ///< Its author, or the author whose levels are listed.
 
     /// The current entry of `NameLev`; empty when there is none.
     std::string level_title() const;

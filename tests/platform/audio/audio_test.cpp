@@ -5,9 +5,12 @@
 #include <sndfile.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <numeric>
+#include <thread>
 
 #include "platform/audio/sound_file.h"
 #include "platform/audio/speaker.h"
@@ -129,14 +132,34 @@ TEST(SoundFileTest, ALoopedReadCarriesOnFromTheStartWithoutAGap) {
     EXPECT_EQ(file->read(SoundFolder::kFrames).size(), SoundFolder::kFrames - 2);
 }
 
-TEST(NoSoundDevice, TheGamesOwnLineIsTheOnlyOnePrinted) {
+// The window opens on another thread meanwhile, and what it says must get through.
+TEST(NoSoundDevice, TheGamesOwnLineIsTheOnlyOnePrintedAndOtherThreadsAreHeard) {
+    Audio::quiet_device_libraries();
     setenv("ALSOFT_DRIVERS", "alsa", 1);  // the system's own sound layer, which speaks up when it finds no card
-    audio::Speaker::quiet_library();      // as the game's `main` does first
     testing::internal::CaptureStderr();
+    std::atomic<bool> opened = false;
+    int said = 0;
+    std::thread window([&] {
+        do {
+            console::print("window");
+            ++said;
+            std::this_thread::sleep_for(std::chrono::microseconds(20));
+        } while (!opened);
+    });
     const std::unique_ptr<audio::Speaker> speaker = audio::Speaker::open();
+    opened = true;
+    window.join();
     const std::string printed = testing::internal::GetCapturedStderr();
     if (speaker) GTEST_SKIP() << "This machine has a sound device";
-    EXPECT_EQ(printed, "No sound device: the game runs silently.\n");
+
+    std::string expected;
+    for (int line = 0; line < said; ++line) expected += "window\n";
+    std::string without_own = printed;
+    const std::string own = "No sound device: the game runs silently.\n";
+    const std::size_t at = without_own.find(own);
+    ASSERT_NE(at, std::string::npos) << printed;
+    without_own.erase(at, own.size());
+    EXPECT_EQ(without_own, expected);
 }
 
 }  // namespace

@@ -7,9 +7,15 @@
 namespace kestrane {
 namespace {
 
-TEST(NumberText, WritesAtMostFourteenDigits) {
+TEST(NumberText, WritesAtMostFourteenDigitsAndNoExponent) {
     EXPECT_EQ(number_lines({0.1 + 0.2, 100, -1, 1.0 / 3, 1766000000, 1e15}),
-              "0.3\n100\n-1\n0.33333333333333\n1766000000\n1e+15\n");
+              "0.3\n100\n-1\n0.33333333333333\n1766000000\n1000000000000000\n");
+    EXPECT_EQ(format_number(-1e20), "-100000000000000000000");
+    EXPECT_EQ(format_number(1e308).size(), 309U);
+    EXPECT_EQ(format_number(1.25e-9), "0.00000000125");
+    EXPECT_EQ(format_number(1e-320), "0");
+    EXPECT_EQ(format_number(-1e-320), "0");
+    EXPECT_EQ(format_number(-0.0), "0");
 }
 
 TEST(NumberText, ParsesOnlyWholeFiniteNumbers) {

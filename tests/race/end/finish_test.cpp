@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/display/stage.h"
+#include "platform/files/files.h"
 #include "shell/hud.h"
 #include "shell/store/level_record.h"
 #include "shell/store/medal_file.h"
@@ -47,17 +48,26 @@ TEST(Finish, PaysTheCareerMedalsOnceIsRacedAgainstItsGhostReplayedAndLeadsOn) {
     EXPECT_FALSE(player->gWS().replay);
 }
 
-TEST(Finish, CountsTheMedalInItsWorldsFileSoThatTheNextStartKeepsIt) {
+TEST(Finish, RaisesItsWorldsProgressAndLeavesTheMedalCountsToTheLevelGrid) {
     test::Player player;
     player.start();
-    enter_career(player);
+    ASSERT_EQ(read_file(player.folders().documents / "complete1"), "0\n0\n0\n0\n");
+    Level gold = short_level();
+    gold.thresholds->gold = 3.5;
+    enter_career(player, 1, gold);
     ride_to_finish(player);
     player->wait(8000);
-    // Counted as the world counts it, by the thresholds of the career's own "Tutorial 1": gold.
-    EXPECT_EQ(MedalFile::load(player.folders(), 1).medal1, 1);
+    EXPECT_TRUE(player.sees("Gold Achieved!"));
+    EXPECT_EQ(read_file(player.folders().documents / "complete1"), "1\n0\n0\n0\n");
+    EXPECT_EQ(player->game().hud.medal_points(), 3) << "the head-up display carries the new medals";
 
-    // The game closed on the end menu, before the world's level grid came by.
+    // The game closed on the end menu: the next start sums the files as they stand, until the world's level grid
+    // counts the best.
     player.start();
+    EXPECT_EQ(player->game().hud.medal_points(), 0);
+    player->gWS().NomerWorld = 1;
+    player->scene("selectlevelGame");
+    EXPECT_EQ(read_file(player.folders().documents / "complete1"), "1\n1\n0\n0\n");
     EXPECT_EQ(player->game().hud.medal_points(), 3);
 }
 
@@ -103,18 +113,24 @@ TEST(Finish, ABestThatCannotBeSavedSaysSoOnScreenInEitherLanguage) {
     }
 }
 
-TEST(Finish, WithoutARankPanelTheResultSitsEightyPointsLower) {
-    const auto result_place = [](bool signed_in) {
+// Whether or not a rank panel follows: own levels upload nothing.
+TEST(Finish, SignedOutTheResultSitsEightyPointsLowerOnEveryKindOfLevel) {
+    const auto result_place = [](Perexod kind, bool signed_in) {
         test::Player player;
         player.start();
         test::HttpStub::install(player->platform().network);
         player->gWS().login = signed_in;
         player->gWS().nick = signed_in ? "ann" : "empty";
-        enter_career(player);
+        if (kind == Perexod::playlevels) {
+            enter_career(player);
+        } else {
+            enter_as(player, kind);
+        }
         ride_to_finish(player);
         player->wait(1500);
         std::vector<Vec2> places;
-        for (const std::string_view text : {"Silver Achieved!", "3.287", "best: 3.287"}) {
+        const std::string_view headline = kind == Perexod::playlevels ? "Silver Achieved!" : "You Win!";
+        for (const std::string_view text : {headline, std::string_view("3.287"), std::string_view("best: 3.287")}) {
             const std::vector<VisibleText> texts = player->texts();
             const auto found = std::ranges::find(texts, text, &VisibleText::text);
             EXPECT_NE(found, texts.end()) << text;
@@ -122,10 +138,13 @@ TEST(Finish, WithoutARankPanelTheResultSitsEightyPointsLower) {
         }
         return places;
     };
-    const std::vector<Vec2> ranked = result_place(true), unranked = result_place(false);
-    ASSERT_EQ(ranked.size(), unranked.size());
-    EXPECT_EQ(ranked[0].y, 56) << "the headline";
-    for (std::size_t i = 0; i < ranked.size(); ++i) EXPECT_EQ(unranked[i], ranked[i] + Vec2(0, 80));
+    for (const Perexod kind : {Perexod::playlevels, Perexod::userlevels, Perexod::online, Perexod::my}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        const std::vector<Vec2> signed_in = result_place(kind, true), signed_out = result_place(kind, false);
+        ASSERT_EQ(signed_in.size(), signed_out.size());
+        EXPECT_EQ(signed_in[0].y, 56) << "the headline";
+        for (std::size_t i = 0; i < signed_in.size(); ++i) EXPECT_EQ(signed_out[i], signed_in[i] + Vec2(0, 80));
+    }
 }
 
 TEST(Menus, ArePausedResumedAndQuitByKeysOnADesktop) {

@@ -298,11 +298,19 @@ TEST_F(StubbedRecords, ALikeIsShownAtOnceAndTakenBackWhenItCannotBeSent) {
     EXPECT_FALSE(LevelRecord::load(player.folders(), "Hills").liked);
     EXPECT_THAT(stub->paths("add_global_score"), IsEmpty());
 
-    stub->answer("add_likes", "");
-    player.run("key l\nframes 10\nkey l\nframes 10");
+    for (const HttpReply& portal : {HttpReply{200, "<html>Sign in to the Wi-Fi</html>"}, HttpReply{404}}) {
+        stub->answer("add_likes", portal.body, portal.status);
+        player.run("wait 2000\nkey l\nframes 10");
+        EXPECT_TRUE(player.sees("12"));
+        EXPECT_FALSE(LevelRecord::load(player.folders(), "Hills").liked);
+    }
+    EXPECT_THAT(stub->paths("add_global_score"), IsEmpty());
+
+    stub->answer("add_likes", "ok");
+    player.run("wait 2000\nkey l\nframes 10\nkey l\nframes 10");
     EXPECT_TRUE(player.sees("13"));
     EXPECT_TRUE(LevelRecord::load(player.folders(), "Hills").liked);
-    EXPECT_THAT(stub->paths("add_likes"), SizeIs(2));
+    EXPECT_THAT(stub->paths("add_likes"), SizeIs(4));
     EXPECT_THAT(stub->paths("add_global_score"), testing::ElementsAre("/scr/add_global_score.php?n=bob&s=20"));
 
     // Entered again, as a restart does or the list that now counts the like, the ride counts it once.

@@ -170,6 +170,9 @@ TEST(Replies, ANumberOutOfTheRangeOfItsUseFailsTheReply) {
         EXPECT_FALSE(decode_rank_rows(rows)) << rows;
     }
     EXPECT_FALSE(decode_score_rows(R"([["a", 2, "0"], ["b", "1e308", "0"]])"));
+    EXPECT_FALSE(decode_score_rows(R"([["a", 0]])"));
+    EXPECT_EQ(decode_experience_rows(R"([["a", 0]])")->front().value_text, "0");
+    EXPECT_FALSE(decode_experience_rows(R"([["a", 0], ["b", -1]])"));
 
     for (const char* clock : {"[1e308, 0]", "[99999999999999999999, 0]", "[-1, 0]", "[9, 1e20]"}) {
         EXPECT_FALSE(decode_server_clock(clock)) << clock;

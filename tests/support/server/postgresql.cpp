@@ -7,12 +7,16 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
+#include <thread>
 
 namespace kestrane::test {
 namespace {
@@ -52,58 +56,92 @@ int free_port() {
     throw std::runtime_error("no free port for PostgreSQL");
 }
 
-/// A cluster in a temporary folder, stopped and removed when the process ends.
-class Cluster {
-public:
-    Cluster() {
-        fs::path programs;
-        for (const auto& version : fs::directory_iterator("/usr/lib/postgresql")) {
-            if (fs::exists(version.path() / "bin" / "initdb")) programs = version.path() / "bin";
-        }
-        if (programs.empty()) throw std::runtime_error(fmt::format("no PostgreSQL for the tests: {}", kHelp));
-        char name[] = "/tmp/kestrane-postgresql-XXXXXX";
-        if (mkdtemp(name) == nullptr) throw std::runtime_error("cannot make a folder for PostgreSQL");
-        folder_ = name;
-        // The programs refuse to run as root.
-        if (geteuid() == 0) {
-            const passwd* user = getpwnam("postgres");
-            if (user == nullptr || chown(name, user->pw_uid, user->pw_gid) != 0) {
-                throw std::runtime_error(fmt::format("no PostgreSQL for the tests: no user postgres; {}", kHelp));
-            }
-            as_user_ = "runuser -u postgres -- ";
-        }
-        const int port = free_port();
-        control_ = fmt::format("{}{}/pg_ctl -D {}/data", as_user_, programs.string(), folder_.string());
-        run(fmt::format("{}{}/initdb -D {}/data -U postgres -A trust --no-sync", as_user_, programs.string(),
-                        folder_.string()));
-        // The benchmark keeps three servers of 20 connections each.
-        run(
-            fmt::format("{} -l {}/log -w -o '-p {} -k {} -c listen_addresses=127.0.0.1 -c fsync=off "
-                        "-c max_connections=200' start",
-                        control_, folder_.string(), port, folder_.string()));
-        uri_ = fmt::format("postgresql://postgres@127.0.0.1:{}/postgres", port);
+fs::path programs_folder() {
+    fs::path programs;
+    std::error_code missing;
+    for (const auto& version : fs::directory_iterator("/usr/lib/postgresql", missing)) {
+        if (fs::exists(version.path() / "bin" / "initdb")) programs = version.path() / "bin";
     }
-
-    ~Cluster() {
-        std::system((control_ + " -m immediate -w stop >/dev/null 2>&1").c_str());
-        std::error_code ignored;
-        fs::remove_all(folder_, ignored);
-    }
-
-    const std::string& uri() const { return uri_; }
-
-private:
-    fs::path folder_;
-    std::string as_user_, control_, uri_;
-};
+    return programs;
+}
 
 std::string cluster_uri() {
     if (const char* given = std::getenv(kClusterVariable); given != nullptr && *given != '\0') return given;
-    static const Cluster cluster;
+    static const PostgresqlCluster cluster;
     return cluster.uri();
 }
 
 }  // namespace
+
+bool postgresql_installed() {
+    return !programs_folder().empty();
+}
+
+PostgresqlCluster::PostgresqlCluster() {
+    programs_ = programs_folder();
+    if (programs_.empty()) throw std::runtime_error(fmt::format("no PostgreSQL for the tests: {}", kHelp));
+    char name[] = "/tmp/kestrane-postgresql-XXXXXX";
+    if (mkdtemp(name) == nullptr) throw std::runtime_error("cannot make a folder for PostgreSQL");
+    folder_ = name;
+    // The programs refuse to run as root.
+    if (geteuid() == 0) {
+        const passwd* user = getpwnam("postgres");
+        if (user == nullptr || chown(name, user->pw_uid, user->pw_gid) != 0) {
+            throw std::runtime_error(fmt::format("no PostgreSQL for the tests: no user postgres; {}", kHelp));
+        }
+        as_user_ = "runuser -u postgres -- ";
+    }
+    port_ = free_port();
+    control_ = fmt::format("{}{}/pg_ctl -D {}/data", as_user_, programs_, folder_);
+    run(fmt::format("{}{}/initdb -D {}/data -U postgres -A trust --no-sync", as_user_, programs_, folder_));
+    start();
+    uri_ = fmt::format("postgresql://postgres@127.0.0.1:{}/postgres", port_);
+}
+
+PostgresqlCluster::~PostgresqlCluster() {
+    std::system((control_ + " -m immediate -w stop >/dev/null 2>&1").c_str());
+    std::error_code ignored;
+    fs::remove_all(folder_, ignored);
+}
+
+std::string PostgresqlCluster::fresh_database(const std::string& name) const {
+    run(fmt::format("psql '{}' -c 'CREATE DATABASE {}'", uri_, name));
+    return uri_.substr(0, uri_.rfind('/') + 1) + name;
+}
+
+void PostgresqlCluster::start() {
+    // The benchmark keeps three servers of 20 connections each.
+    run(
+        fmt::format("{} -l {}/log -w -o '-p {} -k {} -c listen_addresses=127.0.0.1 -c fsync=off "
+                    "-c max_connections=200' start",
+                    control_, folder_, port_, folder_));
+}
+
+void PostgresqlCluster::stop() {
+    run(control_ + " -m fast -w stop");
+}
+
+void PostgresqlCluster::restart() {
+    run(control_ + " -m fast -w restart");
+}
+
+void PostgresqlCluster::kill_and_start() {
+    std::ifstream pid_file(folder_ + "/data/postmaster.pid");
+    pid_t postmaster = 0;
+    if (!(pid_file >> postmaster) || postmaster <= 0 || kill(postmaster, SIGKILL) != 0) {
+        throw std::runtime_error("cannot kill the postmaster");
+    }
+    // Its children end as they see it gone, within moments; until then the cluster will not start.
+    constexpr int kAttempts = 100;
+    for (int attempt = 1;; ++attempt) {
+        try {
+            return start();
+        } catch (const std::runtime_error&) {
+            if (attempt == kAttempts) throw;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    }
+}
 
 bool tests_use_postgresql() {
     const char* store = std::getenv("KESTRANE_TEST_STORE");

@@ -7,6 +7,35 @@
 
 namespace kestrane::test {
 
+/// Whether PostgreSQL's programs are installed, for a cluster of the test's own.
+bool postgresql_installed();
+
+/// A throwaway cluster in a temporary folder, on a free loopback port, stopped and removed however the test ends;
+/// run as the user postgres when the test runs as root, whom the programs refuse. Throws when it cannot start.
+class PostgresqlCluster {
+public:
+    PostgresqlCluster();
+    ~PostgresqlCluster();
+    PostgresqlCluster(const PostgresqlCluster&) = delete;
+    PostgresqlCluster& operator=(const PostgresqlCluster&) = delete;
+
+    /// Of the maintenance database.
+    const std::string& uri() const { return uri_; }
+    /// The URI of a new, empty database.
+    std::string fresh_database(const std::string& name) const;
+
+    void start();
+    void stop();
+    /// `pg_ctl restart -m fast`: the connections are ended, and it is back at once.
+    void restart();
+    /// Kills the postmaster with SIGKILL and starts the cluster again once the processes that it left have gone.
+    void kill_and_start();
+
+private:
+    std::string folder_, as_user_, programs_, control_, uri_;
+    int port_ = 0;
+};
+
 /// Whether the tests' servers use PostgreSQL: KESTRANE_TEST_STORE is "postgresql".
 bool tests_use_postgresql();
 

@@ -5,6 +5,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <fmt/format.h>
+
 #include <cstdint>
 
 namespace kestrane::test {
@@ -58,6 +60,15 @@ std::string cookie_of(std::string_view response) {
     if (start == std::string_view::npos) return "";
     const std::string_view value = response.substr(start + kHeader.size());
     return std::string(value.substr(0, value.find_first_of(";\r")));
+}
+
+std::string sign_in_cookie(int port, std::string_view nick, std::string_view password) {
+    RawClient client("127.0.0.1", port);
+    client.send(
+        fmt::format("POST /game/scr/find_nick_pass.php?n={}&p={} HTTP/1.1\r\nHost: x\r\nConnection: close\r\n"
+                    "Content-Length: 0\r\n\r\n",
+                    nick, password));
+    return cookie_of(client.receive(std::chrono::seconds(2)));
 }
 
 }  // namespace kestrane::test

@@ -29,4 +29,7 @@ private:
 /// The value of the response's Set-Cookie header, up to its first ';', or empty.
 std::string cookie_of(std::string_view response);
 
+/// The cookie of a new sign-in of a player who has signed up, made over a raw connection; empty when it fails.
+std::string sign_in_cookie(int port, std::string_view nick, std::string_view password);
+
 }  // namespace kestrane::test

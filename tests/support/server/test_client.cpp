@@ -15,6 +15,22 @@ Level flat_level(int vehicle) {
             .version = "9.9"};
 }
 
+Level almost_largest_level() {
+    constexpr size_t kLargest = 2 << 20;
+    Level level = flat_level();
+    const auto add_lines = [&](size_t count) {
+        for (size_t i = 0; i < count; ++i) {
+            const double x = static_cast<double>(level.scenery.size() % 1000);
+            level.scenery.push_back({.start = {x, 300}, .end = {x + 5, 305}});
+        }
+    };
+    add_lines(1000);
+    const size_t each = format_level(level).size() / level.scenery.size() + 1;
+    add_lines((kLargest - 4096) / each - level.scenery.size());
+    while (format_level(level).size() > kLargest) level.scenery.resize(level.scenery.size() - 100);
+    return level;
+}
+
 std::string grey_picture() {
     using namespace std::string_literals;
     const auto segment = [](char marker, const std::string& content) {

@@ -15,6 +15,9 @@ inline const std::string kTestPassword = "secret";
 /// A level that any vehicle finishes in a few seconds: flat ground, the start at x 100 and the finish at x 700.
 Level flat_level(int vehicle = 1);
 
+/// The same with scenery enough to come close to the largest text that the server takes, 2 MiB.
+Level almost_largest_level();
+
 /// A real JPEG of 400 by 240 pixels, all grey.
 std::string grey_picture();
 

@@ -70,6 +70,7 @@ void TestServer::restart() {
         .database = database_,
         .starter_folder = folders_.temporary,
         .listen = {.port = port_,
+                   .connections = options_.connections,
                    .connections_per_address = options_.connections_per_address,
                    .request_seconds = options_.request_seconds,
                    .header_seconds = options_.header_seconds,

@@ -21,6 +21,7 @@ struct TestServerOptions {
     int starter_levels = 3;
     int minimum_build = 0;
     int sign_ups_per_hour = 10;
+    unsigned connections = 10'000;
     unsigned connections_per_address = 32;
     unsigned request_seconds = 60;
     unsigned header_seconds = 10;
