@@ -75,12 +75,14 @@ LevelGrid::LevelGrid(Game& game)
 
 void LevelGrid::add_tile(int number) {
     const CareerLevel& level = world_.levels[number - 1];
-    const Path file = career_level_file(game_.folders, level.title);
     CareerBest::create_if_missing(game_.folders, level.title);
     const double best = CareerBest::load(game_.folders, level.title).best;
 
     const LevelTile& tile = pages_.add_tile(number, level.title);
-    tile.load_picture_later(game_.platform.decoder, game_.platform.stage, scope(), Path(file) += ".jpg");
+    // Shipped, so read as the other shipped pictures are: its pixels only when it is drawn.
+    if (const Picture shipped = game_.platform.stage.pictures().find(fmt::format("Game/{}.jpg", level.title))) {
+        tile.picture->picture = shipped;
+    }
     add_career_number(tile, world_.first_career_number + number - 1);
     if (is_locked(number)) show_as_locked(tile);
     tile.add_vehicle_badge(level.vehicle_icon);
