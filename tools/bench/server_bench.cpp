@@ -302,7 +302,13 @@ void server_mixed_postgresql(benchmark::State& state) {
 BENCHMARK(server_list)->DenseRange(0, std::size(kLists) - 1)->Iterations(kSamples)->UseRealTime();
 BENCHMARK(server_lists)->Threads(1)->Threads(16)->Threads(64)->Iterations(kSamples)->UseRealTime();
 BENCHMARK(server_read)->DenseRange(0, std::size(kOtherReads) - 1)->Iterations(kSamples)->UseRealTime();
-BENCHMARK(server_write)->DenseRange(0, std::size(kWrites) - 1)->Iterations(kSamples)->UseRealTime();
+BENCHMARK(server_write)
+    ->DenseRange(0, std::size(kWrites) - 1)
+    ->Threads(1)
+    ->Threads(16)
+    ->Threads(64)
+    ->Iterations(kSamples)
+    ->UseRealTime();
 BENCHMARK(server_sign_in)->Threads(1)->Threads(16)->Iterations(kSignIns)->UseRealTime();
 BENCHMARK(server_write_postgresql)
     ->ArgsProduct({benchmark::CreateDenseRange(0, std::size(kParallelWrites) - 1, 1), {1, 2}})
