@@ -119,48 +119,44 @@ struct SqliteConnection {
     std::unordered_map<std::string_view, std::unique_ptr<Statement>> statements;
 };
 
-SqliteWriter::SqliteWriter(std::filesystem::path file)
-    : file_(std::move(file)), thread_([this](const std::stop_token& stop) { serve(stop); }) {}
+SqliteWriter::SqliteWriter(std::filesystem::path file) : file_(std::move(file)) {}
 
-SqliteWriter::~SqliteWriter() {
-    thread_.request_stop();
-    thread_.join();
-}
+SqliteWriter::~SqliteWriter() = default;
 
 void SqliteWriter::write(SqliteDatabase& database, const std::function<void()>& work) {
-    Write write{.database = &database, .work = &work};
-    if (std::this_thread::get_id() == thread_.get_id()) {
+    if (writer_.load() == std::this_thread::get_id()) {
         // Inside the work of another write: part of it.
         database.write_with(*connection_, work);
         return;
     }
+    Write write{.database = &database, .work = &work};
     std::unique_lock lock(mutex_);
     waiting_.push_back(&write);
-    arrived_.notify_one();
-    write.committed.wait(lock, [&] { return write.done; });
-    if (write.failure) std::rethrow_exception(write.failure);
-}
-
-void SqliteWriter::serve(const std::stop_token& stop) {
-    std::vector<Write*> batch;
-    for (;;) {
-        {
-            std::unique_lock lock(mutex_);
-            // Those that wait at a stop are written still: their threads wait for them.
-            arrived_.wait(lock, stop, [&] { return !waiting_.empty(); });
-            if (waiting_.empty()) return;
-            const size_t taken = std::min(waiting_.size(), kWritesAtOnce);
-            batch.assign(waiting_.begin(), waiting_.begin() + static_cast<std::ptrdiff_t>(taken));
-            waiting_.erase(waiting_.begin(), waiting_.begin() + static_cast<std::ptrdiff_t>(taken));
+    while (!write.done) {
+        if (writing_) {
+            write.woken.wait(lock);
+            continue;
         }
+        // Nobody writes: this thread writes those that wait, its own among them unless too many wait before it.
+        writing_ = true;
+        const size_t taken = std::min(waiting_.size(), kWritesAtOnce);
+        std::vector<Write*> batch(waiting_.begin(), waiting_.begin() + static_cast<std::ptrdiff_t>(taken));
+        waiting_.erase(waiting_.begin(), waiting_.begin() + static_cast<std::ptrdiff_t>(taken));
+        lock.unlock();
+        writer_ = std::this_thread::get_id();
         commit(batch);
-        // Woken while the lock is held, so that none returns and takes its write away before it is woken.
-        const std::lock_guard lock(mutex_);
-        for (Write* write : batch) {
-            write->done = true;
-            write->committed.notify_one();
+        writer_ = std::thread::id();
+        lock.lock();
+        writing_ = false;
+        // Woken while the lock is held, so that none returns and takes its write away before it is woken; and the
+        // first of those still waiting writes next.
+        for (Write* written : batch) {
+            written->done = true;
+            written->woken.notify_one();
         }
+        if (!waiting_.empty()) waiting_.front()->woken.notify_one();
     }
+    if (write.failure) std::rethrow_exception(write.failure);
 }
 
 void SqliteWriter::commit(std::vector<Write*>& batch) {

@@ -1,6 +1,7 @@
 // The embedded store: a connection to one SQLite file.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <exception>
 #include <filesystem>
@@ -17,13 +18,15 @@ namespace kestrane::backend {
 struct SqliteConnection;
 class SqliteDatabase;
 
-/// What the connections of one process share for writing: a connection of its own, and the thread that writes with
-/// it. All writes go through that one connection, whose cache stays valid from one write to the next; a connection
-/// that another has written past must read its pages anew.
+/// What the connections of one process share for writing: a connection of its own, and the turn to write with it.
+/// All writes go through that one connection, whose cache stays valid from one write to the next; a connection that
+/// another has written past must read its pages anew.
 ///
-/// Writes that arrive while another is being written wait together, and the thread then takes them into one
+/// Writes that arrive while others are being written wait together, and one thread then takes them all into one
 /// transaction, each in a savepoint of its own, so that each keeps all or nothing of what it changes while they share
-/// one commit. Each is answered once that commit is done, which holds when the program dies.
+/// one commit. Each is answered once that commit is done, which holds when the program dies. The thread that writes is
+/// one of theirs: the first that finds nobody writing, or the first in the queue once the writing before is done, so
+/// that a write that waits for nobody is written on its own thread, with no other woken.
 ///
 /// The writer also keeps the log short. Readers never let it start over while one of them still reads from it, and
 /// with reads going on all the time that moment never comes by itself; so once the log passes a size, the writer
@@ -33,6 +36,8 @@ class SqliteWriter {
 public:
     explicit SqliteWriter(std::filesystem::path file);
     ~SqliteWriter();
+    SqliteWriter(const SqliteWriter&) = delete;
+    SqliteWriter& operator=(const SqliteWriter&) = delete;
 
 private:
     friend class SqliteDatabase;
@@ -43,13 +48,13 @@ private:
         const std::function<void()>* work;
         std::exception_ptr failure;
         bool done = false;
-        std::condition_variable committed;  ///< each its own, so that a commit wakes only the threads it answers
+        /// Each its own, so that a commit wakes only the threads that it answers, and the next to write.
+        std::condition_variable woken;
     };
 
-    /// Runs `work` for `database` in a transaction on the writer's thread, and returns once it is committed, or
-    /// throws what it threw, having changed nothing.
+    /// Runs `work` for `database` in a transaction, perhaps on another thread that writes at the time, and returns
+    /// once it is committed, or throws what it threw, having changed nothing.
     void write(SqliteDatabase& database, const std::function<void()>& work);
-    void serve(const std::stop_token& stop);
     /// Writes the batch in one transaction; each write that fails is undone alone and answered with its failure.
     void commit(std::vector<Write*>& batch);
     /// In the transaction; false when the work failed.
@@ -65,9 +70,9 @@ private:
     int next_restart_at_ = 0;                       ///< pages; later after a restart that the readers held up
 
     std::mutex mutex_;
-    std::condition_variable_any arrived_;
     std::vector<Write*> waiting_;
-    std::jthread thread_;  ///< last, so that it stops before the rest goes
+    bool writing_ = false;                   ///< by some thread, in `commit`
+    std::atomic<std::thread::id> writer_{};  ///< the one that writes
 };
 
 class SqliteDatabase final : public Database {

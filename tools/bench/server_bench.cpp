@@ -378,7 +378,13 @@ void server_mixed_postgresql(benchmark::State& state) {
 BENCHMARK(server_list)->DenseRange(0, std::size(kLists) - 1)->Iterations(kSamples)->UseRealTime();
 BENCHMARK(server_lists)->Threads(1)->Threads(16)->Threads(64)->Iterations(kSamples)->UseRealTime();
 BENCHMARK(server_read)->DenseRange(0, std::size(kOtherReads) - 1)->Iterations(kSamples)->UseRealTime();
-BENCHMARK(server_write)->DenseRange(0, std::size(kWrites) - 1)->Iterations(kSamples)->UseRealTime();
+BENCHMARK(server_write)
+    ->DenseRange(0, std::size(kWrites) - 1)
+    ->Threads(1)
+    ->Threads(16)
+    ->Threads(64)
+    ->Iterations(kSamples)
+    ->UseRealTime();
 BENCHMARK(server_sign_in)->Threads(1)->Threads(16)->Iterations(kSignIns)->UseRealTime();
 /// Each write on one server and then on two, so that the pair sees the machine alike.
 void writes_on_one_and_two_servers(benchmark::internal::Benchmark* benchmark) {
