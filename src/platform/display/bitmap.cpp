@@ -34,8 +34,7 @@ std::string encode(const Bitmap& bitmap, Save save) {
 }
 
 Surface decode_surface(std::string_view bytes) {
-    const auto size = picture_size(bytes);
-    if (!size || size->width > kLargestSide || size->height > kLargestSide) return {nullptr, SDL_FreeSurface};
+    if (!is_decodable_picture(bytes)) return {nullptr, SDL_FreeSurface};
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     return {IMG_Load_RW(stream, SDL_TRUE), SDL_FreeSurface};
 }
@@ -64,6 +63,11 @@ std::optional<PixelSize> picture_size(std::string_view bytes) {
     const auto header = read_picture_header(bytes);
     if (!header) return {};
     return PixelSize{header->width, header->height};
+}
+
+bool is_decodable_picture(std::string_view bytes) {
+    const auto size = picture_size(bytes);
+    return size && size->width <= kLargestSide && size->height <= kLargestSide;
 }
 
 void ready_decoders() {

@@ -27,6 +27,9 @@ struct PixelSize {
 /// Reads only the header of a PNG or JPEG file's bytes, as the decoder will: nothing when they end before it does.
 std::optional<PixelSize> picture_size(std::string_view bytes);
 
+/// Whether `decode_picture` takes the bytes, as far as their header tells: a PNG or JPEG of the sides it decodes.
+bool is_decodable_picture(std::string_view bytes);
+
 /// Loads the decoders of every format, after which pictures may be decoded on several threads at once.
 void ready_decoders();
 /// Decodes PNG or JPEG, judging by content. Nothing for other bytes, or for more than 4096 pixels a side.

@@ -6,6 +6,7 @@
 #include <memory>
 #include <stop_token>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/lifetime.h"
@@ -18,6 +19,8 @@ class Transport;
 struct Settings;
 
 using ReplyHandler = std::function<void(const HttpReply&)>;
+/// Whether the bytes of a download are what its file must be.
+using FileCheck = bool (*)(std::string_view bytes);
 
 /// One request in flight. Dropping the handle leaves the request alone.
 class RequestHandle {
@@ -43,8 +46,10 @@ public:
 
     /// The request goes through even if `owner` ends meanwhile, but then nobody hears the reply.
     RequestHandle send(Lifetime owner, const HttpRequest& request, ReplyHandler on_reply = {});
-    /// Also saves the body as `file`. Unless the reply is `ok()` and has a body, an existing file stays as it was.
-    RequestHandle download(Lifetime owner, const HttpRequest& request, Path file, ReplyHandler on_reply = {});
+    /// Also saves the body as `file`, if `is_fit` takes it; a body that it refuses makes the reply `unfit`. Unless
+    /// the reply is `ok()` and has a body, an existing file stays byte for byte as it was.
+    RequestHandle download(Lifetime owner, const HttpRequest& request, Path file, FileCheck is_fit,
+                           ReplyHandler on_reply = {});
     /// A request that cannot be made: reports a transport error, as late as any other reply.
     RequestHandle refuse(Lifetime owner, const std::string& reason, ReplyHandler on_reply);
 
