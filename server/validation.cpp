@@ -38,10 +38,8 @@ bool is_title(std::string_view text) {
 }
 
 bool is_level_text(std::string_view text) {
-    const auto is_text = [](char c) { return (c >= ' ' && c <= '~') || c == '\n' || c == '\r' || c == '\t'; };
-    if (text.size() > kLargestLevelText || !std::all_of(text.begin(), text.end(), is_text)) return false;
-    const Level level = parse_level(text);
-    return level.finish || !level.stars.empty();
+    // The game's own check, and a bound on the size that the game's is not.
+    return text.size() <= kLargestLevelText && reads_as_level(text);
 }
 
 bool is_trick_level(std::string_view text) {

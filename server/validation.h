@@ -13,7 +13,7 @@ bool is_name(std::string_view text);
 /// A level's name on a leaderboard. Career titles are longer than names and may hold a "-".
 bool is_title(std::string_view text);
 
-/// Plain text of at most 2 MiB with a finish or a star.
+/// A text that the game reads as a level (plain text with a finish or a star), of at most 2 MiB.
 bool is_level_text(std::string_view text);
 
 /// Whether a level's text makes it a trick level: read before a write, whose transaction parses nothing.

@@ -1,7 +1,10 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "community/browser/list_requests.h"
 #include "community/scenes.h"
+#include "community/time_attack/round.h"
+#include "level_file/level_file.h"
 #include "platform/files/files.h"
 #include "shell/store/subscriptions.h"
 #include "shell/ui/dialog.h"
@@ -15,6 +18,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 constexpr Vec2 kFirstTile{180, 160};
+const std::string kLevelWithVehicle = std::string(kNewLevelTemplate) + "v 2";
 
 TEST(LevelListRequests, NameTheListItsFilterAndTheWindow) {
     struct Case {
@@ -85,6 +89,22 @@ TEST(Browser, FindsByNameAndByFollowedAuthorWithTheKeysAlone) {
     EXPECT_EQ(player->gWS().nLevel, "Big_Hill=ann=_1");
 }
 
+TEST(LevelListRequests, ARowWhoseLikesNoLevelCouldHaveMakesThePageMalformed) {
+    for (const char* likes :
+         {"-1", "1.5", "1e308", "-1e308", "99999999999999999999", "1e-320", "\"many\"", "true", "[]", "\"<html>\""}) {
+        SCOPED_TRACE(likes);
+        const std::string row = fmt::format(R"(["Hill", "ann", 2, {}])", likes);
+        EXPECT_FALSE(decode_level_page(fmt::format(R"([2, ["Dale", "bob", 1, 3], {}, "0"])", row)));
+        EXPECT_FALSE(decode_race_level(fmt::format(R"(["12:00:00", {}])", row)));
+    }
+    const std::optional<LevelPage> page =
+        decode_level_page(R"([3, ["Dale", "bob", 1, "3"], ["Hill", "ann", 2], 7, "0"])");
+    ASSERT_TRUE(page) << "a row without likes, or an entry that is no row, is no fault of the page";
+    ASSERT_THAT(page->rows, testing::SizeIs(2));
+    EXPECT_EQ(page->rows.at(1).likes, 3);
+    EXPECT_EQ(page->rows.at(2).likes, 0);
+}
+
 using ScriptedBrowser = Scripted;
 
 TEST_F(ScriptedBrowser, AServerThatFailsOrTalksNonsenseLeadsBackToTheHubAtTheFourthTry) {
@@ -132,8 +152,12 @@ TEST_F(ScriptedBrowser, OffersToRemoveAnOwnLevelOnlyWhenItIsMissingOrBroken) {
     };
     const Case cases[] = {
         {404, "", {"pl.php?n=Hill&u=ann&a=Hill=ann=_2&pass=unshelf", "gts/name.php?f=Hill&t=levels&pass=unshelf"}},
-        {200, "0 0", {"/scr/del_lev_name.php?f=Hill&t=levels", "/del_lev.php?n=Hill&u=ann&a=Hill=ann=_2"}},
+        {200,
+         std::string(kNewLevelTemplate),
+         {"/scr/del_lev_name.php?f=Hill&t=levels", "/del_lev.php?n=Hill&u=ann&a=Hill=ann=_2"}},
         {503, "busy", {}},
+        // A portal's page on the way says nothing of the level.
+        {200, "<html>Sign in</html>", {}},
     };
     player.run("set nick ann\nset login 1\nset sort_by own");
     for (const Case& c : cases) {
@@ -165,7 +189,7 @@ TEST_F(ScriptedBrowser, AnOwnLevelIsRiddenAsOwnOnlyBySignedInAuthor) {
         {"1", "bob", Perexod::online, "ann"},
     };
     server->answer("get_lev_data", R"([1, ["Hill", "ann", 2, 5], "0"])");
-    server->answer("/lev/", "0\nv 2");
+    server->answer("/lev/", kLevelWithVehicle);
     for (const Case& c : cases) {
         player.run(fmt::format("set login {}\nset nick {}\nset user_nick eve\nset sort_by featured", c.login, c.nick));
         enter(kBrowserScene);
@@ -173,13 +197,13 @@ TEST_F(ScriptedBrowser, AnOwnLevelIsRiddenAsOwnOnlyBySignedInAuthor) {
         ASSERT_EQ(player->where(), "game") << c.login << c.nick;
         EXPECT_EQ(player->gWS().perexod, c.perexod) << c.login << c.nick;
         EXPECT_EQ(player->gWS().user_nick, c.user_nick) << c.login << c.nick;
-        EXPECT_EQ(player->gWS().lev_dat, "0\nv 2");
+        EXPECT_EQ(player->gWS().lev_dat, kLevelWithVehicle);
     }
 }
 
 TEST_F(ScriptedBrowser, ALevelDownloadingAcrossAResizeOpensOnceItComes) {
     server->answer("get_lev_data", R"([1, ["Hill", "ann", 2, 5], "0"])");
-    server->answer("/lev/", "0\nv 2");
+    server->answer("/lev/", kLevelWithVehicle);
     enter(kBrowserScene);
     server->holding = true;
     player->key("space");
@@ -189,7 +213,7 @@ TEST_F(ScriptedBrowser, ALevelDownloadingAcrossAResizeOpensOnceItComes) {
     server->holding = false;
     player->wait(300);
     ASSERT_EQ(player->where(), "game");
-    EXPECT_EQ(player->gWS().lev_dat, "0\nv 2");
+    EXPECT_EQ(player->gWS().lev_dat, kLevelWithVehicle);
     EXPECT_EQ(server->paths("/lev/").size(), 1U);
 }
 

@@ -2,6 +2,7 @@
 
 #include "community/scenes.h"
 #include "community/time_attack/round.h"
+#include "level_file/level_file.h"
 #include "platform/files/files.h"
 #include "shell/race_clock.h"
 #include "tests/community/scripted.h"
@@ -55,7 +56,7 @@ using TimeAttack = Scripted;
 
 TEST_F(TimeAttack, AJoinBetweenRoundsWaitsForTheNextRoundsLevel) {
     server->answer("get_online_level.php", round_reply("12:02:55", "Old"));
-    server->answer("/lev/", "0");
+    server->answer("/lev/", std::string(kNewLevelTemplate));
     enter(kTimeAttackScene);
     player->key("space");
     EXPECT_TRUE(player.sees("ready"));
@@ -70,7 +71,7 @@ TEST_F(TimeAttack, AJoinBetweenRoundsWaitsForTheNextRoundsLevel) {
 TEST_F(TimeAttack, AResizedWindowKeepsTheRoundItsPictureTheClockAndAJoinWithoutAskingAgain) {
     server->answer("get_online_level.php", round_reply("12:02:50", "Old"));
     server->answer("/lev_im/", test::grey_picture());
-    server->answer("/lev/", "0");
+    server->answer("/lev/", std::string(kNewLevelTemplate));
     enter(kTimeAttackScene);
     player.run("wait 1000\nkey space");
     ASSERT_TRUE(player.sees("ready"));
@@ -117,7 +118,7 @@ TEST_F(TimeAttack, AResizeAsTheRoundTurnsTakesTheRequestInFlightAndAsksNoMore) {
 
 TEST_F(TimeAttack, AJoinDownloadingAcrossTwoResizesOpensTheLevelAndFetchesItOnce) {
     server->answer("get_online_level.php", round_reply("12:01:00", "Hill"));
-    server->answer("/lev/", "0");
+    server->answer("/lev/", std::string(kNewLevelTemplate));
     enter(kTimeAttackScene);
     server->holding = true;
     player->key("space");

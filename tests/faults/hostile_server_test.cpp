@@ -2,7 +2,7 @@
 // pictures: a failed list ends as the network message, a failed picture leaves its own tile blank, and the game runs
 // on.
 #include <fmt/format.h>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -10,7 +10,9 @@
 #include <fstream>
 #include <thread>
 
+#include "career/progress/challenge_run.h"
 #include "community/scenes.h"
+#include "platform/files/files.h"
 #include "platform/net/transport.h"
 #include "platform/runtime/lean_memory.h"
 #include "platform/runtime/platform.h"
@@ -126,6 +128,35 @@ TEST(HostileServer, ANameOfMegabytesIsCutBeforeTheListLaysItOut) {
     EXPECT_TRUE(player.sees(name.substr(0, 100)));
     for (const VisibleText& text : player->texts()) {
         EXPECT_LE(text.text.size(), std::size_t(kLongestServerText)) << text.text.substr(0, 40);
+    }
+}
+
+TEST(HostileServer, APortalPageForAPictureKeepsTheStoredOneAndTheScreenSaysWhatItSaysForANetworkFailure) {
+    const std::string portal = "<html><body><form>Sign in to the hotel's network</form></body></html>";
+    for (const Reply bad : {Reply::hang_up, Reply::page}) {
+        SCOPED_TRACE(static_cast<int>(bad));
+        const HostileServer server({{.fragment = "lev_im/", .reply = bad, .body = portal}});
+        Player player(playing(server, kShortDeadline));
+        player.start();
+        using career::ChallengeRun;
+        const ChallengeRun run{3, {{"Hill", "Hill=ann=_1", "ann", 4}}};
+        ASSERT_TRUE(run.save(player.folders(), 1));
+        const Path picture = ChallengeRun::folder(player.folders(), 1) / "Hill.jpg";
+        const std::string stored = jpeg_of_side(64);
+        ASSERT_TRUE(write_file(picture, stored));
+
+        player->scene("selectChallenge");
+        const std::string network_failure = player->game().language.get_text("error_network");
+        bool told = false;
+        for (int frame = 0; frame < 120 && !told; ++frame) {
+            told = std::ranges::count(player->texts(), network_failure, &VisibleText::text) > 0;
+            player->frames(1);
+        }
+        EXPECT_FALSE(server.paths("lev_im/Hill.jpg").empty());
+        EXPECT_TRUE(told);
+        EXPECT_EQ(read_file(picture), stored) << "byte for byte";
+        EXPECT_THAT(list_folder(picture.parent_path()),
+                    testing::Not(testing::Contains(testing::HasSubstr("Hill.jpg."))));
     }
 }
 

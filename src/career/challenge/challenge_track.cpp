@@ -107,7 +107,9 @@ void ChallengeTrack::add_card(int number, const ChallengeLevel& level) const {
     const Path file = ChallengeRun::folder(game.folders, game.gWS.Challenge_dif) / (level.name + ".jpg");
     const auto on_answer = [&game, card, owner = Lifetime(scene_.scope())](Answer<Path> picture) {
         if (picture) return card.load_picture_later(game.platform.decoder, game.platform.stage, owner, *picture);
-        if (picture.error() == ServerError::transport) game.toast.say("error_network");
+        // A page in place of the picture, from a portal on the way, is as much a failed network as none.
+        const ServerError error = picture.error();
+        if (error == ServerError::transport || error == ServerError::malformed) game.toast.say("error_network");
     };
     game.server.download_level_picture(scene_.scope(), level.name, Freshness::fresh, file, on_answer);
 }

@@ -28,7 +28,9 @@ Request random_level_request(int level_number) {
 
 std::optional<LevelRow> decode_first_row(const std::string& reply) {
     const Json rows = parse_reply(reply);
-    return rows[0].items().size() >= kRowCells ? level_row_from(rows[0]) : std::nullopt;
+    if (rows[0].items().size() < kRowCells) return std::nullopt;
+    Result<LevelRow, RowFault> row = level_row_from(rows[0]);
+    return row ? std::optional(std::move(*row)) : std::nullopt;
 }
 
 }  // namespace

@@ -58,7 +58,12 @@ std::optional<LevelPage> decode_level_page(const std::string& reply) {
     if (!total || !offset) return std::nullopt;
     LevelPage page{*total};
     for (int place = 1; place <= kWindowRows; ++place) {
-        if (auto row = level_row_from(json[place])) page.rows[*offset + place] = std::move(*row);
+        auto row = level_row_from(json[place]);
+        if (row) {
+            page.rows[*offset + place] = std::move(*row);
+        } else if (row.error() == RowFault::out_of_range) {
+            return std::nullopt;
+        }
     }
     return page;
 }

@@ -32,7 +32,7 @@ void hand_over(GameState& gWS, const LevelRow& level, const Path& file) {
 std::optional<RaceLevel> decode_race_level(const std::string& reply) {
     const Json json = parse_reply(reply);
     const std::string clock = json[0].text().value_or("");
-    const std::optional<LevelRow> level = level_row_from(json[1]);
+    const Result<LevelRow, RowFault> level = level_row_from(json[1]);
     if (clock.size() != std::string_view("hh:mm:ss").size() || !level) return std::nullopt;
     const auto minutes = clock_field(clock, 3), seconds = clock_field(clock, 6);
     if (!minutes || !seconds) return std::nullopt;

@@ -28,7 +28,8 @@ struct HttpRequest {
 struct HttpReply {
     int status = 0;  ///< 0 when no reply came.
     std::string body;
-    std::string error;  ///< Why no reply came, or why a download was not saved. Never holds the address.
+    std::string error;   ///< Why no reply came, or why a download was not saved. Never holds the address.
+    bool unfit = false;  ///< A download whose body is not what its file must be, and so was not saved.
 
     bool transport_error() const { return status == 0; }
     bool not_found() const { return status == 404; }

@@ -27,6 +27,7 @@ struct Network::Pending {
     ReplyReading reading;
     HttpRequest request;
     std::optional<Path> save_as;
+    FileCheck is_fit = nullptr;
     std::optional<HttpReply> reply;
     bool over = false;  ///< Cancelled or delivered.
 };
@@ -66,9 +67,11 @@ RequestHandle Network::send(Lifetime owner, const HttpRequest& request, ReplyRea
     return handle;
 }
 
-RequestHandle Network::download(Lifetime owner, const HttpRequest& request, Path file, ReplyHandler on_reply) {
+RequestHandle Network::download(Lifetime owner, const HttpRequest& request, Path file, FileCheck is_fit,
+                                ReplyHandler on_reply) {
     RequestHandle handle = send(std::move(owner), request, std::move(on_reply));
     pending_.back()->save_as = std::move(file);
+    pending_.back()->is_fit = is_fit;
     return handle;
 }
 
@@ -130,8 +133,14 @@ bool Network::resend(Pending& pending) {
 void Network::deliver(Pending& pending) {
     pending.over = true;
     HttpReply& reply = *pending.reply;
-    if (pending.save_as && reply.ok() && !reply.body.empty() && !write_file(*pending.save_as, reply.body)) {
-        reply.error = "the download could not be saved";
+    if (pending.save_as && reply.ok() && !reply.body.empty()) {
+        // A portal's page, say, in place of the file: what was stored stays.
+        if (!pending.is_fit(reply.body)) {
+            reply.unfit = true;
+            reply.error = "the download is not what its file must be";
+        } else if (!write_file(*pending.save_as, reply.body)) {
+            reply.error = "the download could not be saved";
+        }
     }
     if (!pending.owner.alive()) return;
     if (pending.on_reply) console::guarded([&] { pending.on_reply(reply); });

@@ -6,6 +6,7 @@
 #include <memory>
 #include <stop_token>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/lifetime.h"
@@ -19,6 +20,8 @@ class Transport;
 struct Settings;
 
 using ReplyHandler = std::function<void(const HttpReply&)>;
+/// Whether the bytes of a download are what its file must be.
+using FileCheck = bool (*)(std::string_view bytes);
 
 /// A reply read into what its handler wants before the main thread hears of it.
 struct ReplyReading {
@@ -55,8 +58,10 @@ public:
     RequestHandle send(Lifetime owner, const HttpRequest& request, ReplyHandler on_reply = {});
     /// Hears of the reply as `reading` says, in the frame it comes for a small one, at a later frame for a large one.
     RequestHandle send(Lifetime owner, const HttpRequest& request, ReplyReading reading);
-    /// Also saves the body as `file`. Unless the reply is `ok()` and has a body, an existing file stays as it was.
-    RequestHandle download(Lifetime owner, const HttpRequest& request, Path file, ReplyHandler on_reply = {});
+    /// Also saves the body as `file`, if `is_fit` takes it; a body that it refuses makes the reply `unfit`. Unless
+    /// the reply is `ok()` and has a body, an existing file stays byte for byte as it was.
+    RequestHandle download(Lifetime owner, const HttpRequest& request, Path file, FileCheck is_fit,
+                           ReplyHandler on_reply = {});
     /// A request that cannot be made: reports a transport error, as late as any other reply.
     RequestHandle refuse(Lifetime owner, const std::string& reason, ReplyHandler on_reply);
     RequestHandle refuse(Lifetime owner, const std::string& reason, ReplyReading reading);

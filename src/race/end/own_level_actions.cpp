@@ -113,7 +113,8 @@ void OwnLevelActions::fetch_level_and_picture() {
 OwnLevelDownload::OwnLevelDownload(Game& game, std::string name) : game_(game), name_(std::move(name)) {}
 
 void OwnLevelDownload::take_text(Answer<std::string> text) {
-    if (text && reads_as_level(*text)) text_ = std::move(*text);
+    // The server's door takes only a text that reads as a level.
+    if (text) text_ = std::move(*text);
     arrived();
 }
 

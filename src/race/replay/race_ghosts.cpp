@@ -66,10 +66,16 @@ void RaceGhosts::download(const std::string& nick, int slot) {
     game.gWS.sh_dat[slot].clear();
     const Request request = Request::get("/sh/").segment(nick).param("f", game.server.unix_time());
     game.server.ask(ride_.scene.scope(), request, decode_text, [this, slot](const Answer<std::string>& text) {
-        if (!text)
-            return console::print(text.error() == ServerError::transport ? "Network error!" : "Network error! 404");
-        ride_.game.gWS.sh_dat[slot] = *text;
-        start_ghost(slot);
+        GameState& gWS = ride_.game.gWS;
+        std::optional<GhostRecord> record = text ? decode_ghost(*text) : std::nullopt;
+        if (!record) {
+            // Nothing is kept of a record that did not come, or of a page in its place: the next ride asks again.
+            gWS.sh_tim[slot] = 0;
+            const bool transport = !text && text.error() == ServerError::transport;
+            return console::print(transport ? "Network error!" : "Network error! 404");
+        }
+        gWS.sh_dat[slot] = *text;
+        ghosts_[slot].emplace(ride_, std::move(*record), slot);
     });
 }
 

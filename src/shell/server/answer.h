@@ -15,7 +15,7 @@ enum class ServerError {
     not_found,  ///< Status 404.
     refused,    ///< Any other status outside 200 to 299.
     empty,      ///< A good status without a text.
-    malformed,  ///< The reply is not of the expected form.
+    malformed,  ///< The reply is not of the expected form, or a download not what its file must be.
 };
 
 /// Most requests treat these two alike: the server has nothing to give.

@@ -22,10 +22,6 @@ bool is_usable_name(std::string name) {
 /// The longest spelling of a result that is shown as the server wrote it.
 constexpr std::size_t kLongestResultText = 16;
 
-int count_in(const Json& cell) {
-    return std::max(0, whole_number(cell.as_number()).value_or(0));
-}
-
 std::optional<int> places_in(const Json& cell) {
     const std::optional<int> places = whole_number(cell.as_number());
     return places >= 0 ? places : std::nullopt;
@@ -154,14 +150,16 @@ std::optional<std::string> LevelRow::key() const {
     return is_safe_file_name(text) ? std::optional(std::move(text)) : std::nullopt;
 }
 
-std::optional<LevelRow> level_row_from(const Json& row) {
+Result<LevelRow, RowFault> level_row_from(const Json& row) {
     const std::optional<std::string> name = row[0].as_text();
-    if (!name) return std::nullopt;
+    if (!name) return RowFault::not_a_row;
+    const std::optional<int> likes = row[3].is_null() ? 0 : places_in(row[3]);
+    if (!likes) return RowFault::out_of_range;
     const std::optional<int> vehicle = whole_number(row[2].as_number());
     return LevelRow{.name = *name,
                     .author = row[1].as_text().value_or(""),
                     .vehicle = vehicle >= 0 ? vehicle : std::nullopt,
-                    .likes = count_in(row[3])};
+                    .likes = *likes};
 }
 
 std::optional<ScoreRows> decode_score_rows(const std::string& reply) {

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/result.h"
+
 namespace kestrane {
 
 class Json;
@@ -63,8 +65,15 @@ struct LevelRow {
     std::optional<std::string> key() const;
 };
 
-/// Nothing unless the value is an array that begins with a name.
-std::optional<LevelRow> level_row_from(const Json& row);
+/// Why a value of a reply gives no level row.
+enum class RowFault {
+    not_a_row,     ///< Not an array that begins with a name: a list leaves it out.
+    out_of_range,  ///< A count that no level has, such as likes below 0 or past what an `int` holds: the whole
+                   ///< reply is malformed.
+};
+
+/// A row's likes may be left out, for none.
+Result<LevelRow, RowFault> level_row_from(const Json& row);
 
 /// [nick, time or score, flag] in a list of the best; [nick, time or score, rank, total, flag] around the player.
 /// The time or score is one that a ride could give; the rank is from 1 to the total. The flag is the text "1" for a

@@ -1,6 +1,8 @@
 #include "shell/server/server.h"
 
+#include "level_file/level_file.h"
 #include "platform/core/console.h"
+#include "platform/display/bitmap.h"
 #include "platform/files/settings.h"
 #include "platform/files/system.h"
 
@@ -22,6 +24,16 @@ Request experience_request(const std::string& folder, std::string_view nick) {
 
 std::optional<bool> decode_acceptance(const std::string& reply) {
     return reply == "true";
+}
+
+std::optional<std::string> decode_level(const std::string& reply) {
+    if (!reads_as_level(reply)) return std::nullopt;
+    return reply;
+}
+
+std::optional<std::string> decode_picture_file(const std::string& reply) {
+    if (!may_decode(reply)) return std::nullopt;
+    return reply;
 }
 
 }  // namespace
@@ -87,14 +99,15 @@ void Server::send(const Request& request) {
     send({}, request, {});
 }
 
-RequestHandle Server::download(Lifetime owner, const Request& request, Path file, AnswerHandler<Path> on_answer) {
+RequestHandle Server::download(Lifetime owner, const Request& request, Path file, FileCheck is_fit,
+                               AnswerHandler<Path> on_answer) {
     auto on_reply = [file, on_answer = std::move(on_answer)](const HttpReply& reply) {
         const std::optional<ServerError> error = error_of(reply);
         if (on_answer) on_answer(error ? Answer<Path>(*error) : Answer<Path>(file));
     };
     const std::optional<HttpRequest> built = request.build(url_site_, conventions.headersSite);
     if (!built) return network_.refuse(std::move(owner), kSpoiltRequest, std::move(on_reply));
-    return network_.download(std::move(owner), *built, std::move(file), std::move(on_reply));
+    return network_.download(std::move(owner), *built, std::move(file), is_fit, std::move(on_reply));
 }
 
 double Server::unix_time() const {
@@ -133,25 +146,25 @@ RequestHandle Server::clock_and_build(Lifetime owner, AnswerHandler<ServerClock>
 
 RequestHandle Server::level_text(Lifetime owner, std::string_view key, Freshness freshness,
                                  AnswerHandler<std::string> on_answer) {
-    return ask(std::move(owner), file_request(kLevelFolder, key, freshness), decode_text, std::move(on_answer));
+    return ask(std::move(owner), file_request(kLevelFolder, key, freshness), decode_level, std::move(on_answer));
 }
 
 RequestHandle Server::download_level(Lifetime owner, std::string_view key, Freshness freshness, Path file,
                                      AnswerHandler<Path> on_answer) {
     const Request request = file_request(kLevelFolder, key, freshness);
-    return download(std::move(owner), request, std::move(file), std::move(on_answer));
+    return download(std::move(owner), request, std::move(file), reads_as_level, std::move(on_answer));
 }
 
 RequestHandle Server::level_picture(Lifetime owner, std::string_view name, Freshness freshness,
                                     AnswerHandler<std::string> on_bytes) {
     const Request request = file_request(kPictureFolder, std::string(name) + ".jpg", freshness);
-    return ask(std::move(owner), request, decode_text, std::move(on_bytes));
+    return ask(std::move(owner), request, decode_picture_file, std::move(on_bytes));
 }
 
 RequestHandle Server::download_level_picture(Lifetime owner, std::string_view name, Freshness freshness, Path file,
                                              AnswerHandler<Path> on_answer) {
     const Request request = file_request(kPictureFolder, std::string(name) + ".jpg", freshness);
-    return download(std::move(owner), request, std::move(file), std::move(on_answer));
+    return download(std::move(owner), request, std::move(file), may_decode, std::move(on_answer));
 }
 
 Request Server::file_request(std::string_view folder, std::string_view name, Freshness freshness) const {

@@ -71,8 +71,10 @@ public:
         return send_reading(std::move(owner), request, std::move(reading));
     }
 
-    /// Answers with `file`. Only a good reply with some content replaces it, even after `owner` has ended.
-    RequestHandle download(Lifetime owner, const Request& request, Path file, AnswerHandler<Path> on_answer = {});
+    /// Answers with `file`. Only a good reply whose content `is_fit` takes replaces it, even after `owner` has ended;
+    /// content that it refuses is a malformed reply, and leaves the file byte for byte as it was.
+    RequestHandle download(Lifetime owner, const Request& request, Path file, FileCheck is_fit,
+                           AnswerHandler<Path> on_answer = {});
 
     /// The wall clock, for the parameter that keeps caches from answering.
     double unix_time() const;
@@ -88,11 +90,13 @@ public:
     RequestHandle deaths_worldwide(Lifetime owner, AnswerHandler<std::string> on_answer);
     RequestHandle clock_and_build(Lifetime owner, AnswerHandler<ServerClock> on_answer);
 
+    /// Only a text that reads as a level; any other, such as a portal's page, is a malformed reply.
     RequestHandle level_text(Lifetime owner, std::string_view key, Freshness freshness,
                              AnswerHandler<std::string> on_answer);
     RequestHandle download_level(Lifetime owner, std::string_view key, Freshness freshness, Path file,
                                  AnswerHandler<Path> on_answer = {});
-    /// Pictures go by the level's name, not its key.
+    /// Pictures go by the level's name, not its key. Only bytes whose header is that of a picture the game decodes;
+    /// any others are a malformed reply.
     RequestHandle level_picture(Lifetime owner, std::string_view name, Freshness freshness,
                                 AnswerHandler<std::string> on_bytes);
     RequestHandle download_level_picture(Lifetime owner, std::string_view name, Freshness freshness, Path file,

@@ -6,6 +6,7 @@
 
 #include "platform/runtime/platform.h"
 #include "shell/server/server.h"
+#include "shell/state/counts.h"
 #include "shell/ui/button.h"
 #include "shell/ui/look.h"
 #include "shell/ui/toast.h"
@@ -38,7 +39,8 @@ TopTenList parse_top_ten(const std::string& text) {
     TopTenList list;
     for (TopTenEntry& entry : list) {
         if (const auto name = next_line()) entry.name = server_text(*name);
-        entry.time = std::max(0.0, parse_number(next_line().value_or("")).value_or(0));
+        // A time that no ride could give, such as 1e308, is no entry's: it would show in exponent form.
+        entry.time = bounded_best(parse_number(next_line().value_or(""))).value_or(0);
     }
     return list;
 }

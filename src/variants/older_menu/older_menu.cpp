@@ -99,12 +99,12 @@ void OlderMenu::add_buttons() {
 
 void OlderMenu::go_online() {
     game_.server.send(scope(), Request::get("ver.txt").without_headers(), [this](const HttpReply& reply) {
-        if (reply.transport_error() || reply.not_found()) {
-            return say("Please try again after checking your network setting.");
-        }
+        // A page in place of the build, from a portal on the way, is as much a failed network as no answer: it says
+        // nothing of the game being too old.
+        const std::optional<double> least = reply.ok() ? parse_number(reply.body) : std::nullopt;
+        if (!least) return say("Please try again after checking your network setting.");
         if (!gWS.login || gWS.nick == kNobody) return say("Please sign in or register.");
-        const std::optional<double> least = parse_number(reply.body);
-        if (least && gWS.ver >= *least) return change_scene("selectlevelInet");
+        if (gWS.ver >= *least) return change_scene("selectlevelInet");
         say("Please update game in Google play.");
     });
 }

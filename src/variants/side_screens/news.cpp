@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "platform/core/console.h"
+#include "platform/display/bitmap.h"
 #include "platform/display/picture.h"
 #include "platform/files/files.h"
 #include "platform/runtime/platform.h"
@@ -102,12 +103,14 @@ void News::load_image_inet(std::size_t index) {
                            .param("f", game_.platform.system.unix_time())
                            .build(game_.platform.settings.news_server, {});
     if (!built) return;
-    game_.platform.network.download(requests_, *built, file_of(index), [this, index](const HttpReply& reply) {
-        if (!reply.ok()) return console::print("A news picture did not come");
-        place(index);
-        if (index + 1 < items_.size()) return load_image_inet(index + 1);
-        start_when_complete();
-    });
+    // Only a picture that the decoder takes replaces the one shown since the last time.
+    game_.platform.network.download(requests_, *built, file_of(index), may_decode,
+                                    [this, index](const HttpReply& reply) {
+                                        if (!reply.ok()) return console::print("A news picture did not come");
+                                        place(index);
+                                        if (index + 1 < items_.size()) return load_image_inet(index + 1);
+                                        start_when_complete();
+                                    });
 }
 
 void News::place(std::size_t index) {

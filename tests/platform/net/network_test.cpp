@@ -60,7 +60,7 @@ TEST_F(NetworkTest, OnlyAGoodDownloadReplacesTheFile) {
     write_file(file, "old");
     stub.answer_in_turn("a", {{}, {500, "error page"}, {200, ""}, {200, "new"}});
     for (const char* expected : {"old", "old", "old", "new"}) {
-        network.download({}, {.url = "a"}, file);
+        network.download({}, {.url = "a"}, file, [](std::string_view bytes) { return bytes != "error page"; });
         network.poll();
         EXPECT_EQ(read_file(file), expected);
     }

@@ -7,6 +7,7 @@
 #include "shell/store/subscriptions.h"
 #include "tests/race/end/end_fixture.h"
 #include "tests/support/http_stub.h"
+#include "tests/support/server/test_client.h"
 
 namespace kestrane::race {
 namespace {
@@ -95,12 +96,15 @@ TEST_F(Flows, WhenAChallengesTrickLevelRunsOutOfTimeTheSelectKeyPassesNothing) {
 }
 
 TEST_F(Flows, AnAuthorIsFollowedAndLeftWithItsPictureAndAnOddNickNamesNoFile) {
-    stub->answer("lev_im/Hills.jpg", "a picture");
+    // A portal's page on the way is no picture, and is not stored as one.
+    stub->answer_in_turn("lev_im/Hills.jpg", {{200, "<html>Sign in</html>"}, {200, test::grey_picture()}});
     enter_as(player, Perexod::online);
     const Path picture = player.folders().documents / "myfavorites" / "bob.jpg";
     player.run("key escape\nframes 5\nkey f\nframes 10");
     EXPECT_THAT(Subscriptions::load(player.folders()).nicks, ElementsAre("bob"));
-    EXPECT_EQ(read_file(picture), "a picture");
+    EXPECT_FALSE(file_exists(picture));
+    player.run("key f\nframes 10\nkey f\nframes 10");
+    EXPECT_EQ(read_file(picture), test::grey_picture());
     player.run("key f\nframes 10");
     EXPECT_THAT(Subscriptions::load(player.folders()).nicks, IsEmpty());
     EXPECT_FALSE(file_exists(picture));
@@ -108,7 +112,7 @@ TEST_F(Flows, AnAuthorIsFollowedAndLeftWithItsPictureAndAnOddNickNamesNoFile) {
     player->gWS().user_nick = "a=b";
     enter_as(player, Perexod::online);
     player.run("key escape\nframes 5\nkey f\nframes 10");
-    EXPECT_THAT(stub->paths("lev_im"), ElementsAre("/lev_im/Hills.jpg"));
+    EXPECT_THAT(stub->paths("lev_im"), ElementsAre("/lev_im/Hills.jpg", "/lev_im/Hills.jpg")) << "bob's two alone";
 }
 
 TEST_F(Flows, TheOwnPublishedLevelIsRemovedFromTheServerAndTheAuthorsLevelsOpenFromAnother) {

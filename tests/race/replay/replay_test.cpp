@@ -89,7 +89,13 @@ TEST_F(Recorded, AnUploadedRunRidesAlongAsAGhostWithoutChangingThePlayersOwn) {
     EXPECT_THAT(record, testing::EndsWith("}      "));
 
     player.server->answer("get_highscores", R"([["ann", 3.5, "0"], ["gone", 4, "0"]])");
-    player.server->answer("/sh/ann", record);
+    // A portal's page in place of the record is kept nowhere, and the next ride asks again.
+    player.server->answer_in_turn("/sh/ann", {{200, "<html>Sign in</html>"}, {200, record}});
+    enter_race();
+    player.run("keydown up\nframes 150\nkeyup up");
+    ASSERT_EQ(player.server->paths("/sh/ann").size(), 1U);
+    EXPECT_TRUE(player.ride().layers.main_top->children().empty());
+    EXPECT_EQ(player->gWS().sh_dat[0], "");
     for (int run = 0; run < 2; ++run) {
         enter_race();
         player.run("keydown up\nframes 150");
@@ -98,7 +104,7 @@ TEST_F(Recorded, AnUploadedRunRidesAlongAsAGhostWithoutChangingThePlayersOwn) {
         player.run("frames 150\nkeyup up");
         EXPECT_EQ(player.ride().simulation.result(), time);
     }
-    EXPECT_EQ(player.server->paths("/sh/ann").size(), 1U);
+    EXPECT_EQ(player.server->paths("/sh/ann").size(), 2U);
 }
 
 TEST_F(Recorded, TheGhostRecordCarriesTheFrameAndWheelsAsTheVehicleFileStoresThem) {

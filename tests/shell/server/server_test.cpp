@@ -1,6 +1,10 @@
 #include "shell/server/server.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+
+#include "level_file/level_file.h"
+#include "platform/display/bitmap.h"
 
 #include <map>
 #include <mutex>
@@ -102,7 +106,9 @@ TEST_F(ServerTest, ALargeReplyIsDecodedBesideTheFramesAndHeardOfAtALaterOne) {
 }
 
 TEST_F(ServerTest, FetchesLevelsByKeyAndPicturesByName) {
-    stub.answer("/lev", "content");
+    const std::string level(kNewLevelTemplate), picture_bytes = encode_png({2, 2, std::vector<std::uint8_t>(16)});
+    stub.answer("/lev/", level);
+    stub.answer("/lev_im/", picture_bytes);
     const Path picture = folders.temporary / "picture";
     std::vector<std::string> heard;
     const auto note = [&](const Answer<std::string>& text) { heard.push_back(text.value_or("failed")); };
@@ -113,8 +119,56 @@ TEST_F(ServerTest, FetchesLevelsByKeyAndPicturesByName) {
 
     EXPECT_THAT(stub.paths(), testing::ElementsAre("/lev/Hill=ann=_2?f=77", "/lev_im/Hill.jpg"));
     EXPECT_THAT(stub.requests().front().headers, testing::IsEmpty());
-    EXPECT_THAT(heard, testing::ElementsAre("content", "failed"));
-    EXPECT_EQ(read_file(picture), "content");
+    EXPECT_THAT(heard, testing::ElementsAre(level, "failed"));
+    EXPECT_EQ(read_file(picture), picture_bytes);
+}
+
+TEST_F(ServerTest, AFileFromTheServerIsStoredOrGivenOnlyWhenItIsWhatItMustBe) {
+    const std::string portal = "<html><body>Sign in to the hotel's network</body></html>";
+    const std::string level(kNewLevelTemplate), picture = encode_png({2, 2, std::vector<std::uint8_t>(16)});
+    // Wider than the game decodes, and a few bytes all the same.
+    const std::string too_large = encode_png({4097, 1, std::vector<std::uint8_t>(4097 * 4)});
+    const struct {
+        std::string_view path;
+        HttpReply reply;
+        std::optional<ServerError> error;
+    } cases[] = {
+        {"/lev/", {200, level}, std::nullopt},
+        {"/lev_im/", {200, picture}, std::nullopt},
+        {"/lev/", {200, portal}, ServerError::malformed},
+        {"/lev/", {200, picture}, ServerError::malformed},
+        {"/lev/", {200, "0\n0\n"}, ServerError::malformed},
+        {"/lev_im/", {200, portal}, ServerError::malformed},
+        {"/lev_im/", {200, level}, ServerError::malformed},
+        {"/lev_im/", {200, picture.substr(0, 20)}, ServerError::malformed},
+        {"/lev_im/", {200, too_large}, ServerError::malformed},
+        {"/lev_im/", {200, ""}, ServerError::empty},
+        {"/lev_im/", {500, picture}, ServerError::refused},
+        {"/lev_im/", {}, ServerError::transport},
+    };
+    const Path file = folders.documents / "stored";
+    for (const auto& [path, reply, error] : cases) {
+        SCOPED_TRACE(fmt::format("{} {} {}", path, reply.status, reply.body.substr(0, 12)));
+        ASSERT_TRUE(write_file(file, "stored before"));
+        stub.answer_in_turn(std::string(path), {reply, reply});
+        std::optional<Answer<Path>> downloaded;
+        std::optional<Answer<std::string>> given;
+        if (path == "/lev/") {
+            server.download_level(owner, "Hill=ann=_2", Freshness::any, file, [&](Answer<Path> a) { downloaded = a; });
+            server.level_text(owner, "Hill=ann=_2", Freshness::any, [&](Answer<std::string> a) { given = a; });
+        } else {
+            server.download_level_picture(owner, "Hill", Freshness::any, file, [&](Answer<Path> a) { downloaded = a; });
+            server.level_picture(owner, "Hill", Freshness::any, [&](Answer<std::string> a) { given = a; });
+        }
+        network.poll();
+        ASSERT_TRUE(downloaded && given);
+        EXPECT_EQ(*downloaded ? std::nullopt : std::optional(downloaded->error()), error);
+        EXPECT_EQ(*given ? std::nullopt : std::optional(given->error()), error);
+        EXPECT_EQ(read_file(file), error ? "stored before" : reply.body);
+        if (!error) {
+            EXPECT_EQ(**given, reply.body);
+        }
+    }
 }
 
 TEST(Replies, ALevelRowHasAKeyOnlyWhenItIsSafe) {
@@ -124,11 +178,13 @@ TEST(Replies, ALevelRowHasAKeyOnlyWhenItIsSafe) {
         {R"(["Hill", "", 1, 7])", std::nullopt},         {R"(["Hill", "ann", -1, 7])", std::nullopt},
     };
     for (const auto& [text, key] : cases) {
-        const LevelRow row = level_row_from(Json::parse(text)).value();
-        EXPECT_EQ(row.key(), key) << text;
-        EXPECT_EQ(row.likes, 7);
+        const Result<LevelRow, RowFault> row = level_row_from(Json::parse(text));
+        ASSERT_TRUE(row) << text;
+        EXPECT_EQ(row->key(), key) << text;
+        EXPECT_EQ(row->likes, 7);
     }
-    EXPECT_FALSE(level_row_from(Json("30")));
+    EXPECT_EQ(level_row_from(Json("30")).error(), RowFault::not_a_row);
+    EXPECT_EQ(level_row_from(Json::parse(R"(["Hill", "ann", 1, -7])")).error(), RowFault::out_of_range);
 }
 
 TEST(Replies, EveryTextIsCutToWhatAPlaceShowsOnACharactersBoundaryAndACutNameHasNoKey) {
@@ -140,7 +196,7 @@ TEST(Replies, EveryTextIsCutToWhatAPlaceShowsOnACharactersBoundaryAndACutNameHas
         return text;
     }();
     const std::string reply = "[\"" + long_name + "\", \"" + wide_name + "\", 1, 7]";
-    const LevelRow row = level_row_from(parse_reply(reply)).value();
+    const LevelRow row = *level_row_from(parse_reply(reply));
     EXPECT_EQ(row.name, std::string(kLongestServerText, 'a'));
     std::string cut_wide = "x";
     for (int i = 1; i < kLongestServerText; ++i) cut_wide += "\u00e9";

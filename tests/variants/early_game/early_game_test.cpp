@@ -40,6 +40,13 @@ TEST(TopTenList, ATimeTakesItsPlaceUnlessItIsListedOrTooSlow) {
     EXPECT_EQ(merged(parse_top_ten("p1\n1\n"), "me", 99)[1].name, "/me/");
 }
 
+TEST(TopTenList, ATimeThatNoRideCouldGiveIsNone) {
+    for (const char* time : {"1e308", "-5", "1e-320", "99999999999999999999"}) {
+        EXPECT_EQ(parse_top_ten(fmt::format("p1\n{}\n", time))[0].time, 0) << time;
+    }
+    EXPECT_EQ(parse_top_ten("p1\n41.208\n")[0].time, 41.208);
+}
+
 class EarlyGame : public testing::Test {
 protected:
     EarlyGame() {

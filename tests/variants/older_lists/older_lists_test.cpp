@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "level_file/level_file.h"
 #include "platform/files/files.h"
 #include "platform/runtime/platform.h"
 #include "shell/store/level_record.h"
@@ -101,7 +102,7 @@ TEST_F(OlderLists, OwnLevelsComeFromTheServerAndOpenOnceTheirTextHasArrived) {
     drive().gWS().login = true;
     drive().gWS().nick = "ann";
     stub->answer("g_my.php", "1\n/Dip=ann=_2\n");
-    stub->answer("/lev/Dip", "0\n1\n0\n0\n");
+    stub->answer("/lev/Dip", std::string(kNewLevelTemplate));
     stub->answer("rate/", "7");
     drive().scene("selectlevelMy");
     drive().wait(1500);
@@ -112,7 +113,7 @@ TEST_F(OlderLists, OwnLevelsComeFromTheServerAndOpenOnceTheirTextHasArrived) {
     EXPECT_EQ(drive().where(), "game");
     EXPECT_EQ(drive().gWS().perexod, Perexod::my);
     EXPECT_EQ(drive().gWS().rate, 7);
-    EXPECT_EQ(read_file(drive().gWS().pathLevel), "0\n1\n0\n0\n");
+    EXPECT_EQ(read_file(drive().gWS().pathLevel), kNewLevelTemplate);
 }
 
 TEST_F(OlderLists, AResizedWindowShowsTheOwnLevelsPageAtOnceWithoutAskingAgain) {
@@ -145,7 +146,7 @@ TEST_F(OlderLists, ALevelDownloadingAcrossAResizeOpensOnceItComes) {
     drive().gWS().login = true;
     drive().gWS().nick = "ann";
     stub->answer("g_my.php", "1\n/Dip=ann=_2\n");
-    stub->answer("/lev/Dip", "0\n1\n0\n0\n");
+    stub->answer("/lev/Dip", std::string(kNewLevelTemplate));
     drive().scene("selectlevelMy");
     drive().wait(1500);
     stub->holding = true;
@@ -156,7 +157,7 @@ TEST_F(OlderLists, ALevelDownloadingAcrossAResizeOpensOnceItComes) {
     stub->holding = false;
     drive().wait(300);
     EXPECT_EQ(drive().where(), "game");
-    EXPECT_EQ(read_file(drive().gWS().pathLevel), "0\n1\n0\n0\n");
+    EXPECT_EQ(read_file(drive().gWS().pathLevel), kNewLevelTemplate);
     EXPECT_EQ(stub->paths("/lev/Dip").size(), 1U);
 }
 

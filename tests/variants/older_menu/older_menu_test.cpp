@@ -59,6 +59,15 @@ TEST_F(OlderMenuTest, SignsInWithTheSavedAccountAndSignsOutToTheLiveMenu) {
     EXPECT_TRUE(player->sees("welcome: ann"));
     EXPECT_TRUE((*player)->gWS().login);
 
+    for (const HttpReply& page : {HttpReply{200, "<html>Sign in</html>"}, HttpReply{500, "20"}, HttpReply{}}) {
+        stub->answer_in_turn("ver.txt", {page});
+        tap_online();
+        EXPECT_EQ((*player)->where(), kOlderMenu) << page.status;
+        EXPECT_TRUE(player->sees("Please try again after checking your network setting.")) << page.status;
+        player->tap_text("Please try again after checking your network setting.");
+        (*player)->wait(400);
+    }
+    stub->answer("ver.txt", "20");
     tap_online();
     EXPECT_NE((*player)->where(), kOlderMenu) << "build 25 is at least the 20 that the server asks for";
 
