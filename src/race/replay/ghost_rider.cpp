@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/core/utf8.h"
 #include "platform/runtime/platform.h"
 #include "shell/ui/look.h"
 
@@ -12,7 +13,7 @@ namespace {
 constexpr double kGlideFrames = 18;
 constexpr Vec2 kTagOffset{0, -60};
 constexpr Color kPlaceColors[] = {kGold, Color::grey(0.752), {0.84, 0.498, 0.196}};
-constexpr std::size_t kLongestNick = 20;
+constexpr int kLongestNick = 20;  // characters
 
 /// An identifier for which no picture ships falls back on the plain one.
 ride::FigureLook look_of(const GhostRecord& record, PictureLibrary& pictures) {
@@ -42,7 +43,7 @@ Group add_name_tag(const Group& parent, const GhostRecord& record, int slot) {
         plate->to_back();
     };
     const Color nick_color = record.standing == 1 ? kGold : record.standing == 2 ? kRed : kWhite;
-    const Text nick = add_text(tag, record.nick.substr(0, kLongestNick), {}, 16, nick_color);
+    const Text nick = add_text(tag, record.nick.substr(0, utf8_offset(record.nick, kLongestNick)), {}, 16, nick_color);
     add_plate(nick, Color::grey(0.5));
     add_plate(
         add_text(tag, std::to_string(record.player_level), {-nick->width() / 2 - 10, 0}, 16, kWhite, Align::right),
