@@ -144,7 +144,12 @@ void SqliteWriter::write(SqliteDatabase& database, const std::function<void()>& 
         waiting_.erase(waiting_.begin(), waiting_.begin() + static_cast<std::ptrdiff_t>(taken));
         lock.unlock();
         writer_ = std::this_thread::get_id();
-        commit(batch);
+        try {
+            commit(batch);
+        } catch (...) {  // out of memory: none is kept, and the next may write
+            if (connection_) connection_->roll_back();
+            for (Write* written : batch) written->failure = std::current_exception();
+        }
         writer_ = std::thread::id();
         lock.lock();
         writing_ = false;
