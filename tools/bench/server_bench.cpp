@@ -39,8 +39,7 @@ constexpr int kParallelWriteSamples = 2000;
 constexpr std::string_view kBenchSettings = R"({"sign_ups_per_hour": 100000, "connections_per_address": 900,
     "sign_ins_per_minute": 100000000, "sign_ins_per_nick_per_minute": 100000000,
     "failed_sign_ins_per_minute": 100000000})";
-constexpr int kSignIns = 100;                // for each client; each costs a hash of the server's own cost
-constexpr size_t kDatabaseConnections = 20;  // of one server, as it keeps by default
+constexpr int kSignIns = 100;  // for each client; each costs a hash of the server's own cost
 
 /// Written straight into the tables, and the lists built from them at once: adding a million levels one by one
 /// would take long.
@@ -159,11 +158,9 @@ const std::vector<std::unique_ptr<test::ServerProcess>>& shared_servers(size_t c
         const std::string database =
             on_cores(cores ? &cores->database : nullptr, [] { return test::fresh_postgresql_database(); });
         fill({.folder = folders.documents, .database = database}, kPopulations[0]);
-        // The servers share the database's cores, and so its connections: as many in all as one server keeps.
-        std::string settings(kBenchSettings);
-        settings.insert(settings.rfind('}'),
-                        fmt::format(R"(, "database_connections": {})", kDatabaseConnections / count));
-        write_file(folders.documents / "server.json", settings);
+        // Each server keeps the connections that it keeps by default, as on a machine of its own (docs/speed.md
+        // gives two servers of half as many each, as many in all as one server keeps).
+        write_file(folders.documents / "server.json", std::string(kBenchSettings));
         for (size_t i = 0; i < count; ++i) {
             servers.push_back(on_cores(cores ? &cores->servers.at(i % cores->servers.size()) : nullptr, [&] {
                 return std::make_unique<test::ServerProcess>(
