@@ -169,13 +169,15 @@ bool AddressCap::make_way(Share& share) {
     return true;
 }
 
-/// Of the share's idle connections, or of its busy ones, the one that has been so longest.
+/// Of the share's idle connections, or of its busy ones, the one that has been so longest. A busy one has had a
+/// request's head, whose answer is to come: one that has had none may bring its first at any time, or never, and
+/// set to close after an answer it would hold the address's one such place meanwhile.
 const void* AddressCap::longest(const Share& share, bool idle) const {
     const void* found = nullptr;
     for (const void* connection : share.connections) {
         const Open& open = open_.at(connection);
         if (found != nullptr && open.since >= open_.at(found).since) continue;
-        if (is_idle(open) == idle) found = connection;
+        if (is_idle(open) == idle && (idle || open.asked)) found = connection;
     }
     return found;
 }

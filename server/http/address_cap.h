@@ -23,7 +23,8 @@ namespace kestrane::backend {
 ///
 /// When none is idle, as when the client opens the next connection in the moment between an answer's last byte and
 /// its event loop's noting that the answer has gone, the connection whose request began first is closed once its
-/// answer has gone, and no longer counts. One such connection at a time for each address: beyond it, the new one is
+/// answer has gone, and no longer counts; one that has had no request yet is not taken for it, as its answer may never
+/// come. One such connection at a time for each address: beyond it, the new one is
 /// refused, so that an address holds at most one connection more than its share.
 ///
 /// At the server's limit, the connection of any address that has waited longest with nothing of a request received,
