@@ -58,7 +58,7 @@ constexpr size_t kPiecesAhead = 32 << 20;
 /// An answer above this that is held whole until its client has taken it, as a ghost is, counts against a bound on
 /// all of them: 10,000 connections that never read would otherwise hold 256 KiB each, 2.5 GB.
 constexpr size_t kLargeAnswer = 64 << 10;
-constexpr size_t kLargeAnswersHeld = 32 << 20;
+constexpr size_t kLargeAnswersHeld = 32 << 20;  ///< for all, 4 MiB for an address, 1 MiB once half is held
 /// Seconds after which a client may ask again what was refused with 503: what refuses it passes in a moment.
 constexpr const char* kRetryAfterSeconds = "2";
 
@@ -129,16 +129,6 @@ struct HttpServer::Context {
     }
     void give_back_piece(size_t bytes) { pieces_held -= bytes; }
 
-    /// Whether a large answer of `bytes` held whole leaves the bound of them all.
-    bool take_whole(size_t bytes) {
-        size_t held = wholes_held.load();
-        while (held + bytes <= kLargeAnswersHeld) {
-            if (wholes_held.compare_exchange_weak(held, held + bytes)) return true;
-        }
-        return false;
-    }
-    void give_back_whole(size_t bytes) { wholes_held -= bytes; }
-
     /// Every suspended connection must be resumed before the event loops stop.
     void take_all_back() {
         std::unique_lock lock(mutex);
@@ -158,7 +148,8 @@ struct HttpServer::Context {
     bool closing = false;
     size_t handed_over = 0;
     std::atomic<size_t> pieces_held = 0;
-    std::atomic<size_t> wholes_held = 0;
+    /// Shared by client address as bodies are by account, so that a few addresses fill half of it at most.
+    BodyBudget wholes{kLargeAnswersHeld, kLargeAnswersHeld / 8};
     WorkerPool workers{kWorkers};
 };
 
@@ -311,12 +302,12 @@ MHD_Result send(MHD_Connection* connection, const Response& response, Context* c
     return result;
 }
 
-/// A large answer held whole counts until its request is over, and is refused while the bound of them is full; the
-/// library sends it from a copy of its own, so the request's is let go.
+/// A large answer held whole counts until its request is over, and is refused while the bound of them, or its
+/// address's share, is full; the library sends it from a copy of its own, so the request's is let go.
 MHD_Result send_answer(Context& context, MHD_Connection* connection, Incoming& incoming) {
     Response& response = incoming.response;
     if (!response.pieces && response.body.size() > kLargeAnswer) {
-        if (context.take_whole(response.body.size())) {
+        if (!context.wholes.reserve(incoming.request.client, response.body.size())) {
             incoming.held_whole = response.body.size();
         } else {
             response = Response{"too many large answers waiting for their readers", Status::unavailable};
@@ -454,7 +445,9 @@ void on_request_over(void* shared, MHD_Connection* connection, void** state, MHD
     if (incoming != nullptr && incoming->reserved) {
         context.budget.release(incoming->screening.account, incoming->announced);
     }
-    if (incoming != nullptr) context.give_back_whole(incoming->held_whole);
+    if (incoming != nullptr && incoming->held_whole > 0) {
+        context.wholes.release(incoming->request.client, incoming->held_whole);
+    }
     if (incoming == nullptr || incoming->early) {
         context.lingering.add(MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd);
     }

@@ -30,10 +30,11 @@ std::string almost_largest_ghost() {
     return ghost + "}";
 }
 
-/// 1,000 connections from 200 addresses, each with a small receive buffer, ask four times for a large answer and
-/// never read. A level of 2 MiB is read a piece at a time as its socket drains; a ghost of 256 KiB is held whole, and
-/// those held so are bounded together, past which a ghost is refused for a while. So what they hold is a piece or a
-/// share of that bound each, and not their answers.
+/// Connections from many addresses, each with a small receive buffer, ask four times for a large answer and never
+/// read. A level of 2 MiB is read a piece at a time as its socket drains; a ghost of 256 KiB is held whole, and those
+/// held so are bounded together, past which a ghost is refused for a while. So what they hold is a piece or a share
+/// of that bound each, and not their answers; and a few addresses, each at its limit of connections, fill half of
+/// the bound at most, which leaves a ghost for another.
 TEST(ServerMemory, ConnectionsThatNeverReadHoldLittleOfTheirAnswers) {
     backend::raise_open_files_limit();  // for the test's own ends of the connections
     const TempFolders folders;
@@ -48,9 +49,12 @@ TEST(ServerMemory, ConnectionsThatNeverReadHoldLittleOfTheirAnswers) {
         const char* what;
         std::string path;
         const std::string& body;
-        double most_megabytes;  ///< that they may add; a ghost each would be 260 MB
+        int addresses, each;    ///< connections from each
+        double most_megabytes;  ///< that they may add; a ghost each of 1,000 would be 260 MB
         bool refused_while_full = false;
-    } cases[] = {{"level", "/lev/" + key.text(), text, 300}, {"ghost", "/sh/ann?f=1", ghost, 120, true}};
+    } cases[] = {{"level", "/lev/" + key.text(), text, 200, 5, 300},
+                 {"ghost", "/sh/ann?f=1", ghost, 200, 5, 120, true},
+                 {"ghost from a few addresses", "/sh/ann?f=1", ghost, 8, 32, 120}};
 
     const int port = std::stoi(server.address().substr(server.address().rfind(':') + 1));
     for (const auto& each : cases) {
@@ -59,9 +63,9 @@ TEST(ServerMemory, ConnectionsThatNeverReadHoldLittleOfTheirAnswers) {
         const double start = server.resident_megabytes();
         const std::string request = fmt::format("GET /game{} HTTP/1.1\r\nHost: x\r\n\r\n", each.path);
         std::vector<std::unique_ptr<RawClient>> readers;
-        for (int address = 2; address < 202; ++address) {
+        for (int address = 2; address < 2 + each.addresses; ++address) {
             const std::string from = fmt::format("127.0.0.{}", address);
-            for (int i = 0; i < 5; ++i) {
+            for (int i = 0; i < each.each; ++i) {
                 readers.push_back(std::make_unique<RawClient>(from.c_str(), port, 4096));
                 readers.back()->send(request + request + request + request);
             }
@@ -77,7 +81,7 @@ TEST(ServerMemory, ConnectionsThatNeverReadHoldLittleOfTheirAnswers) {
         const double after = server.resident_megabytes();
         EXPECT_EQ(ann.get(each.path).body, each.body);  // what they held is given back as they close
         fmt::print("{}: resident {:.0f} MB at the start, {:.0f} MB beside {} readers, {:.0f} MB once they closed\n",
-                   each.what, start, holding, 1000, after);
+                   each.what, start, holding, each.addresses * each.each, after);
         if (!kFreedMemoryHeldBack) {  // as the sanitizers do, for a while, and they make each block larger
             EXPECT_LT(holding - start, each.most_megabytes);
             EXPECT_LT(after - start, each.most_megabytes);
