@@ -34,6 +34,10 @@ std::optional<uint64_t> received_by(int socket) {
 
 /// Of the oldest connections, those looked at for one that is quiet, which costs two calls to the system each.
 constexpr int kMostLookedAt = 64;
+/// Of an address, connections set to close after their answers at once. The event loop that sent an answer may be
+/// slow to note it: a client whose next request, on a new connection, is answered by another loop meanwhile opens one
+/// more while the first still looks busy, and a busy machine has seen that twice in a row.
+constexpr unsigned kClosingAfterAnswer = 4;
 
 }  // namespace
 
@@ -89,7 +93,7 @@ void AddressCap::answered(const void* connection) {
     Open& open = found->second;
     if (open.after_answer) {
         shutdown(open.socket, SHUT_RDWR);
-        shares_[open.address].closing_after_answer = nullptr;
+        --shares_[open.address].closing_after_answer;
         drop_if_empty(open.address);
         open.after_answer = false;
         return;
@@ -106,7 +110,7 @@ void AddressCap::closed(const void* connection) {
     const Open open = found->second;
     open_.erase(found);
     Share& share = shares_[open.address];
-    if (open.after_answer) share.closing_after_answer = nullptr;
+    if (open.after_answer) --share.closing_after_answer;
     if (!open.leaving) {
         std::erase(share.connections, connection);
         by_since_.erase({open.since, connection});
@@ -160,22 +164,24 @@ bool AddressCap::make_way(Share& share) {
         leave(share, idle);
         return true;
     }
-    if (share.closing_after_answer != nullptr) return false;
+    if (share.closing_after_answer == kClosingAfterAnswer) return false;
     const void* busy = longest(share, false);
     if (busy == nullptr) return false;
     open_.at(busy).after_answer = true;
-    share.closing_after_answer = busy;
+    ++share.closing_after_answer;
     leave(share, busy);
     return true;
 }
 
-/// Of the share's idle connections, or of its busy ones, the one that has been so longest.
+/// Of the share's idle connections, or of its busy ones, the one that has been so longest. A busy one has had a
+/// request's head, whose answer is to come: one that has had none may bring its first at any time, or never, and
+/// set to close after an answer it would hold the address's one such place meanwhile.
 const void* AddressCap::longest(const Share& share, bool idle) const {
     const void* found = nullptr;
     for (const void* connection : share.connections) {
         const Open& open = open_.at(connection);
         if (found != nullptr && open.since >= open_.at(found).since) continue;
-        if (is_idle(open) == idle) found = connection;
+        if (is_idle(open) == idle && (idle || open.asked)) found = connection;
     }
     return found;
 }
@@ -191,8 +197,7 @@ void AddressCap::drop_if_empty(const std::string& address) {
     const auto found = shares_.find(address);
     if (found == shares_.end()) return;
     const Share& share = found->second;
-    if (share.connections.empty() && share.admitting == 0 && share.closing_after_answer == nullptr)
-        shares_.erase(found);
+    if (share.connections.empty() && share.admitting == 0 && share.closing_after_answer == 0) shares_.erase(found);
 }
 
 }  // namespace kestrane::backend

@@ -23,8 +23,10 @@ namespace kestrane::backend {
 ///
 /// When none is idle, as when the client opens the next connection in the moment between an answer's last byte and
 /// its event loop's noting that the answer has gone, the connection whose request began first is closed once its
-/// answer has gone, and no longer counts. One such connection at a time for each address: beyond it, the new one is
-/// refused, so that an address holds at most one connection more than its share.
+/// answer has gone, and no longer counts; one that has had no request yet is not taken for it, as its answer may never
+/// come. Four such connections at a time for each address, as the loop that sent an answer may lag behind the client's
+/// next requests: beyond them, the new one is refused, so that an address holds at most four connections more than
+/// its share.
 ///
 /// At the server's limit, the connection of any address that has waited longest with nothing of a request received,
 /// since it opened or since its last answer, is closed for the new one; when none has, the new one is refused at
@@ -61,7 +63,7 @@ private:
     struct Share {
         std::vector<const void*> connections;  ///< counted, in the order they opened
         unsigned admitting = 0;                ///< admitted and not yet started
-        const void* closing_after_answer = nullptr;
+        unsigned closing_after_answer = 0;
     };
 
     void forget_admission(std::thread::id thread);

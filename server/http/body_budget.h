@@ -1,4 +1,5 @@
-// How much of request bodies the server may hold at once, in all and for each account.
+// How much of request bodies the server may hold at once, in all and for each account; the same for large answers
+// held whole, by client address.
 #pragma once
 
 #include <cstddef>

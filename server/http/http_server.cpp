@@ -55,6 +55,10 @@ constexpr size_t kSendBlock = 16 << 10;
 constexpr int kUnsentBytes = 16 << 10;
 constexpr size_t kPieceAhead = 1 << 20;
 constexpr size_t kPiecesAhead = 32 << 20;
+/// An answer above this that is held whole until its client has taken it, as a ghost is, counts against a bound on
+/// all of them: 10,000 connections that never read would otherwise hold 256 KiB each, 2.5 GB.
+constexpr size_t kLargeAnswer = 64 << 10;
+constexpr size_t kLargeAnswersHeld = 32 << 20;  ///< for all, 4 MiB for an address, 1 MiB once half is held
 /// Seconds after which a client may ask again what was refused with 503: what refuses it passes in a moment.
 constexpr const char* kRetryAfterSeconds = "2";
 
@@ -71,6 +75,7 @@ struct Incoming {
     bool reserved = false;
     bool early = false;  ///< answered before its body had arrived
     Response response;
+    size_t held_whole = 0;  ///< of the bytes for large answers held whole
 };
 
 }  // namespace
@@ -143,6 +148,8 @@ struct HttpServer::Context {
     bool closing = false;
     size_t handed_over = 0;
     std::atomic<size_t> pieces_held = 0;
+    /// Shared by client address as bodies are by account, so that a few addresses fill half of it at most.
+    BodyBudget wholes{kLargeAnswersHeld, kLargeAnswersHeld / 8};
     WorkerPool workers{kWorkers};
 };
 
@@ -295,6 +302,22 @@ MHD_Result send(MHD_Connection* connection, const Response& response, Context* c
     return result;
 }
 
+/// A large answer held whole counts until its request is over, and is refused while the bound of them, or its
+/// address's share, is full; the library sends it from a copy of its own, so the request's is let go.
+MHD_Result send_answer(Context& context, MHD_Connection* connection, Incoming& incoming) {
+    Response& response = incoming.response;
+    if (!response.pieces && response.body.size() > kLargeAnswer) {
+        if (!context.wholes.reserve(incoming.request.client, response.body.size())) {
+            incoming.held_whole = response.body.size();
+        } else {
+            response = Response{"too many large answers waiting for their readers", Status::unavailable};
+        }
+    }
+    const MHD_Result result = send(connection, response, &context);
+    std::string().swap(response.body);
+    return result;
+}
+
 MHD_Result send_too_large(MHD_Connection* connection) {
     return send(connection, {"the body is too large", Status::too_large});
 }
@@ -386,7 +409,7 @@ MHD_Result on_body_end(Context& context, MHD_Connection* connection, Incoming& i
     if (context.answers_on_loop(incoming.request.path, incoming.announced)) {
         context.watch.enter(connection, Context::Stage::answering);
         answer_whole(context, incoming);
-        return send(connection, incoming.response, &context);
+        return send_answer(context, connection, incoming);
     }
     const bool handed = context.hand_over(connection, [&context, &incoming] { answer_whole(context, incoming); });
     return handed ? MHD_YES : send_unavailable(connection);
@@ -402,7 +425,7 @@ MHD_Result on_request(void* shared, MHD_Connection* connection, const char* path
     Incoming& incoming = *static_cast<Incoming*>(*state);
     switch (incoming.stage) {
         case Incoming::Stage::screened: return on_screened(context, connection, incoming);
-        case Incoming::Stage::answered: return send(connection, incoming.response, &context);
+        case Incoming::Stage::answered: return send_answer(context, connection, incoming);
         case Incoming::Stage::arriving: break;
         default: return MHD_NO;  // a worker has it, and the connection is suspended
     }
@@ -421,6 +444,9 @@ void on_request_over(void* shared, MHD_Connection* connection, void** state, MHD
     const auto* incoming = static_cast<Incoming*>(*state);
     if (incoming != nullptr && incoming->reserved) {
         context.budget.release(incoming->screening.account, incoming->announced);
+    }
+    if (incoming != nullptr && incoming->held_whole > 0) {
+        context.wholes.release(incoming->request.client, incoming->held_whole);
     }
     if (incoming == nullptr || incoming->early) {
         context.lingering.add(MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd);

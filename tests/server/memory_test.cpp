@@ -22,9 +22,19 @@ namespace {
 
 using namespace std::chrono_literals;
 
-/// 1,000 connections from 200 addresses, each with a small receive buffer, ask four times for a level of 2 MiB and
-/// never read. Each answer is read a piece at a time as its socket drains, so what they hold is a piece each and not
-/// the level.
+/// A ghost record of almost the largest size, in the way that a player's trace is written.
+std::string almost_largest_ghost() {
+    std::string ghost = R"({"n":"ann","v":1)";
+    for (int frame = 0; ghost.size() < (256 << 10) - 64; ++frame)
+        ghost += fmt::format(R"(,"{}":["{}","2"])", frame, frame);
+    return ghost + "}";
+}
+
+/// Connections from many addresses, each with a small receive buffer, ask four times for a large answer and never
+/// read. A level of 2 MiB is read a piece at a time as its socket drains; a ghost of 256 KiB is held whole, and those
+/// held so are bounded together, past which a ghost is refused for a while. So what they hold is a piece or a share
+/// of that bound each, and not their answers; and a few addresses, each at its limit of connections, fill half of
+/// the bound at most, which leaves a ghost for another.
 TEST(ServerMemory, ConnectionsThatNeverReadHoldLittleOfTheirAnswers) {
     backend::raise_open_files_limit();  // for the test's own ends of the connections
     const TempFolders folders;
@@ -33,31 +43,49 @@ TEST(ServerMemory, ConnectionsThatNeverReadHoldLittleOfTheirAnswers) {
     ann.sign_up("ann");
     const Level level = almost_largest_level();
     const LevelKey key = ann.publish("Heavy", level);
-    const std::string text = format_level(level);
-    ASSERT_EQ(ann.get("/lev/" + key.text()).body, text);
-    const double start = server.resident_megabytes();
+    const std::string text = format_level(level), ghost = almost_largest_ghost();
+    ASSERT_EQ(ann.post("/add_time_online.php?n=ann&t=20&p=1", base64_encode(ghost)).status, 200);
+    const struct {
+        const char* what;
+        std::string path;
+        const std::string& body;
+        int addresses, each;    ///< connections from each
+        double most_megabytes;  ///< that they may add; a ghost each of 1,000 would be 260 MB
+        bool refused_while_full = false;
+    } cases[] = {{"level", "/lev/" + key.text(), text, 200, 5, 300},
+                 {"ghost", "/sh/ann?f=1", ghost, 200, 5, 120, true},
+                 {"ghost from a few addresses", "/sh/ann?f=1", ghost, 8, 32, 120}};
 
     const int port = std::stoi(server.address().substr(server.address().rfind(':') + 1));
-    const std::string request = fmt::format("GET /game/lev/{} HTTP/1.1\r\nHost: x\r\n\r\n", key.text());
-    std::vector<std::unique_ptr<RawClient>> readers;
-    for (int address = 2; address < 202; ++address) {
-        const std::string from = fmt::format("127.0.0.{}", address);
-        for (int i = 0; i < 5; ++i) {
-            readers.push_back(std::make_unique<RawClient>(from.c_str(), port, 4096));
-            readers.back()->send(request + request + request + request);
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        ASSERT_EQ(ann.get(each.path).body, each.body);
+        const double start = server.resident_megabytes();
+        const std::string request = fmt::format("GET /game{} HTTP/1.1\r\nHost: x\r\n\r\n", each.path);
+        std::vector<std::unique_ptr<RawClient>> readers;
+        for (int address = 2; address < 2 + each.addresses; ++address) {
+            const std::string from = fmt::format("127.0.0.{}", address);
+            for (int i = 0; i < each.each; ++i) {
+                readers.push_back(std::make_unique<RawClient>(from.c_str(), port, 4096));
+                readers.back()->send(request + request + request + request);
+            }
         }
-    }
-    std::this_thread::sleep_for(3s);  // for the answers to fill what the sockets take
-    const double holding = server.resident_megabytes();
-    EXPECT_EQ(ann.get("/lev/" + key.text()).body, text);  // a player who reads is served meanwhile
-    readers.clear();
-    std::this_thread::sleep_for(1s);
-    const double after = server.resident_megabytes();
-    fmt::print("resident: {:.0f} MB at the start, {:.0f} MB beside {} readers, {:.0f} MB once they closed\n", start,
-               holding, 1000, after);
-    if (!kFreedMemoryHeldBack) {  // as the sanitizers do, for a while, and they make each block larger
-        EXPECT_LT(holding - start, 300);
-        EXPECT_LT(after - start, 300);
+        std::this_thread::sleep_for(3s);  // for the answers to fill what the sockets take
+        const double holding = server.resident_megabytes();
+        // A player who reads is served meanwhile, or told to ask again while the ghosts waiting fill their bound.
+        const HttpReply meanwhile = ann.get(each.path);
+        EXPECT_TRUE(meanwhile.body == each.body || (each.refused_while_full && meanwhile.status == 503))
+            << meanwhile.status;
+        readers.clear();
+        std::this_thread::sleep_for(1s);
+        const double after = server.resident_megabytes();
+        EXPECT_EQ(ann.get(each.path).body, each.body);  // what they held is given back as they close
+        fmt::print("{}: resident {:.0f} MB at the start, {:.0f} MB beside {} readers, {:.0f} MB once they closed\n",
+                   each.what, start, holding, each.addresses * each.each, after);
+        if (!kFreedMemoryHeldBack) {  // as the sanitizers do, for a while, and they make each block larger
+            EXPECT_LT(holding - start, each.most_megabytes);
+            EXPECT_LT(after - start, each.most_megabytes);
+        }
     }
 }
 
