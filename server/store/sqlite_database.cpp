@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <limits>
 #include <mutex>
 #include <unordered_map>
 
@@ -21,8 +22,8 @@ constexpr int kWriterCacheKilobytes = 64000;
 /// a level and its picture.
 constexpr int kRestartLogFrames = 4096;
 constexpr std::int64_t kLogSizeLimit = std::int64_t{kRestartLogFrames} * 4096;
-/// How long the writer waits for readers to leave the log, while other writes queue. A reader holds it for one
-/// request; one that takes longer only delays the restart to a later write.
+/// How long the checkpointer waits for readers to leave the log, while writes queue. A reader holds it for one
+/// request; one that takes longer only delays the restart to a later commit.
 constexpr int kRestartWaitMilliseconds = 100;
 /// The most writes that share a commit: one waits for at most this many before it, each about a tenth of a
 /// millisecond.
@@ -133,7 +134,7 @@ void SqliteWriter::write(SqliteDatabase& database, const std::function<void()>& 
     std::unique_lock lock(mutex_);
     waiting_.push_back(&write);
     while (!write.done) {
-        if (writing_) {
+        if (writing_ || restarting_) {
             write.woken.wait(lock);
             continue;
         }
@@ -154,12 +155,16 @@ void SqliteWriter::write(SqliteDatabase& database, const std::function<void()>& 
         lock.lock();
         writing_ = false;
         // Woken while the lock is held, so that none returns and takes its write away before it is woken; and the
-        // first of those still waiting writes next.
+        // first of those still waiting writes next, unless the checkpointer takes the turn first.
         for (Write* written : batch) {
             written->done = true;
             written->woken.notify_one();
         }
-        if (!waiting_.empty()) waiting_.front()->woken.notify_one();
+        if (restarting_) {
+            restart_turn_.notify_one();
+        } else if (!waiting_.empty()) {
+            waiting_.front()->woken.notify_one();
+        }
     }
     if (write.failure) std::rethrow_exception(write.failure);
 }
@@ -243,14 +248,41 @@ void SqliteWriter::open() {
 
 void SqliteWriter::bound_log() {
     if (log_frames_ < next_restart_at_) return;
-    sqlite3* handle = connection_->handle.get();
-    // SQLite lets one checkpoint run at a time and does not wait for another: this one waits for the pool's.
-    const std::lock_guard copying(copying_);
+    next_restart_at_ = std::numeric_limits<int>::max();  // until the checkpointer has tried
+    {
+        const std::lock_guard lock(log_mutex_);
+        log_full_ = true;
+    }
+    log_woken_.notify_one();
+}
+
+bool SqliteWriter::wait_for_log(const std::stop_token& stop, std::chrono::milliseconds most) {
+    std::unique_lock lock(log_mutex_);
+    log_woken_.wait_for(lock, stop, most, [this] { return log_full_; });
+    log_full_ = false;
+    return !stop.stop_requested();
+}
+
+bool SqliteWriter::restart_log(SqliteConnection& connection) {
+    std::unique_lock lock(mutex_);
+    restarting_ = true;
+    restart_turn_.wait(lock, [this] { return !writing_; });
+    writing_ = true;
+    lock.unlock();
+    // What the writes added since the checkpoint before is all that is left to copy.
+    sqlite3* handle = connection.handle.get();
     sqlite3_busy_timeout(handle, kRestartWaitMilliseconds);
-    const int result = sqlite3_wal_checkpoint_v2(handle, nullptr, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr);
+    int frames = 0;
+    const int result = sqlite3_wal_checkpoint_v2(handle, nullptr, SQLITE_CHECKPOINT_RESTART, &frames, nullptr);
     sqlite3_busy_timeout(handle, kBusyMilliseconds);
+    lock.lock();
+    writing_ = false;
+    restarting_ = false;
+    if (!waiting_.empty()) waiting_.front()->woken.notify_one();
+    lock.unlock();
     // Held up, it tries again a quarter of the way on, rather than make every write wait.
-    next_restart_at_ = result == SQLITE_OK ? kRestartLogFrames : log_frames_ + kRestartLogFrames / 4;
+    next_restart_at_ = result == SQLITE_OK ? kRestartLogFrames : std::max(frames, 0) + kRestartLogFrames / 4;
+    return result == SQLITE_OK;
 }
 
 SqliteDatabase::SqliteDatabase(const std::filesystem::path& file, SqliteWriter& writer)
@@ -279,8 +311,14 @@ void SqliteDatabase::write_with(SqliteConnection& connection, const std::functio
 }
 
 void SqliteDatabase::checkpoint() {
-    const std::lock_guard copying(writer_.copying_);
-    sqlite3_wal_checkpoint_v2(own_->handle.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    // Only the pool's checkpointer copies the log, and the writer once as it opens.
+    int frames = 0;
+    sqlite3_wal_checkpoint_v2(own_->handle.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &frames, nullptr);
+    if (frames >= kRestartLogFrames) {
+        writer_.restart_log(*own_);
+    } else {
+        writer_.next_restart_at_ = kRestartLogFrames;  // started over by SQLite itself, or never that long
+    }
 }
 
 void SqliteDatabase::snapshot(const std::function<void()>& work) {

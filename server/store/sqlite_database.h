@@ -2,12 +2,14 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <exception>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <stop_token>
 #include <thread>
 #include <vector>
 
@@ -28,16 +30,20 @@ class SqliteDatabase;
 /// one of theirs: the first that finds nobody writing, or the first in the queue once the writing before is done, so
 /// that a write that waits for nobody is written on its own thread, with no other woken.
 ///
-/// The writer also keeps the log short. Readers never let it start over while one of them still reads from it, and
-/// with reads going on all the time that moment never comes by itself; so once the log passes a size, the writer
-/// copies it back between two commits, waits for the readers of the time before (each holds its snapshot for one
-/// request only) and starts it over.
+/// The log is kept short beside the writes. Readers never let it start over while one of them still reads from it,
+/// and with reads going on all the time that moment never comes by itself; so once a commit leaves it past a size,
+/// the pool's checkpointer is woken, copies it back while the writes go on, and only then takes the turn to write
+/// from them, copies what they added meanwhile, waits for the readers of the time before (each holds its snapshot
+/// for one request only) and starts it over.
 class SqliteWriter {
 public:
     explicit SqliteWriter(std::filesystem::path file);
     ~SqliteWriter();
     SqliteWriter(const SqliteWriter&) = delete;
     SqliteWriter& operator=(const SqliteWriter&) = delete;
+
+    /// For the checkpointer: waits `most`, or less once the log has grown past its bound; false once stopped.
+    bool wait_for_log(const std::stop_token& stop, std::chrono::milliseconds most);
 
 private:
     friend class SqliteDatabase;
@@ -60,18 +66,25 @@ private:
     /// In the transaction; false when the work failed.
     bool run(Write& write);
     void open();
-    /// After a commit.
+    /// After a commit: wakes the checkpointer once the log has grown past its bound.
     void bound_log();
+    /// On the checkpointer, between the writes: false when the readers held the log up.
+    bool restart_log(SqliteConnection& connection);
 
     std::filesystem::path file_;
-    std::mutex copying_;                            ///< held by a checkpoint
     std::unique_ptr<SqliteConnection> connection_;  ///< opened at the first write
     int log_frames_ = 0;                            ///< pages in the log after the last commit
-    int next_restart_at_ = 0;                       ///< pages; later after a restart that the readers held up
+    std::atomic<int> next_restart_at_ = 0;          ///< pages; later after a restart that the readers held up
+
+    std::mutex log_mutex_;
+    std::condition_variable_any log_woken_;
+    bool log_full_ = false;  ///< for the checkpointer
 
     std::mutex mutex_;
     std::vector<Write*> waiting_;
-    bool writing_ = false;                   ///< by some thread, in `commit`
+    bool writing_ = false;     ///< by some thread, in `commit`, or by the checkpointer
+    bool restarting_ = false;  ///< the checkpointer waits for the turn, which it takes before any write
+    std::condition_variable restart_turn_;
     std::atomic<std::thread::id> writer_{};  ///< the one that writes
 };
 
@@ -87,7 +100,8 @@ public:
     void take_turn() override {}  // writers take turns already
     void snapshot(const std::function<void()>& work) override;
     void run_script(Sql script) override;
-    /// Copies what the log holds into the file, as far as the readers allow, without waiting for the writers.
+    /// Copies what the log holds into the file, as far as the readers allow, without waiting for the writers; past
+    /// its bound, then starts it over between two writes.
     void checkpoint();
 
 private:

@@ -114,12 +114,7 @@ StorePool::StorePool(StoreLocation location) : location_(std::move(location)) {
     if (location_.database.empty()) {
         checkpointer_ = std::jthread([this](const std::stop_token& stop) {
             SqliteDatabase database(location_.folder / "kestrane.sqlite", *writer_);
-            std::mutex mutex;
-            std::condition_variable_any woken;
-            std::unique_lock lock(mutex);
-            while (!woken.wait_for(lock, stop, kCheckpointEvery, [&stop] { return stop.stop_requested(); })) {
-                database.checkpoint();
-            }
+            while (writer_->wait_for_log(stop, kCheckpointEvery)) database.checkpoint();
         });
     }
 }
