@@ -165,8 +165,8 @@ std::string dump_postgresql_database(const std::string& uri) {
 
 int postgresql_connections(const std::string& uri) {
     return std::stoi(output_of(fmt::format(
-        "psql -At '{}' -c 'SELECT count(*) FROM pg_stat_activity WHERE datname = current_database() AND pid != "
-        "pg_backend_pid()'",
+        "psql -At '{}' -c \"SELECT count(*) FROM pg_stat_activity WHERE datname = current_database() AND pid != "
+        "pg_backend_pid() AND backend_type = 'client backend'\"",
         uri)));
 }
 

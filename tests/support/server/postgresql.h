@@ -45,7 +45,8 @@ std::string fresh_postgresql_database();
 /// The data of a database as text, to compare before and after.
 std::string dump_postgresql_database(const std::string& uri);
 
-/// How many connections of others the database has open.
+/// How many connections of other clients the database has open: its own workers, such as a vacuum's, are not
+/// counted.
 int postgresql_connections(const std::string& uri);
 
 }  // namespace kestrane::test
