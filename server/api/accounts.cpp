@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include <chrono>
+#include <optional>
 #include <thread>
 
 #include "server/api/handlers.h"
@@ -123,12 +124,13 @@ Response sign_in(const Call& call) {
     const std::string& password = password_of(call);
 
     claim_sign_in(*call.service.store(), call, nick);
-    const auto player = call.service.store()->players.find(nick);
-    const std::string hash = player ? call.service.store()->players.password_hash(player->id) : "";
+    std::optional<Player> player;
     bool matches = false;
     try {
+        player = call.service.store()->players.find(nick);
+        const std::string hash = player ? call.service.store()->players.password_hash(player->id) : "";
         matches = call.service.password_desk().matches(nick, password, hash);
-    } catch (const Refusal&) {  // not hashed: no guess was made
+    } catch (...) {  // no answer to the guess was given, as when it was not hashed or the store failed
         give_back_failure(*call.service.store(), call, nick);
         throw;
     }
