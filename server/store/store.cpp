@@ -47,11 +47,13 @@ std::string_view name_of(Counter counter) {
 constexpr unsigned kCounterStripes = 16;
 constexpr char kStripeMark = ':';
 
-/// The server blocks SIGTERM and SIGINT before it starts (see `kestrane-server`); one that waits ends a wait here.
+/// The server blocks SIGTERM, SIGINT and SIGHUP before it starts (see `kestrane-server`); one that waits ends a wait
+/// here.
 bool stop_signal_waits() {
     sigset_t waiting;
     sigemptyset(&waiting);
-    return sigpending(&waiting) == 0 && (sigismember(&waiting, SIGTERM) == 1 || sigismember(&waiting, SIGINT) == 1);
+    return sigpending(&waiting) == 0 && (sigismember(&waiting, SIGTERM) == 1 || sigismember(&waiting, SIGINT) == 1 ||
+                                         sigismember(&waiting, SIGHUP) == 1);
 }
 
 }  // namespace
