@@ -1,6 +1,7 @@
 #include "platform/net/network.h"
 
 #include <optional>
+#include <utility>
 
 #include "platform/core/console.h"
 #include "platform/files/files.h"
@@ -30,6 +31,8 @@ struct Network::Pending {
     FileCheck is_fit = nullptr;
     std::optional<HttpReply> reply;
     bool over = false;  ///< Cancelled or delivered.
+    /// A large reply handed to the thread of replies: off the list, and heard of at a later frame unless cancelled.
+    bool read_aside = false;
 };
 
 void RequestHandle::cancel() const {
@@ -101,7 +104,7 @@ void Network::poll() {
     for (const auto& pending : std::vector(pending_)) {
         if (pending->over) continue;
         if (!pending->reply) pending->reply = transport_->take_reply(pending->id);
-        if (pending->reply && !resend(*pending)) deliver(*pending);
+        if (pending->reply && !resend(*pending)) deliver(pending);
     }
     drop_finished();
 }
@@ -130,7 +133,8 @@ bool Network::resend(Pending& pending) {
     return true;
 }
 
-void Network::deliver(Pending& pending) {
+void Network::deliver(const std::shared_ptr<Pending>& shared) {
+    Pending& pending = *shared;
     pending.over = true;
     HttpReply& reply = *pending.reply;
     if (pending.save_as && reply.ok() && !reply.body.empty()) {
@@ -151,16 +155,23 @@ void Network::deliver(Pending& pending) {
         if (reading.then) console::guarded(reading.then);
         return;
     }
+    // Until it is heard of, the request can still be cancelled through its handle.
+    pending.over = false;
+    pending.read_aside = true;
     replies_.run(
         pending.owner, [read = std::move(reading.read), reply = std::move(reply)] { read(reply); },
-        std::move(reading.then));
+        [shared, then = std::move(reading.then)] {
+            if (std::exchange(shared->over, true)) return;
+            if (then) then();
+        });
 }
 
 void Network::drop_finished() {
+    const auto finished = [](const auto& pending) { return pending->over || pending->read_aside; };
     for (const auto& pending : pending_) {
-        if (pending->over) transport_->abort(pending->id);
+        if (finished(pending)) transport_->abort(pending->id);
     }
-    std::erase_if(pending_, [](const auto& pending) { return pending->over; });
+    std::erase_if(pending_, finished);
 }
 
 }  // namespace kestrane

@@ -82,7 +82,7 @@ private:
     static RequestHandle handle_of(const std::shared_ptr<Pending>& pending);
     std::shared_ptr<Pending> add_pending(Lifetime owner, ReplyHandler on_reply);
     bool resend(Pending& pending);
-    void deliver(Pending& pending);
+    void deliver(const std::shared_ptr<Pending>& shared);
     void drop_finished();
 
     std::unique_ptr<Transport> transport_;

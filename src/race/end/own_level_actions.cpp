@@ -135,8 +135,11 @@ void OwnLevelDownload::arrived() {
     if (!text_) game_.toast.say("error_network");
     if (!picture_) game_.toast.say("error_network");
     if (!text_ || !picture_) return;
-    write_file(folder / (name_ + ".jpg"), *picture_);
-    write_file(folder / name_, *text_);
+    // A pair that cannot be stored is as much a failed download; the level goes second, so that its old text stays
+    // when even the picture could not be written.
+    if (!write_file(folder / (name_ + ".jpg"), *picture_) || !write_file(folder / name_, *text_)) {
+        game_.toast.say("error_network");
+    }
 }
 
 }  // namespace kestrane::race

@@ -47,6 +47,12 @@ std::string result_text(const Json& cell, double result) {
     return best_text(result);
 }
 
+/// A time or score on a board: one that a ride could give, or a score of 0, which a server takes too.
+std::optional<double> bounded_result(std::optional<double> result) {
+    if (result == 0.0) return 0.0;  // no -0
+    return bounded_best(result);
+}
+
 std::optional<double> bounded_experience(std::optional<double> total) {
     total = bounded_count(total);
     return total >= 0.0 ? total : std::nullopt;
@@ -163,7 +169,7 @@ Result<LevelRow, RowFault> level_row_from(const Json& row) {
 }
 
 std::optional<ScoreRows> decode_score_rows(const std::string& reply) {
-    return with_places(decode_rows(reply, bounded_best, read_flag));
+    return with_places(decode_rows(reply, bounded_result, read_flag));
 }
 
 std::optional<ScoreRows> decode_experience_rows(const std::string& reply) {
@@ -171,7 +177,7 @@ std::optional<ScoreRows> decode_experience_rows(const std::string& reply) {
 }
 
 std::optional<ScoreRows> decode_rank_rows(const std::string& reply) {
-    return decode_rows(reply, bounded_best, [](ScoreRow& row, const Json& cells) {
+    return decode_rows(reply, bounded_result, [](ScoreRow& row, const Json& cells) {
         const std::optional<int> rank = places_in(cells[2]), total = places_in(cells[3]);
         if (!rank || !total || *rank < 1 || *rank > *total) return false;
         row.rank = *rank;

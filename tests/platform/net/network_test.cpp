@@ -42,6 +42,20 @@ TEST_F(NetworkTest, RepliesComeInALaterPollAndOnlyToTheLiving) {
     EXPECT_THAT(heard, testing::ElementsAre(201, 404));
 }
 
+TEST_F(NetworkTest, ALargeReplyReadAsideIsHeardOfOnlyUntilItIsCancelled) {
+    stub.answer("big", std::string(1 << 20, 'x'));
+    const auto reading = [this] { return ReplyReading{[](const HttpReply&) {}, [this] { heard.push_back(1); }}; };
+    network.send(owner, {.url = "big"}, reading());
+    const RequestHandle cancelled = network.send(owner, {.url = "big"}, reading());
+    network.poll();
+    EXPECT_TRUE(cancelled.pending());
+    cancelled.cancel();
+    network.wait_until_idle();
+    network.poll();
+    EXPECT_THAT(heard, testing::ElementsAre(1));
+    EXPECT_FALSE(cancelled.pending());
+}
+
 TEST_F(NetworkTest, ResendsAreBounded) {
     stub.fail("a");
     stub.answer_in_turn("b", {{}, {.status = 500}});

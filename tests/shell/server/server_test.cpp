@@ -220,13 +220,14 @@ TEST(Replies, TableCellsMayBeNumbersOrTexts) {
 
 TEST(Replies, ANumberOutOfTheRangeOfItsUseFailsTheReply) {
     for (const char* rows :
-         {R"([["a", 1e308, 1, 1, "0"]])", R"([["a", -0, 1, 1, "0"]])", R"([["a", 1e-320, 1, 1, "0"]])",
+         {R"([["a", 1e308, 1, 1, "0"]])", R"([["a", -1, 1, 1, "0"]])", R"([["a", 1e-320, 1, 1, "0"]])",
           R"([["a", 2, 0, 3, "0"]])", R"([["a", 2, 4, 3, "0"]])", R"([["a", 2, 1.5, 3, "0"]])",
           R"([["a", 2, 1, 99999999999999999999, "0"]])", R"([["a", 2]])"}) {
         EXPECT_FALSE(decode_rank_rows(rows)) << rows;
     }
     EXPECT_FALSE(decode_score_rows(R"([["a", 2, "0"], ["b", "1e308", "0"]])"));
-    EXPECT_FALSE(decode_score_rows(R"([["a", 0]])"));
+    // A score of 0 is one that a server takes.
+    EXPECT_EQ(decode_score_rows(R"([["a", -0]])")->front().value_text, "0");
     EXPECT_EQ(decode_experience_rows(R"([["a", 0]])")->front().value_text, "0");
     EXPECT_FALSE(decode_experience_rows(R"([["a", 0], ["b", -1]])"));
 
