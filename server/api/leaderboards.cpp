@@ -107,15 +107,19 @@ Response ranks_around_player(const Call& call) {
     const Order order = call.order("s");
     const auto store = call.service.store();
     const auto player = store->players.find(call.name("n"));
-    const auto own = player ? store->records.standing(board, order, player->id) : std::nullopt;
-    if (!own) return array_reply({});
-
-    const size_t total = store->records.size(board);
     std::vector<std::string> rows;
-    for (const Standing& row : store->records.standings(board, order, first_rank_around(own->rank, total), kRankRows)) {
-        const std::string nick = store->players.nick_of(row.player);
-        rows.push_back(fmt::format(R"(["{}",{},{},{},"0"])", nick, row.value, row.rank, total));
-    }
+    // The rows and their total as of one moment: a result added between them would give a rank past the total.
+    store->database.snapshot([&] {
+        rows.clear();
+        const auto own = player ? store->records.standing(board, order, player->id) : std::nullopt;
+        if (!own) return;
+        const size_t total = store->records.size(board);
+        for (const Standing& row :
+             store->records.standings(board, order, first_rank_around(own->rank, total), kRankRows)) {
+            const std::string nick = store->players.nick_of(row.player);
+            rows.push_back(fmt::format(R"(["{}",{},{},{},"0"])", nick, row.value, row.rank, total));
+        }
+    });
     return array_reply(rows);
 }
 
