@@ -77,6 +77,12 @@ void AddressCap::set_since(const void* connection, Open& open, Clock::time_point
     open.since = since;
 }
 
+void AddressCap::began(const void* connection) {
+    const std::lock_guard lock(mutex_);
+    const auto found = open_.find(connection);
+    if (found != open_.end()) found->second.begun = true;
+}
+
 void AddressCap::requested(const void* connection) {
     const std::lock_guard lock(mutex_);
     const auto found = open_.find(connection);
@@ -136,6 +142,7 @@ bool AddressCap::is_idle(const Open& open) const {
 
 bool AddressCap::is_quiet(const Open& open) const {
     if (open.asked) return is_idle(open);
+    if (encrypted_) return !open.begun;
     int unread = 0;
     return received_by(open.socket) == 0 && ioctl(open.socket, FIONREAD, &unread) == 0 && unread == 0;
 }

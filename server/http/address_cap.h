@@ -33,12 +33,17 @@ namespace kestrane::backend {
 /// once, rather than left to wait unanswered in the system's queue of connections.
 class AddressCap {
 public:
-    AddressCap(unsigned per_address, unsigned in_all) : per_address_(per_address), in_all_(in_all) {}
+    /// Over TLS the handshake brings bytes before any request: there a connection has begun one once its request
+    /// line has come (`began`), and not before.
+    AddressCap(unsigned per_address, unsigned in_all, bool encrypted = false)
+        : per_address_(per_address), in_all_(in_all), encrypted_(encrypted) {}
 
     /// Before a connection is set up, on the thread that accepts it: whether it may open.
     bool admit(const sockaddr* address);
     /// The connection that this thread admitted last opens.
     void started(const void* connection, const sockaddr* address, int socket);
+    /// A request's first line has arrived.
+    void began(const void* connection);
     /// A request's head has arrived; the connection is in use until its answer has gone.
     void requested(const void* connection);
     /// It waits for the next request.
@@ -53,6 +58,7 @@ private:
         int socket = -1;
         bool waiting = false;                    ///< since an answer, for the next request
         bool asked = false;                      ///< a request's head has arrived
+        bool begun = false;                      ///< a request's first line has arrived
         Clock::time_point since = Clock::now();  ///< of its last answer, or of its request while one is under way
         /// Of the socket, when it began to wait; anything beyond is a request under way.
         uint64_t received = 0;
@@ -78,6 +84,7 @@ private:
     void drop_if_empty(const std::string& address);
 
     const unsigned per_address_, in_all_;
+    const bool encrypted_;
     std::mutex mutex_;
     std::unordered_map<const void*, Open> open_;
     /// Those counted, by their `since`.

@@ -88,7 +88,7 @@ struct HttpServer::Context {
         : handler(std::move(handler)),
           screen(std::move(screen)),
           budget(options.body_mib_in_flight * kMebibyte, options.body_mib_per_account * kMebibyte),
-          cap(options.connections_per_address, connection_limit),
+          cap(options.connections_per_address, connection_limit, options.uses_tls()),
           watch(options) {}
 
     /// Suspends the connection and runs the job on a worker, which resumes it; false once the server is stopping.
@@ -457,6 +457,12 @@ void on_request_over(void* shared, MHD_Connection* connection, void** state, MHD
     context.cap.answered(connection);
 }
 
+/// The first line of a request has come; its state is still to be made.
+void* on_first_line(void* shared, const char*, MHD_Connection* connection) {
+    static_cast<Context*>(shared)->cap.began(connection);
+    return nullptr;
+}
+
 MHD_Result on_arrival(void* shared, const sockaddr* address, socklen_t) {
     return static_cast<Context*>(shared)->cap.admit(address) ? MHD_YES : MHD_NO;
 }
@@ -506,7 +512,8 @@ HttpServer::HttpServer(ListenOptions options, Handler handler, Screen screen) : 
         {MHD_OPTION_CONNECTION_LIMIT, connection_limit_ + kLeavingConnections},
         {MHD_OPTION_CONNECTION_TIMEOUT, kIdleSeconds},
         {MHD_OPTION_NOTIFY_COMPLETED, reinterpret_cast<intptr_t>(&on_request_over), context_.get()},
-        {MHD_OPTION_NOTIFY_CONNECTION, reinterpret_cast<intptr_t>(&on_connection), context_.get()}};
+        {MHD_OPTION_NOTIFY_CONNECTION, reinterpret_cast<intptr_t>(&on_connection), context_.get()},
+        {MHD_OPTION_URI_LOG_CALLBACK, reinterpret_cast<intptr_t>(&on_first_line), context_.get()}};
     if (options_.uses_tls()) {
         flags |= MHD_USE_TLS;
         items.push_back({MHD_OPTION_HTTPS_MEM_CERT, 0, options_.certificate.data()});
