@@ -104,7 +104,9 @@ std::optional<Standing> Records::add(const Board& board, Order order, Id player,
         auto before = standing(board, order, player);
         if (before && !is_better(value, before->value, order)) return before;
         const std::optional<double> seen = before ? std::optional(before->value) : std::nullopt;
-        if (write(board, order, player, value, &seen, {}) || read == kMostReads) return before;
+        if (write(board, order, player, value, &seen, {})) return before;
+        // Not kept: the player may send it again.
+        if (read == kMostReads) throw DatabaseUnavailable("the player's best kept changing meanwhile");
     }
 }
 
