@@ -5,7 +5,6 @@
 #include <netdb.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
-#include <strings.h>
 #include <sys/socket.h>
 
 #include <algorithm>
@@ -24,6 +23,7 @@
 #include "server/http/body_budget.h"
 #include "server/http/lingering_close.h"
 #include "server/http/open_files.h"
+#include "server/http/request_head.h"
 #include "server/http/worker_pool.h"
 
 namespace kestrane::backend {
@@ -157,80 +157,6 @@ namespace {
 
 using Context = HttpServer::Context;
 
-std::string collapse_slashes(std::string_view path) {
-    std::string collapsed;
-    for (const char c : path) {
-        if (c != '/' || !collapsed.ends_with('/')) collapsed += c;
-    }
-    return collapsed;
-}
-
-Parameters parameters(MHD_Connection* connection, MHD_ValueKind kind) {
-    const auto add = [](void* into, MHD_ValueKind, const char* key, size_t key_size, const char* value, size_t size) {
-        (*static_cast<Parameters*>(into))[std::string(key, key_size)] = value ? std::string(value, size) : "";
-        return MHD_YES;
-    };
-    Parameters all;
-    MHD_get_connection_values_n(connection, kind, add, &all);
-    return all;
-}
-
-std::string client_address(MHD_Connection* connection) {
-    const sockaddr* address = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr;
-    const socklen_t size = address->sa_family == AF_INET6 ? sizeof(sockaddr_in6) : sizeof(sockaddr_in);
-    char text[NI_MAXHOST] = "";
-    getnameinfo(address, size, text, sizeof text, nullptr, 0, NI_NUMERICHOST);
-    return text;
-}
-
-Method to_method(std::string_view name) {
-    if (name == "GET") return Method::get;
-    return name == "POST" ? Method::post : Method::other;
-}
-
-/// What the request's head says of its framing, read as RFC 9112 asks. A body's end must be known one way only: two
-/// lengths, or a length beside an encoding, may be read otherwise by a proxy in front, which would then take the rest
-/// of a body for a request of its own. So may a name with a space before its colon, which some read without the
-/// space. A length that is no number the library refuses itself, before the head gets here.
-std::optional<Response> framing_fault(MHD_Connection* connection, std::string_view version) {
-    struct Count {
-        int lengths = 0, encodings = 0, hosts = 0;
-        bool spaced = false, other_coding = false;
-    } count;
-    const auto add = [](void* into, MHD_ValueKind, const char* key, const char* value) {
-        auto& found = *static_cast<Count*>(into);
-        const std::string_view name = key;
-        found.spaced |= name.find_first_of(" \t") != std::string_view::npos;
-        if (strcasecmp(key, MHD_HTTP_HEADER_CONTENT_LENGTH) == 0) {
-            found.lengths += 1 + static_cast<int>(value != nullptr && std::strchr(value, ',') != nullptr);
-        }
-        if (strcasecmp(key, MHD_HTTP_HEADER_TRANSFER_ENCODING) == 0) {
-            ++found.encodings;
-            found.other_coding |= value == nullptr || strcasecmp(value, "chunked") != 0;
-        }
-        if (strcasecmp(key, MHD_HTTP_HEADER_HOST) == 0) ++found.hosts;
-        return MHD_YES;
-    };
-    MHD_get_connection_values(connection, MHD_HEADER_KIND, add, &count);
-    const bool needs_host = version == MHD_HTTP_VERSION_1_1;
-    if (count.spaced) return Response{"a space before a colon", Status::bad_request};
-    if (count.hosts > 1 || (needs_host && count.hosts == 0)) return Response{"one Host, please", Status::bad_request};
-    if (count.lengths > 1 || count.lengths + count.encodings > 1) {
-        return Response{"unclear body length", Status::bad_request};
-    }
-    if (count.other_coding) return Response{"only chunked bodies", Status::not_implemented};
-    return std::nullopt;
-}
-
-/// The most that a body may bring, known from the head alone.
-size_t announced_body(MHD_Connection* connection) {
-    if (MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_TRANSFER_ENCODING)) {
-        return kLargestBody;
-    }
-    const char* length = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_CONTENT_LENGTH);
-    return length == nullptr ? 0 : std::strtoull(length, nullptr, 10);
-}
-
 /// An answer sent from its pieces. Its next piece is read on a worker once the client has taken the last, so that a
 /// client that does not read holds one piece at most, besides what the library holds for the socket.
 struct Stream {
@@ -346,15 +272,6 @@ Screening screen(const Context& context, const Request& head) {
     return screening;
 }
 
-Request request_of(MHD_Connection* connection, const char* path, const char* method) {
-    return {.method = to_method(method),
-            .path = collapse_slashes(path),
-            .query = parameters(connection, MHD_GET_ARGUMENT_KIND),
-            .cookies = parameters(connection, MHD_COOKIE_KIND),
-            .client = client_address(connection),
-            .socket = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd};
-}
-
 MHD_Result send_unavailable(MHD_Connection* connection) {
     return send(connection, {"the server is stopping", Status::unavailable});
 }
@@ -364,7 +281,7 @@ MHD_Result on_head(Context& context, MHD_Connection* connection, const char* pat
                    const char* version, void** state) {
     context.cap.requested(connection);
     if (const auto fault = framing_fault(connection, version)) return send(connection, *fault);
-    const size_t announced = announced_body(connection);
+    const size_t announced = announced_body(connection, kLargestBody);
     if (announced > kLargestBody) return send_too_large(connection);
 
     auto* incoming = new Incoming{.request = request_of(connection, path, method), .announced = announced};
