@@ -11,6 +11,7 @@
 #include "platform/files/base64.h"
 #include "platform/files/files.h"
 #include "server/http/open_files.h"
+#include "tests/support/server/postgresql.h"
 #include "tests/support/server/raw_client.h"
 #include "tests/support/server/server_process.h"
 #include "tests/support/server/test_client.h"
@@ -91,11 +92,13 @@ TEST(ServerMemory, ConnectionsThatNeverReadHoldLittleOfTheirAnswers) {
 
 /// 200 players send a level of 2 MiB each at once, 2.7 MiB of Base64, round after round. What the server holds of the
 /// bodies is bounded by their budget, 128 MiB, and so, within about twice it, is what it holds for them besides:
-/// the text decoded, checked and stored. About 1.5 times it on SQLite, 2.1 times on PostgreSQL, whose client
-/// library holds a statement's values again as it sends them.
+/// the text decoded, checked and stored: about 1.5 times it on SQLite. PostgreSQL's client library holds a
+/// statement's values again as it sends them, in a buffer of each connection that keeps the size of the largest
+/// statement sent, 4 MiB for a level: its 20 connections add up to 84 MB more, which they keep but never pass.
 TEST(ServerMemory, UploadsTakeAboutTwiceTheBodiesBudgetAtMost) {
     constexpr int kPlayers = 200, kRounds = 3;
     constexpr double kBudget = 128 * 1.048576;  // MB
+    const double connection_buffers = tests_use_postgresql() ? 20 * 4 * 1.048576 : 0;
     const TempFolders folders;
     write_file(folders.documents / "server.json", R"({"sign_ups_per_hour": 1000, "sign_ins_per_minute": 1000})");
     ServerProcess server(store_arguments(folders.documents));
@@ -119,7 +122,7 @@ TEST(ServerMemory, UploadsTakeAboutTwiceTheBodiesBudgetAtMost) {
                peak, kRounds, kPlayers, stored.load(), refused.load());
     EXPECT_GT(stored, kPlayers / 4);
     if (!kFreedMemoryHeldBack) {
-        EXPECT_LT(peak - start, 2.5 * kBudget);
+        EXPECT_LT(peak - start, 2.5 * kBudget + connection_buffers);
     }
 }
 
