@@ -43,7 +43,9 @@ bool copy_career_level(const fs::path& career, const std::string& title, const f
 
 int main(int argc, char** argv) {
     using namespace kestrane;
-    if (argc < 2 || (argc > 2 && (argc < 4 || std::string_view(argv[2]) != "--career"))) {
+    // A folder is never taken from what looks like an option, such as --help.
+    if (argc < 2 || std::string_view(argv[1]).starts_with('-') ||
+        (argc > 2 && (argc < 4 || std::string_view(argv[2]) != "--career"))) {
         std::cerr << "usage: kestrane-starter FOLDER [--career CAREER_FOLDER TITLE...]\n";
         return 2;
     }
