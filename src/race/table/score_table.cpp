@@ -40,8 +40,11 @@ ScoreTable::ScoreTable(Game& game, const Group& parent, Vec2 at, const ScoreTabl
         };
         rows_.push_back({cell(0, style.place, Align::right), cell(0, style.value, Align::left),
                          cell(kWaitingNickOffset * style.text_size, style.nick, Align::left)});
+        const Row& row = rows_.back();
+        row.place->fit_width = style.place_width;
+        row.value->fit_width = style.value_width;
         // Glyphs wider than the pixel font's shrink the cut nick into its column.
-        rows_.back().nick->fit_width = style.nick_width;
+        row.nick->fit_width = style.nick_width;
     }
     show_dashes();
     scope_.every(style.scramble_ms, [this] { scramble(); });
