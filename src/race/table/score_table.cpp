@@ -15,15 +15,19 @@ constexpr double kWaitingNickOffset = 5.6;
 /// Of a letter of the pixel font, in text sizes.
 constexpr double kLetterWidth = 0.5;
 
-/// As many of the nick's first letters as the column holds, so that a server's nick of any length is laid out at that.
+/// As many of the nick's first letters as the column holds, on one line, so that a server's nick of any length or
+/// form is laid out at that: its control characters, line breaks among them, show as spaces.
 std::string cut_to_column(std::string_view nick, const ScoreTableStyle& style) {
     const auto most = static_cast<std::size_t>(style.nick_width / (style.text_size * kLetterWidth));
+    std::string cut;
     std::size_t letters = 0;
-    for (std::size_t at = 0; at < nick.size(); ++at) {
-        const bool starts_letter = (static_cast<unsigned char>(nick[at]) & 0xc0) != 0x80;
-        if (starts_letter && letters++ == most) return std::string(nick.substr(0, at));
+    for (const char byte : nick) {
+        const auto code = static_cast<unsigned char>(byte);
+        const bool starts_letter = (code & 0xc0) != 0x80;
+        if (starts_letter && letters++ == most) break;
+        cut += code < 0x20 || code == 0x7f ? ' ' : byte;
     }
-    return std::string(nick);
+    return cut;
 }
 
 }  // namespace

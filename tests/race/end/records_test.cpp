@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <ranges>
 #include <regex>
 
 #include "platform/files/number_text.h"
@@ -337,6 +338,27 @@ TEST_F(StubbedRecords, ABoardOfTheLongestRanksResultsAndNicksKeepsToItsCard) {
     EXPECT_GT(boxes.size(), 15U);
     for (const auto& [shown, box] : boxes) {
         EXPECT_TRUE(box.left >= plate.left && box.right <= plate.right) << shown << " leaves the card";
+    }
+}
+
+TEST_F(StubbedRecords, ANickOfSeveralLinesKeepsToItsRowOnBothBoards) {
+    stub->answer("add_time", "0");
+    stub->answer("get_table", R"([["a\nb\rc", 3.1, 1, 2, "0"], ["ann", 3.287, 2, 2, "0"]])");
+    stub->answer("get_highscores", R"([["a\nb\rc", 3.1, "0"], ["ann", 3.287, "0"]])");
+    enter_career(player);
+    ride_to_finish(player);
+    player->wait(9000);
+    for (const char* board : {"rank table", "leaderboard"}) {
+        SCOPED_TRACE(board);
+        // The board on top is the last shown.
+        const std::vector<VisibleText> shown = player->texts();
+        const auto texts = shown | std::views::reverse;
+        const auto nick = std::ranges::find(texts, "a b c", &VisibleText::text);
+        const auto own = std::ranges::find(texts, "ann", &VisibleText::text);
+        ASSERT_NE(nick, texts.end());
+        ASSERT_NE(own, texts.end());
+        EXPECT_EQ(nick->size.y, own->size.y);
+        player.run("key c\nwait 500");
     }
 }
 
