@@ -66,8 +66,10 @@ private:
     }
 
     void on_name_checked(const HttpReply& reply) {
-        if (reply.transport_error()) return fail(route_.network_failed);
-        if (reply.body != "false") return fail(route_.taken_name);
+        // Only the server's own "true" says that the name is taken: a portal's page on the way says nothing of it.
+        const Answer<bool> taken = answer_of(reply, decode_truth);
+        if (!taken) return fail(route_.network_failed);
+        if (*taken) return fail(route_.taken_name);
         scope_.after(kUploadDelayMs, [this] {
             if (still_wanted()) upload();
         });

@@ -20,12 +20,23 @@ constexpr double kUploadRetryDelay = 500;
 /// Further tries of the requests whose transport errors nothing else answers.
 constexpr int kRequestResends = 3;
 
+/// The panel's card, in the panel's points: right of the icon row that a career level's end shows below it, and
+/// ending with the result card on the right. The rows' values begin at the panel's origin.
+constexpr Box kCardBox{-66, -46, 210, 92};
+constexpr double kCardPadding = 10;
+constexpr double kNickGap = 34, kNickWidth = 110;
+/// Ranks and results of any length keep to the card: a place as long as "99999: " and a value as long as
+/// "123.456" show at full size, longer ones shrink.
 constexpr ScoreTableStyle kRankStyle{.rows = 5,
                                      .row_step = 15,
                                      .text_size = 15,
                                      .place = Color{1, 0.85, 1},
                                      .value = Color::grey(0.9),
                                      .nick = Color::grey(0.8),
+                                     .place_width = -kCardBox.left - kCardPadding,
+                                     .value_width = kCardBox.right - kCardPadding - kNickGap - kNickWidth,
+                                     .nick_gap = kNickGap,
+                                     .nick_width = kNickWidth,
                                      .scramble_ms = 150};
 constexpr double kSummarySize = 25;
 constexpr double kSummaryAbove = 24;
@@ -33,10 +44,6 @@ constexpr double kSummaryAbove = 24;
 constexpr double kRankColumn = 40;
 /// The tiers under the rows, and what they are worth after them.
 constexpr double kExperienceBelow = 75;
-/// The panel's card, in the panel's points: right of the icon row that a career level's end shows below it, and
-/// ending with the result card on the right.
-constexpr Box kCardBox{-66, -46, 210, 92};
-constexpr double kCardPadding = 10;
 /// Below the experience's last line, when it takes more lines than the card has room for: the card then grows as
 /// little as it can, to stay clear of the key hints under it.
 constexpr double kBelowLastLine = 3;
@@ -95,6 +102,7 @@ void RankPanel::build(Vec2 at) {
     panel_->visible = false;
     card_ = panel_->add_rounded_rect(kCardBox.centre(), kCardBox.size(), kResultCardCorner, kResultCardFill);
     mine_highscore_ = add_text(panel_, "", {-kRankColumn, -kSummaryAbove}, kSummarySize, kGold, Align::left);
+    mine_highscore_->fit_width = kCardBox.right - kCardPadding + kRankColumn;
     show_summary(kUnknownRank, kUnknownTotal);
     table_.emplace(game, panel_, Vec2{0, 0}, kRankStyle);
     table_->scrambled.connect(ride_.scene.scope(), [this, &random = game.platform.random] {

@@ -15,15 +15,19 @@ constexpr double kWaitingNickOffset = 5.6;
 /// Of a letter of the pixel font, in text sizes.
 constexpr double kLetterWidth = 0.5;
 
-/// As many of the nick's first letters as the column holds, so that a server's nick of any length is laid out at that.
+/// As many of the nick's first letters as the column holds, on one line, so that a server's nick of any length or
+/// form is laid out at that: its control characters, line breaks among them, show as spaces.
 std::string cut_to_column(std::string_view nick, const ScoreTableStyle& style) {
     const auto most = static_cast<std::size_t>(style.nick_width / (style.text_size * kLetterWidth));
+    std::string cut;
     std::size_t letters = 0;
-    for (std::size_t at = 0; at < nick.size(); ++at) {
-        const bool starts_letter = (static_cast<unsigned char>(nick[at]) & 0xc0) != 0x80;
-        if (starts_letter && letters++ == most) return std::string(nick.substr(0, at));
+    for (const char byte : nick) {
+        const auto code = static_cast<unsigned char>(byte);
+        const bool starts_letter = (code & 0xc0) != 0x80;
+        if (starts_letter && letters++ == most) break;
+        cut += code < 0x20 || code == 0x7f ? ' ' : byte;
     }
-    return std::string(nick);
+    return cut;
 }
 
 }  // namespace
@@ -40,8 +44,11 @@ ScoreTable::ScoreTable(Game& game, const Group& parent, Vec2 at, const ScoreTabl
         };
         rows_.push_back({cell(0, style.place, Align::right), cell(0, style.value, Align::left),
                          cell(kWaitingNickOffset * style.text_size, style.nick, Align::left)});
+        const Row& row = rows_.back();
+        row.place->fit_width = style.place_width;
+        row.value->fit_width = style.value_width;
         // Glyphs wider than the pixel font's shrink the cut nick into its column.
-        rows_.back().nick->fit_width = style.nick_width;
+        row.nick->fit_width = style.nick_width;
     }
     show_dashes();
     scope_.every(style.scramble_ms, [this] { scramble(); });

@@ -19,6 +19,9 @@ struct ScoreTableStyle {
     double row_step = 18;
     double text_size = 20;
     Color place = kPink, value = kBlack, nick = Color::grey(0.5);
+    /// The places' column, left of where the values begin, and the values' column, in points: above 0, a longer
+    /// place or value from a server shrinks into it, so that the table keeps to the panel that holds it.
+    double place_width = 0, value_width = 0;
     /// From the end of the widest value to the nicks.
     double nick_gap = 34;
     /// The nicks' column, in points: wide enough for any nick that the name filter lets through. A longer one from

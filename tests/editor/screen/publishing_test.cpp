@@ -56,6 +56,8 @@ TEST_F(Publishing, AFailureAtAnyStepIsSaidAndCostsNothingAndTheLevelCanBePublish
     } cases[] = {
         {"find_lev_name", {200, "true"}, "different_name"},
         {"find_lev_name", {}, "error_network"},
+        {"find_lev_name", {200, kPortal}, "error_network"},
+        {"find_lev_name", {500, "false"}, "error_network"},
         {"new_img", {500}, "error_network"},
         {"new_img", {200, kPortal}, "error_network"},
         {"game/new_lev", {}, "error_network"},

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <ranges>
 #include <regex>
 
 #include "platform/files/number_text.h"
@@ -280,6 +281,85 @@ TEST(Records, BoardsOfNumbersOutOfRangeKeepTheirPlaceholdersAndShowNoExponent) {
     EXPECT_THAT(server.paths("get_highscores"), SizeIs(1u));
     EXPECT_FALSE(player.sees("rider7"));
     no_exponent();
+}
+
+/// The group that holds a card, a rounded plate, under a text that begins with `start`.
+Group card_holder(const Node& node, std::string_view start) {
+    const Group group = node.as<GroupNode>();
+    if (!group) return {};
+    const auto is_summary = [&](const Node& child) {
+        const Text text = child.as<TextNode>();
+        return text && text->text.starts_with(start);
+    };
+    const auto is_card = [](const Node& child) {
+        const Shape shape = child.as<ShapeNode>();
+        return shape && shape->corner_radius > 0;
+    };
+    if (std::ranges::any_of(group->children(), is_summary) && std::ranges::any_of(group->children(), is_card))
+        return group;
+    for (const Node& child : group->children()) {
+        if (const Group found = card_holder(child, start)) return found;
+    }
+    return {};
+}
+
+/// The screen boxes of the shown texts and pictures below the node.
+void shown_boxes(const Node& node, std::vector<std::pair<std::string, Box>>& boxes) {
+    if (!node->visible || node->alpha <= 0) return;
+    if (const Group group = node.as<GroupNode>()) {
+        for (const Node& child : group->children()) shown_boxes(child, boxes);
+    } else if (const Text text = node.as<TextNode>(); text && !text->text.empty()) {
+        boxes.emplace_back(text->text, text->screen_bounds());
+    } else if (node.as<ImageNode>()) {
+        boxes.emplace_back("a picture", node->screen_bounds());
+    }
+}
+
+TEST_F(StubbedRecords, ABoardOfTheLongestRanksResultsAndNicksKeepsToItsCard) {
+    const std::string longest(256, 'W');
+    stub->answer("add_time", "0");
+    stub->answer("get_table", fmt::format(R"([["{0}", 3.1, 2147483645, 2147483647, "1"],
+                                              ["{0}", 99999999999999, 2147483646, 2147483647, "1"],
+                                              ["ann", 99999999999999, 2147483647, 2147483647, "1"]])",
+                                          longest));
+    enter_career(player);
+    ride_to_finish(player);
+    player->wait(9000);
+    ASSERT_TRUE(player.sees("#2147483647 of 2147483647"));
+
+    const Group panel = card_holder(player->platform().stage.root(), "#2147483647");
+    ASSERT_TRUE(panel);
+    const Node card = *std::ranges::find_if(panel->children(), [](const Node& child) {
+        return child.as<ShapeNode>() && child.as<ShapeNode>()->corner_radius > 0;
+    });
+    const Box plate = card->screen_bounds();
+    std::vector<std::pair<std::string, Box>> boxes;
+    shown_boxes(panel, boxes);
+    EXPECT_GT(boxes.size(), 15U);
+    for (const auto& [shown, box] : boxes) {
+        EXPECT_TRUE(box.left >= plate.left && box.right <= plate.right) << shown << " leaves the card";
+    }
+}
+
+TEST_F(StubbedRecords, ANickOfSeveralLinesKeepsToItsRowOnBothBoards) {
+    stub->answer("add_time", "0");
+    stub->answer("get_table", R"([["a\nb\rc", 3.1, 1, 2, "0"], ["ann", 3.287, 2, 2, "0"]])");
+    stub->answer("get_highscores", R"([["a\nb\rc", 3.1, "0"], ["ann", 3.287, "0"]])");
+    enter_career(player);
+    ride_to_finish(player);
+    player->wait(9000);
+    for (const char* board : {"rank table", "leaderboard"}) {
+        SCOPED_TRACE(board);
+        // The board on top is the last shown.
+        const std::vector<VisibleText> shown = player->texts();
+        const auto texts = shown | std::views::reverse;
+        const auto nick = std::ranges::find(texts, "a b c", &VisibleText::text);
+        const auto own = std::ranges::find(texts, "ann", &VisibleText::text);
+        ASSERT_NE(nick, texts.end());
+        ASSERT_NE(own, texts.end());
+        EXPECT_EQ(nick->size.y, own->size.y);
+        player.run("key c\nwait 500");
+    }
 }
 
 TEST_F(StubbedRecords, ALikeIsShownAtOnceAndTakenBackWhenItCannotBeSent) {
