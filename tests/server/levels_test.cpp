@@ -175,6 +175,9 @@ TEST(ServerLists, FilterSortAndPage) {
     for (int i = 0; i < 10; ++i) server.player(fmt::format("fan{}", i)).post("scr/add_likes.php?n=Big_Hill");
     ann.post("scr/add_likes.php?n=Lake");
     ann.post("/scr/del_lev_name.php?f=Gone&t=levels");
+    // A hundred authors before "bob", who is then left out of the list.
+    std::string crowd = "'Brenvik'";
+    for (int i = 1; i < 100; ++i) crowd += fmt::format(",'nobody{}'", i);
 
     const std::array<std::string, 3> cases[] = {
         {"", kNewest, "5: BigxHILL10 Lake Big_Hill Start01 Start02"},
@@ -195,6 +198,9 @@ TEST(ServerLists, FilterSortAndPage) {
         {"_find", "f=aLake&" + kNewest, "0:"},
         {"_find", "f=gon&" + kNewest, "0:"},
         {"_find_follower", "f='bob','nobody','Brenvik'&" + kNewest, "3: Lake Start01 Start02"},
+        {"_find_follower", "f='bob','Brenvik','bob','Brenvik'&" + kNewest, "3: Lake Start01 Start02"},
+        {"_find_follower", "f=" + crowd + ",'bob'&" + kNewest, "2: Start01 Start02"},
+        {"_find_follower", "f='ann','bob'&c=likes&n=DESC&s=1000000000&l=30", "3:"},
     };
     for (const char* when : {"as built up", "as loaded"}) {
         for (const auto& [script, query, expected] : cases) {
