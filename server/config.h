@@ -43,6 +43,10 @@ struct Config {
     int failed_sign_ins_per_minute = 30;
     /// Bytes of levels, texts and pictures, that one account may have published.
     std::int64_t storage_per_account = std::int64_t{32} << 20;
+    /// Levels that one account, and one address of every account together, may list in a day, removed ones too:
+    /// every level takes an id for good, and a list has room for 16.7 million.
+    int levels_per_day = 50;
+    int levels_per_address_per_day = 100;
     /// Of this server to PostgreSQL at most: 40 gave one server on 15 cores no more writes a second than 20, and a
     /// longest hundredth a fifth longer. Servers that share a database share its cores.
     int database_connections = 20;

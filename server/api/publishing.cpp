@@ -8,6 +8,10 @@
 namespace kestrane::backend {
 namespace {
 
+constexpr UnixTime kDay = 24 * 3600;
+constexpr std::string_view kNewLevels = "new_level";
+constexpr std::string_view kNewLevelsFromAddress = "new_level_address";
+
 Draft open_draft(Store& store, const Player& author, std::string_view name, UnixTime now) {
     if (store.levels.is_taken(name)) throw Refusal(Status::conflict, "the name is taken");
     return store.drafts.load(author.id, name, now);
@@ -51,6 +55,17 @@ void expect_room(const Call& call, Store& store, const Player& author, std::size
     }
 }
 
+/// Within the write's transaction, which then holds the counts: a level listed now, and its address, must stay
+/// within their levels of the day. A removed level counts too, since its id is not given again.
+void expect_new_level_allowed(const Call& call, Store& store, const Player& author) {
+    const Config& config = call.service.config();
+    if (!store.limits.claim(kNewLevels, std::to_string(author.id), 1, config.levels_per_day, call.now, kDay) ||
+        !store.limits.claim(kNewLevelsFromAddress, call.request.client, 1, config.levels_per_address_per_day, call.now,
+                            kDay)) {
+        throw Refusal(Status::too_many, "too many new levels today; wait a day");
+    }
+}
+
 /// The three requests of a level arrive at once on three connections, so each changes its draft in a transaction,
 /// holding the author until its end: on servers that share a database the next one then finds what the first did.
 /// Whether it is a trick level is read before, from the text that arrives or else the draft's, and again inside only
@@ -67,6 +82,7 @@ void change_draft(const Call& call, const Player& author, std::string_view name,
         change(*store, draft);
         if (draft.complete()) {
             expect_room(call, *store, author, draft.level.text.size() + draft.level.picture.size());
+            expect_new_level_allowed(call, *store, author);
             draft.level.trick = draft.level.text == known ? known_trick : is_trick_level(draft.level.text);
         }
         store->drafts.save(draft, call.now);

@@ -109,6 +109,27 @@ TEST(ServerPublishing, AnAccountsLevelsAreRefusedPastItsQuotaUntilItRemovesOne) 
     EXPECT_EQ(send("Hills6", true), 429);
 }
 
+TEST(ServerPublishing, NewLevelsOfAnAccountAndOfAnAddressAreLimitedForADayRemovedOnesToo) {
+    TestServer server({.starter_levels = 0, .levels_per_day = 2, .levels_per_address_per_day = 3});
+    TestClient ann = server.player("ann"), bob = server.player("bob");
+    const auto send = [&](TestClient& author, const std::string& nick, const std::string& name) {
+        EXPECT_TRUE(
+            author.post("new_lev.php?n=" + LevelKey{name, nick, 0}.text(), base64_encode(format_level(flat_level())))
+                .ok());
+        return author.post(fmt::format("/scr/new_lev.php?l={}&n={}&v=0&s=0", name, nick)).status;
+    };
+    ann.publish("Hills1");
+    EXPECT_TRUE(ann.post("/scr/del_lev_name.php?t=levels&f=Hills1").ok());
+    EXPECT_EQ(send(ann, "ann", "Hills2"), 200);
+    EXPECT_EQ(send(ann, "ann", "Hills3"), 429);
+    EXPECT_EQ(ann.post("scr/find_lev_name.php?t=levels&f=Hills3").body, "false");
+    EXPECT_EQ(send(bob, "bob", "Lake1"), 200);
+    EXPECT_EQ(send(bob, "bob", "Lake2"), 429);  // the address's third of the day
+
+    server.set_time(kNow + kDay);
+    EXPECT_EQ(send(ann, "ann", "Hills3"), 200);  // the confirmation of the day before was undone with its refusal
+}
+
 TEST(ServerRemoval, EachRequestRemovesEverythingAndItsTwinIsHarmless) {
     TestServer server({.starter_levels = 1});
     TestClient ann = server.player("ann");
@@ -238,7 +259,7 @@ TEST(ServerLists, TheRecentListsLetLevelsGoAsTheyAge) {
 }
 
 TEST(ServerLists, ASearchFindsEveryMatchNewestFirst) {
-    TestServer server({.starter_levels = 0});
+    TestServer server({.starter_levels = 0, .levels_per_day = 400, .levels_per_address_per_day = 400});
     TestClient ann = server.player("ann");
     // More matches than a search sorted by likes ranks, and "lol" twice in every name.
     for (int i = 0; i < 310; ++i) ann.publish(fmt::format("Lolol{}", i));

@@ -29,6 +29,8 @@ struct TestServerOptions {
     unsigned body_mib_in_flight = 128;
     unsigned body_mib_per_account = 8;
     std::int64_t storage_per_account = std::int64_t{32} << 20;
+    int levels_per_day = 50;
+    int levels_per_address_per_day = 100;
 };
 
 class TestServer {
