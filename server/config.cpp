@@ -82,6 +82,8 @@ void apply_settings(const fs::path& file, Config& config) {
         settings->levels_per_address_per_day.value_or(config.levels_per_address_per_day);
     if (settings->storage_mib_per_account)
         config.storage_per_account = std::int64_t{*settings->storage_mib_per_account} << 20;
+    if (settings->upload_mib_per_address)
+        config.upload_per_address = std::int64_t{*settings->upload_mib_per_address} << 20;
 }
 
 }  // namespace

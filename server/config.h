@@ -47,6 +47,9 @@ struct Config {
     /// every level takes an id for good, and a list has room for 16.7 million.
     int levels_per_day = 50;
     int levels_per_address_per_day = 100;
+    /// Bytes of level texts and pictures that one address may send in the ten minutes that a draft is kept, which
+    /// bounds what its accounts hold in drafts together.
+    std::int64_t upload_per_address = std::int64_t{64} << 20;
     /// Of this server to PostgreSQL at most: 40 gave one server on 15 cores no more writes a second than 20, and a
     /// longest hundredth a fifth longer. Servers that share a database share its cores.
     int database_connections = 20;

@@ -44,7 +44,8 @@ std::optional<SettingsFile> parse_settings(std::string_view text) {
         {"database_connections", &settings.database_connections},
         {"storage_mib_per_account", &settings.storage_mib_per_account},
         {"levels_per_day", &settings.levels_per_day},
-        {"levels_per_address_per_day", &settings.levels_per_address_per_day}};
+        {"levels_per_address_per_day", &settings.levels_per_address_per_day},
+        {"upload_mib_per_address", &settings.upload_mib_per_address}};
     for (const auto& [key, value] : limits) {
         const auto found = document.find(key);
         if (found == document.end()) continue;

@@ -130,6 +130,27 @@ TEST(ServerPublishing, NewLevelsOfAnAccountAndOfAnAddressAreLimitedForADayRemove
     EXPECT_EQ(send(ann, "ann", "Hills3"), 200);  // the confirmation of the day before was undone with its refusal
 }
 
+/// New accounts of one address, each with its few drafts, would otherwise hold as much as that address sends.
+TEST(ServerPublishing, WhatAnAddressSendsIsLimitedForAsLongAsADraftIsKept) {
+    const std::string text = format_level(flat_level());
+    TestServer server({.starter_levels = 0, .upload_per_address = std::ssize(text) * 2 + std::ssize(grey_picture())});
+    TestClient ann = server.player("ann"), bob = server.player("bob");
+    const auto send_text = [&](TestClient& author, const std::string& nick, const std::string& name) {
+        return author.post("new_lev.php?n=" + LevelKey{name, nick, 0}.text(), base64_encode(text)).status;
+    };
+    const auto send_picture = [&](TestClient& author, const std::string& name) {
+        return author.post("new_img.php?n=" + name, base64_encode(grey_picture())).status;
+    };
+    EXPECT_EQ(send_text(ann, "ann", "Hills"), 200);
+    EXPECT_EQ(send_picture(bob, "Lake"), 200);
+    EXPECT_EQ(send_text(bob, "bob", "Lake"), 200);  // fills it to the byte
+    EXPECT_EQ(send_picture(ann, "Hills"), 429);
+    EXPECT_EQ(send_text(ann, "ann", "Hills"), 429);
+
+    server.set_time(kNow + 10 * 60);
+    EXPECT_EQ(send_picture(ann, "Hills"), 200);
+}
+
 TEST(ServerRemoval, EachRequestRemovesEverythingAndItsTwinIsHarmless) {
     TestServer server({.starter_levels = 1});
     TestClient ann = server.player("ann");

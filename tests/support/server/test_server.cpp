@@ -84,6 +84,7 @@ void TestServer::restart() {
         .storage_per_account = options_.storage_per_account,
         .levels_per_day = options_.levels_per_day,
         .levels_per_address_per_day = options_.levels_per_address_per_day,
+        .upload_per_address = options_.upload_per_address,
         .hash_cost = backend::kLowestHashCost,
         .clock = [this] { return time_.load(); },
     });

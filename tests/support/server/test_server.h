@@ -31,6 +31,7 @@ struct TestServerOptions {
     std::int64_t storage_per_account = std::int64_t{32} << 20;
     int levels_per_day = 50;
     int levels_per_address_per_day = 100;
+    std::int64_t upload_per_address = std::int64_t{64} << 20;
 };
 
 class TestServer {
