@@ -80,6 +80,9 @@ void apply_settings(const fs::path& file, Config& config) {
     config.levels_per_day = settings->levels_per_day.value_or(config.levels_per_day);
     config.levels_per_address_per_day =
         settings->levels_per_address_per_day.value_or(config.levels_per_address_per_day);
+    config.first_results_per_day = settings->first_results_per_day.value_or(config.first_results_per_day);
+    config.first_results_per_address_per_day =
+        settings->first_results_per_address_per_day.value_or(config.first_results_per_address_per_day);
     if (settings->storage_mib_per_account)
         config.storage_per_account = std::int64_t{*settings->storage_mib_per_account} << 20;
     if (settings->upload_mib_per_address)

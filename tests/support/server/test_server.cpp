@@ -85,6 +85,8 @@ void TestServer::restart() {
         .levels_per_day = options_.levels_per_day,
         .levels_per_address_per_day = options_.levels_per_address_per_day,
         .upload_per_address = options_.upload_per_address,
+        .first_results_per_day = options_.first_results_per_day,
+        .first_results_per_address_per_day = options_.first_results_per_address_per_day,
         .hash_cost = backend::kLowestHashCost,
         .clock = [this] { return time_.load(); },
     });

@@ -32,6 +32,8 @@ struct TestServerOptions {
     int levels_per_day = 50;
     int levels_per_address_per_day = 100;
     std::int64_t upload_per_address = std::int64_t{64} << 20;
+    int first_results_per_day = 1000;
+    int first_results_per_address_per_day = 2000;
 };
 
 class TestServer {
