@@ -77,8 +77,16 @@ void apply_settings(const fs::path& file, Config& config) {
     config.failed_sign_ins_per_minute =
         settings->failed_sign_ins_per_minute.value_or(config.failed_sign_ins_per_minute);
     config.database_connections = settings->database_connections.value_or(config.database_connections);
+    config.levels_per_day = settings->levels_per_day.value_or(config.levels_per_day);
+    config.levels_per_address_per_day =
+        settings->levels_per_address_per_day.value_or(config.levels_per_address_per_day);
+    config.first_results_per_day = settings->first_results_per_day.value_or(config.first_results_per_day);
+    config.first_results_per_address_per_day =
+        settings->first_results_per_address_per_day.value_or(config.first_results_per_address_per_day);
     if (settings->storage_mib_per_account)
         config.storage_per_account = std::int64_t{*settings->storage_mib_per_account} << 20;
+    if (settings->upload_mib_per_address)
+        config.upload_per_address = std::int64_t{*settings->upload_mib_per_address} << 20;
 }
 
 }  // namespace

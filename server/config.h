@@ -43,6 +43,17 @@ struct Config {
     int failed_sign_ins_per_minute = 30;
     /// Bytes of levels, texts and pictures, that one account may have published.
     std::int64_t storage_per_account = std::int64_t{32} << 20;
+    /// Levels that one account, and one address of every account together, may list in a day, removed ones too:
+    /// every level takes an id for good, and a list has room for 16.7 million.
+    int levels_per_day = 50;
+    int levels_per_address_per_day = 100;
+    /// Bytes of level texts and pictures that one address may send in the ten minutes that a draft is kept, which
+    /// bounds what its accounts hold in drafts together.
+    std::int64_t upload_per_address = std::int64_t{64} << 20;
+    /// Leaderboards new to one account, and to one address of every account together, in a day: each first result
+    /// adds a row for good, and every level listed has a board.
+    int first_results_per_day = 1000;
+    int first_results_per_address_per_day = 2000;
     /// Of this server to PostgreSQL at most: 40 gave one server on 15 cores no more writes a second than 20, and a
     /// longest hundredth a fifth longer. Servers that share a database share its cores.
     int database_connections = 20;

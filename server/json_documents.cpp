@@ -42,7 +42,12 @@ std::optional<SettingsFile> parse_settings(std::string_view text) {
         {"body_mib_in_flight", &settings.body_mib_in_flight},
         {"body_mib_per_account", &settings.body_mib_per_account},
         {"database_connections", &settings.database_connections},
-        {"storage_mib_per_account", &settings.storage_mib_per_account}};
+        {"storage_mib_per_account", &settings.storage_mib_per_account},
+        {"levels_per_day", &settings.levels_per_day},
+        {"levels_per_address_per_day", &settings.levels_per_address_per_day},
+        {"upload_mib_per_address", &settings.upload_mib_per_address},
+        {"first_results_per_day", &settings.first_results_per_day},
+        {"first_results_per_address_per_day", &settings.first_results_per_address_per_day}};
     for (const auto& [key, value] : limits) {
         const auto found = document.find(key);
         if (found == document.end()) continue;

@@ -28,7 +28,9 @@ constexpr std::string_view kSignInsForNick = "sign_in_try_nick";
 constexpr std::string_view kExperience = "experience";
 constexpr int kTopPlayers = 15;
 
-/// The game sends a like and its reward together, on two connections, so the reward may have to wait for the like.
+/// The game sends a like and its reward together, on two connections, so the reward may have to wait for the like:
+/// if it has a place in the service's waiting room, whose bounds keep requests of rewards with no like to come from
+/// holding the workers. One without a place looks once.
 constexpr int kLikeWaits = 10;
 constexpr std::chrono::milliseconds kLikeWait{30};
 
@@ -171,9 +173,10 @@ Response add_own_or_authors_experience(const Call& call) {
     const Player sender = call.sender();
     if (sender.nick == nick) return add_own_experience(call);
 
-    for (int wait = 0; wait < kLikeWaits; ++wait) {
+    const WaitingRoom::Place waiting(call.service.reward_waits(), call.request.client);
+    for (int wait = 0; wait < (waiting ? kLikeWaits : 1); ++wait) {
+        if (wait > 0) std::this_thread::sleep_for(kLikeWait);
         if (const auto total = reward_like(*call.service.store(), sender.id, nick)) return number_reply(*total);
-        std::this_thread::sleep_for(kLikeWait);
     }
     throw Refusal(Status::forbidden, "no like to reward");
 }

@@ -1,6 +1,7 @@
 // Finding published levels: lists, draws, downloads and likes.
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "server/api/handlers.h"
@@ -21,6 +22,10 @@ constexpr int kStepNumberSpacing = 10;
 
 /// The older own-levels list shows every level of its author on one screen of pages.
 constexpr size_t kMostOwnLevels = 1000;
+
+/// Authors in one list of those a player follows, the first named: each costs a look-up and a read of their
+/// levels. The game names the most recently followed first.
+constexpr size_t kMostFollowedAuthors = 100;
 
 /// The game asks for the next level from just before a round ends until just after the next has begun.
 constexpr UnixTime kNextRoundGrace = 15;
@@ -57,16 +62,20 @@ Response list_by_nicks(const Call& call, const std::vector<std::string_view>& ni
     return list(call, *store, authors_named(*store, nicks));
 }
 
-/// Reads 'ann','bob'.
+/// Reads 'ann','bob'; a nick named again is left out, and so are those past the first `kMostFollowedAuthors`.
 std::optional<std::vector<std::string_view>> parse_quoted_nicks(std::string_view text) {
     constexpr std::string_view kSeparator = "','";
     if (text.size() < 2 || !text.starts_with('\'') || !text.ends_with('\'')) return std::nullopt;
     text = text.substr(1, text.size() - 2);
 
     std::vector<std::string_view> nicks;
-    for (size_t start = 0; start <= text.size(); start += nicks.back().size() + kSeparator.size()) {
-        nicks.push_back(text.substr(start, text.find(kSeparator, start) - start));
-        if (!is_name(nicks.back())) return std::nullopt;
+    for (size_t start = 0; start <= text.size();) {
+        const std::string_view nick = text.substr(start, text.find(kSeparator, start) - start);
+        if (!is_name(nick)) return std::nullopt;
+        start += nick.size() + kSeparator.size();
+        if (nicks.size() < kMostFollowedAuthors && std::find(nicks.begin(), nicks.end(), nick) == nicks.end()) {
+            nicks.push_back(nick);
+        }
     }
     return nicks;
 }

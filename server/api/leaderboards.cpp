@@ -20,6 +20,9 @@ constexpr double kLongestTime = 1e6;
 constexpr double kHighestScore = 1e9;
 constexpr size_t kLargestGhost = 256 << 10;  // a whole round's trace takes about 30 KiB
 constexpr size_t kRankRows = 5;
+constexpr UnixTime kDay = 24 * 3600;
+constexpr std::string_view kFirstResults = "first_result";
+constexpr std::string_view kFirstResultsFromAddress = "first_result_address";
 constexpr size_t kScoreRows = 15;
 
 Board level_board(const Call& call) {
@@ -60,12 +63,25 @@ Response rank_reply(Store& store, const Board& board, Order order, Id player) {
     return number_reply(standing ? static_cast<std::int64_t>(standing->rank) : 0);
 }
 
+/// Within the write's transaction, which then holds the counts: a result on a board new to the player, and so a row
+/// more, must stay within the player's and the address's first results of the day.
+void expect_first_result_allowed(const Call& call, Store& store, const Player& player) {
+    const Config& config = call.service.config();
+    if (!store.limits.claim(kFirstResults, std::to_string(player.id), 1, config.first_results_per_day, call.now,
+                            kDay) ||
+        !store.limits.claim(kFirstResultsFromAddress, call.request.client, 1, config.first_results_per_address_per_day,
+                            call.now, kDay)) {
+        throw Refusal(Status::too_many, "too many new leaderboards today; wait a day");
+    }
+}
+
 Response add_result(const Call& call, Order order, double value) {
     const Board board = level_board(call);
     const auto store = call.service.store();
     const Player player = call.sender_named(*store, call.name("n"));
     expect_board_of(*store, call, order);
-    const auto before = store->records.add(board, order, player.id, value);
+    const auto before =
+        store->records.add(board, order, player.id, value, [&] { expect_first_result_allowed(call, *store, player); });
     return number_reply(before ? static_cast<std::int64_t>(before->rank) : 0);
 }
 

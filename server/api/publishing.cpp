@@ -8,6 +8,13 @@
 namespace kestrane::backend {
 namespace {
 
+constexpr UnixTime kDay = 24 * 3600;
+constexpr std::string_view kNewLevels = "new_level";
+constexpr std::string_view kNewLevelsFromAddress = "new_level_address";
+constexpr std::string_view kUploaded = "upload";
+/// As long as a draft is kept.
+constexpr UnixTime kUploadSpan = 10 * 60;
+
 Draft open_draft(Store& store, const Player& author, std::string_view name, UnixTime now) {
     if (store.levels.is_taken(name)) throw Refusal(Status::conflict, "the name is taken");
     return store.drafts.load(author.id, name, now);
@@ -51,6 +58,26 @@ void expect_room(const Call& call, Store& store, const Player& author, std::size
     }
 }
 
+/// Within the write's transaction, which then holds the counts: a level listed now, and its address, must stay
+/// within their levels of the day. A removed level counts too, since its id is not given again.
+void expect_new_level_allowed(const Call& call, Store& store, const Player& author) {
+    const Config& config = call.service.config();
+    if (!store.limits.claim(kNewLevels, std::to_string(author.id), 1, config.levels_per_day, call.now, kDay) ||
+        !store.limits.claim(kNewLevelsFromAddress, call.request.client, 1, config.levels_per_address_per_day, call.now,
+                            kDay)) {
+        throw Refusal(Status::too_many, "too many new levels today; wait a day");
+    }
+}
+
+/// Within the write's transaction, as the other limits: a text or picture that arrives counts for its address.
+/// An account holds a few drafts at most, but an address may make new accounts, each with drafts of its own.
+void expect_upload_allowed(const Call& call, Store& store, std::size_t bytes) {
+    if (!store.limits.claim(kUploaded, call.request.client, static_cast<std::int64_t>(bytes),
+                            call.service.config().upload_per_address, call.now, kUploadSpan)) {
+        throw Refusal(Status::too_many, "too many levels sent from this address; wait a few minutes");
+    }
+}
+
 /// The three requests of a level arrive at once on three connections, so each changes its draft in a transaction,
 /// holding the author until its end: on servers that share a database the next one then finds what the first did.
 /// Whether it is a trick level is read before, from the text that arrives or else the draft's, and again inside only
@@ -63,10 +90,12 @@ void change_draft(const Call& call, const Player& author, std::string_view name,
     const bool known_trick = !known.empty() && is_trick_level(known);
     store->database.transaction([&] {
         store->players.hold(author.id);
+        if (!arriving_text.empty()) expect_upload_allowed(call, *store, arriving_text.size());
         Draft draft = open_draft(*store, author, name, call.now);
         change(*store, draft);
         if (draft.complete()) {
             expect_room(call, *store, author, draft.level.text.size() + draft.level.picture.size());
+            expect_new_level_allowed(call, *store, author);
             draft.level.trick = draft.level.text == known ? known_trick : is_trick_level(draft.level.text);
         }
         store->drafts.save(draft, call.now);
@@ -89,6 +118,7 @@ Response upload_picture(const Call& call) {
     const auto store = call.service.store();
     store->database.transaction([&] {
         store->players.hold(author.id);
+        expect_upload_allowed(call, *store, picture.size());
         if (const auto level = store->levels.find(name)) {  // its text and confirmation were quicker
             expect_author(*level, author);
             expect_room(call, *store, author, picture.size());

@@ -22,7 +22,7 @@ Service::Service(Config config)
              .database = config_.database,
              .database_connections = static_cast<size_t>(config_.database_connections)}) {
     start_cryptography();
-    list_starter_levels(*pool_.take(), config_.starter_folder, now());
+    pool_.start_with([this](Store& store) { list_starter_levels(store, config_.starter_folder, now()); });
 }
 
 StorePool::Lease Service::store() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "server/api/password_desk.h"
+#include "server/api/waiting_room.h"
 #include "server/config.h"
 #include "server/store/store.h"
 
@@ -21,11 +22,15 @@ public:
     void hand_on(StorePool::Lease store);
     void give_back_handed_on();
     PasswordDesk& password_desk() { return passwords_; }
+    /// Of the rewards of likes that wait for their likes.
+    WaitingRoom& reward_waits() { return reward_waits_; }
 
 private:
     Config config_;
     StorePool pool_;
     PasswordDesk passwords_;
+    /// A quarter of the workers in all, and two for an address: a player likes one level at a time.
+    WaitingRoom reward_waits_{16, 2};
 };
 
 }  // namespace kestrane::backend

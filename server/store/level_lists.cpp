@@ -131,6 +131,10 @@ LevelLists::Page LevelLists::authors_page(const filter::ByAuthors& authors, cons
     for (const Id author : authors.authors) {
         page.total +=
             static_cast<size_t>(database_.integer("SELECT listed FROM players WHERE id = ?1", author).value_or(0));
+    }
+    // A page past the end reads nothing, however far past it is asked for.
+    if (request.offset >= page.total) return page;
+    for (const Id author : authors.authors) {
         Rows rows =
             request.key == SortKey::date
                 ? (ascending ? database_.query("SELECT id, 0 FROM levels WHERE author = ?1 ORDER BY id LIMIT ?2",

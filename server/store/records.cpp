@@ -95,7 +95,8 @@ size_t Records::size(const Board& board) {
     return id ? results(database_, *id).size() : 0;
 }
 
-std::optional<Standing> Records::add(const Board& board, Order order, Id player, double value) {
+std::optional<Standing> Records::add(const Board& board, Order order, Id player, double value,
+                                     const std::function<void()>& first) {
     // The standing is read as of one moment, and the value kept only while the player's best is still the one read:
     // of the player's results sent at once, each then answers with the best that went before it, and one alone
     // finds none. One that finds the best changed meanwhile reads it again.
@@ -104,7 +105,7 @@ std::optional<Standing> Records::add(const Board& board, Order order, Id player,
         auto before = standing(board, order, player);
         if (before && !is_better(value, before->value, order)) return before;
         const std::optional<double> seen = before ? std::optional(before->value) : std::nullopt;
-        if (write(board, order, player, value, &seen, {})) return before;
+        if (write(board, order, player, value, &seen, {}, first)) return before;
         // Not kept: the player may send it again.
         if (read == kMostReads) throw DatabaseUnavailable("the player's best kept changing meanwhile");
     }
@@ -116,7 +117,7 @@ void Records::submit(const Board& board, Order order, Id player, double value,
 }
 
 bool Records::write(const Board& board, Order order, Id player, double value, const std::optional<double>* seen,
-                    const std::function<void()>& along_with) {
+                    const std::function<void()>& along_with, const std::function<void()>& first) {
     bool unchanged = true;
     database_.transaction([&] {
         // Locked until the end: another server's result of the same player waits for this one, and then weighs
@@ -126,6 +127,7 @@ bool Records::write(const Board& board, Order order, Id player, double value, co
         const std::optional<double> old_value = old_entry ? std::optional(old_entry->value) : std::nullopt;
         unchanged = seen == nullptr || *seen == old_value;
         if (!unchanged || (old_entry && !is_better(value, old_entry->value, order))) return;
+        if (!old_entry && first) first();
         auto id = board_id(board);
         if (!id) {
             database_.run("INSERT INTO boards (name) VALUES (?1) ON CONFLICT DO NOTHING", board.name);

@@ -38,8 +38,10 @@ public:
 
     /// The player's standing before the value, which is then kept when it beats the player's best. A value no
     /// better than the best just read is left without a write: the best only ever improves. Of one player's values
-    /// sent at once, each is weighed against the best that went before it.
-    std::optional<Standing> add(const Board& board, Order order, Id player, double value);
+    /// sent at once, each is weighed against the best that went before it. `first` runs in the write's transaction
+    /// when the value is the player's first on the board, before its row is added, and may refuse it by throwing.
+    std::optional<Standing> add(const Board& board, Order order, Id player, double value,
+                                const std::function<void()>& first = {});
     /// Keeps the value only when it beats the player's best. `along_with` then runs in the same transaction, of
     /// which this is the last write.
     void submit(const Board& board, Order order, Id player, double value, const std::function<void()>& along_with = {});
@@ -56,7 +58,7 @@ private:
     /// `submit`, but when `seen` is given, only while the player's best is still the value that it holds (none for
     /// no result): false, writing nothing, when another changed it meanwhile.
     bool write(const Board& board, Order order, Id player, double value, const std::optional<double>* seen,
-               const std::function<void()>& along_with);
+               const std::function<void()>& along_with, const std::function<void()>& first = {});
     std::optional<Id> board_id(const Board& board);
     /// Locked, in PostgreSQL, until the end of the transaction.
     std::optional<Entry> stored_entry(const Board& board, Id player, bool locked = false);

@@ -56,6 +56,23 @@ bool stop_signal_waits() {
                                          sigismember(&waiting, SIGHUP) == 1);
 }
 
+/// Runs `step` until the database is there for it, saying once on the standard error that it waits, and once that
+/// it is there; a stop signal ends the wait.
+void wait_for_database(const std::function<void()>& step) {
+    for (bool told = false;; std::this_thread::sleep_for(kStartRetryEvery)) {
+        try {
+            step();
+            if (told) fmt::print(stderr, "kestrane-server: the database is there\n");
+            return;
+        } catch (const DatabaseUnavailable& error) {
+            if (!std::exchange(told, true)) {
+                fmt::print(stderr, "kestrane-server: waiting for the database: {}\n", error.what());
+            }
+        }
+        if (stop_signal_waits()) throw std::runtime_error("stopped while waiting for the database");
+    }
+}
+
 }  // namespace
 
 FolderLock::FolderLock(const fs::path& folder) {
@@ -129,20 +146,14 @@ std::unique_ptr<Database> StorePool::prepare_database() {
         prepare_schema(*first, location_.describe(), system_time());
         return first;
     }
-    for (bool told = false;; std::this_thread::sleep_for(kStartRetryEvery)) {
-        try {
-            // Without bounds: an upgrade may lay the lists out anew, and servers that start together wait for the
-            // first. The requests' connections are bounded ones.
-            prepare_schema(*connect(false), location_.describe(), system_time());
-            if (told) fmt::print(stderr, "kestrane-server: the database is there\n");
-            return nullptr;
-        } catch (const DatabaseUnavailable& error) {
-            if (!std::exchange(told, true)) {
-                fmt::print(stderr, "kestrane-server: waiting for the database: {}\n", error.what());
-            }
-        }
-        if (stop_signal_waits()) throw std::runtime_error("stopped while waiting for the database");
-    }
+    // Without bounds: an upgrade may lay the lists out anew, and servers that start together wait for the first.
+    // The requests' connections are bounded ones.
+    wait_for_database([&] { prepare_schema(*connect(false), location_.describe(), system_time()); });
+    return nullptr;
+}
+
+void StorePool::start_with(const std::function<void(Store&)>& work) {
+    wait_for_database([&] { work(*take()); });
 }
 
 StorePool::Lease StorePool::take() {

@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -97,6 +98,10 @@ public:
     /// anew when it was lost), and throws `DatabaseUnavailable` when it cannot be, or when every connection stays
     /// busy for longer than a short wait: a request then answers at once instead of queueing behind those stalled.
     Lease take();
+    /// Runs the first work of a server on a store, such as listing the starter levels, as often as the database is
+    /// unavailable meanwhile (gone, or a table stalled past the bounds of a statement), waiting as the constructor
+    /// does, so that a database that comes and goes while the server starts is outlived as it is once serving.
+    void start_with(const std::function<void(Store&)>& work);
 
 private:
     /// A thread in the queue for a store, which the one that gives a store back hands it, or leave to open one.

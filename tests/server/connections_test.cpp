@@ -137,6 +137,41 @@ std::string cookie_header(const TestServer& server, const std::string& nick) {
     return "Cookie: " + sign_in_cookie(server.port(), nick, kTestPassword) + "\r\n";
 }
 
+/// Rewards of likes that never come, asked for again and again by one account from 12 addresses, each within its
+/// share of the connections: a reward waits for its like on a worker, and so many waiting took every worker, so that
+/// a player's list waited about a second behind them.
+TEST(ServerConnections, RewardsWaitingForTheirLikesLeaveTheWorkersToOthers) {
+    constexpr int kAddresses = 12, kConnections = 30;
+    backend::raise_open_files_limit();
+    TestServer server({.sign_ups_per_hour = 100});
+    server.player("bob");
+    const std::string request = "POST /game/scr/add_global_score.php?n=bob&s=20 HTTP/1.1\r\nHost: x\r\n" +
+                                cookie_header(server, "eve") + "Connection: close\r\nContent-Length: 0\r\n\r\n";
+    std::atomic<bool> done = false;
+    std::vector<std::jthread> askers;
+    for (int address = 2; address < kAddresses + 2; ++address) {
+        for (int i = 0; i < kConnections; ++i) {
+            askers.emplace_back([&, from = fmt::format("127.0.0.{}", address)] {
+                while (!done) {
+                    RawClient asker(from.c_str(), server.port());
+                    asker.send(request);
+                    asker.receive(5s);
+                }
+            });
+        }
+    }
+    std::this_thread::sleep_for(500ms);
+    TestClient player = server.visitor();
+    Clock::duration slowest{};
+    for (const auto end = Clock::now() + 2s; Clock::now() < end;) {
+        const auto start = Clock::now();
+        EXPECT_TRUE(player.post(std::string(kList)).ok());
+        slowest = std::max(slowest, Clock::now() - start);
+    }
+    done = true;
+    EXPECT_LT(slowest, 500ms);
+}
+
 TEST(ServerConnections, OneConnectionCarriesRequestAfterRequest) {
     TestServer server;
     RawClient client("127.0.0.1", server.port());

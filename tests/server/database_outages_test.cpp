@@ -127,18 +127,19 @@ TEST_F(OutagesOfTheDatabase, BeforeTheServerStartsAreWaitedFor) {
     EXPECT_EQ(server->stop(SIGTERM), 0);
 }
 
-/// Holds a lock of the whole table of likes in a connection of its own, as long as it lives.
-class LikesLocked {
+/// Holds a lock of a whole table in a connection of its own, as long as it lives.
+class TableLocked {
 public:
-    explicit LikesLocked(const std::string& database) {
+    /// `lock` is the statement that takes it.
+    TableLocked(const std::string& database, backend::Sql lock) {
         std::promise<void> locked;
         std::future<void> holding = locked.get_future();
-        holder_ = std::jthread([this, database, locked = std::move(locked)]() mutable {
+        holder_ = std::jthread([this, database, lock, locked = std::move(locked)]() mutable {
             bool told = false;
             try {
                 backend::PostgresqlDatabase connection(database, {.statement = {}, .lock = {}});
                 connection.transaction([&] {
-                    connection.run_script("LOCK TABLE likes");
+                    connection.run_script(lock);
                     locked.set_value();
                     told = true;
                     std::unique_lock lock(mutex_);
@@ -151,7 +152,7 @@ public:
         holding.get();
     }
 
-    ~LikesLocked() {
+    ~TableLocked() {
         {
             const std::lock_guard lock(mutex_);
             released_ = true;
@@ -166,6 +167,22 @@ private:
     std::jthread holder_;
 };
 
+TEST_F(OutagesOfTheDatabase, ThatStallTheStartOfAServerAreWaitedFor) {
+    start_server(folders_).stop(SIGTERM);  // which makes the tables
+    std::optional<ServerProcess> server;
+    std::jthread starting;
+    {
+        // Past the bound of a lock's wait: the server looks at its starter levels, and waits again.
+        const TableLocked lock(database_, "LOCK TABLE counters");
+        starting = std::jthread([&] { server.emplace(arguments(folders_)); });
+        std::this_thread::sleep_for(seconds(4));
+    }
+    starting.join();
+    ASSERT_FALSE(server->address().empty()) << "the server ended";
+    TestClient visitor(server->address());
+    EXPECT_EQ(visitor.post(kDeaths).body, "0");
+}
+
 TEST_F(OutagesOfTheDatabase, OfOneTableStallOnlyTheRequestsThatNeedIt) {
     constexpr int kLikers = 16;  // fewer than the server's connections, as many as wait on the lock at once
     constexpr auto kLocked = seconds(20);
@@ -178,7 +195,7 @@ TEST_F(OutagesOfTheDatabase, OfOneTableStallOnlyTheRequestsThatNeedIt) {
 
     std::atomic<int> liked = 0, refused = 0, slowest_like_ms = 0;
     {
-        const LikesLocked lock(database_);
+        const TableLocked lock(database_, "LOCK TABLE likes");
         std::atomic<bool> locked = true;
         std::vector<std::jthread> liking;
         for (TestClient& liker : likers) {
@@ -223,7 +240,7 @@ TEST_F(OutagesOfTheDatabase, LeaveNoConnectionWithAClientThatHasGone) {
                              sign_in_cookie(port_of(server.address()), "ann", kTestPassword) +
                              "\r\nContent-Length: 0\r\n\r\n";
 
-    const LikesLocked lock(database_);
+    const TableLocked lock(database_, "LOCK TABLE likes");
     {
         // Each takes a connection and waits on the lock with it, until its client hangs up.
         std::vector<std::unique_ptr<RawClient>> leaving;

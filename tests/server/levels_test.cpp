@@ -109,6 +109,48 @@ TEST(ServerPublishing, AnAccountsLevelsAreRefusedPastItsQuotaUntilItRemovesOne) 
     EXPECT_EQ(send("Hills6", true), 429);
 }
 
+TEST(ServerPublishing, NewLevelsOfAnAccountAndOfAnAddressAreLimitedForADayRemovedOnesToo) {
+    TestServer server({.starter_levels = 0, .levels_per_day = 2, .levels_per_address_per_day = 3});
+    TestClient ann = server.player("ann"), bob = server.player("bob");
+    const auto send = [&](TestClient& author, const std::string& nick, const std::string& name) {
+        EXPECT_TRUE(
+            author.post("new_lev.php?n=" + LevelKey{name, nick, 0}.text(), base64_encode(format_level(flat_level())))
+                .ok());
+        return author.post(fmt::format("/scr/new_lev.php?l={}&n={}&v=0&s=0", name, nick)).status;
+    };
+    ann.publish("Hills1");
+    EXPECT_TRUE(ann.post("/scr/del_lev_name.php?t=levels&f=Hills1").ok());
+    EXPECT_EQ(send(ann, "ann", "Hills2"), 200);
+    EXPECT_EQ(send(ann, "ann", "Hills3"), 429);
+    EXPECT_EQ(ann.post("scr/find_lev_name.php?t=levels&f=Hills3").body, "false");
+    EXPECT_EQ(send(bob, "bob", "Lake1"), 200);
+    EXPECT_EQ(send(bob, "bob", "Lake2"), 429);  // the address's third of the day
+
+    server.set_time(kNow + kDay);
+    EXPECT_EQ(send(ann, "ann", "Hills3"), 200);  // the confirmation of the day before was undone with its refusal
+}
+
+/// New accounts of one address, each with its few drafts, would otherwise hold as much as that address sends.
+TEST(ServerPublishing, WhatAnAddressSendsIsLimitedForAsLongAsADraftIsKept) {
+    const std::string text = format_level(flat_level());
+    TestServer server({.starter_levels = 0, .upload_per_address = std::ssize(text) * 2 + std::ssize(grey_picture())});
+    TestClient ann = server.player("ann"), bob = server.player("bob");
+    const auto send_text = [&](TestClient& author, const std::string& nick, const std::string& name) {
+        return author.post("new_lev.php?n=" + LevelKey{name, nick, 0}.text(), base64_encode(text)).status;
+    };
+    const auto send_picture = [&](TestClient& author, const std::string& name) {
+        return author.post("new_img.php?n=" + name, base64_encode(grey_picture())).status;
+    };
+    EXPECT_EQ(send_text(ann, "ann", "Hills"), 200);
+    EXPECT_EQ(send_picture(bob, "Lake"), 200);
+    EXPECT_EQ(send_text(bob, "bob", "Lake"), 200);  // fills it to the byte
+    EXPECT_EQ(send_picture(ann, "Hills"), 429);
+    EXPECT_EQ(send_text(ann, "ann", "Hills"), 429);
+
+    server.set_time(kNow + 10 * 60);
+    EXPECT_EQ(send_picture(ann, "Hills"), 200);
+}
+
 TEST(ServerRemoval, EachRequestRemovesEverythingAndItsTwinIsHarmless) {
     TestServer server({.starter_levels = 1});
     TestClient ann = server.player("ann");
@@ -175,6 +217,9 @@ TEST(ServerLists, FilterSortAndPage) {
     for (int i = 0; i < 10; ++i) server.player(fmt::format("fan{}", i)).post("scr/add_likes.php?n=Big_Hill");
     ann.post("scr/add_likes.php?n=Lake");
     ann.post("/scr/del_lev_name.php?f=Gone&t=levels");
+    // A hundred authors before "bob", who is then left out of the list.
+    std::string crowd = "'Brenvik'";
+    for (int i = 1; i < 100; ++i) crowd += fmt::format(",'nobody{}'", i);
 
     const std::array<std::string, 3> cases[] = {
         {"", kNewest, "5: BigxHILL10 Lake Big_Hill Start01 Start02"},
@@ -195,6 +240,9 @@ TEST(ServerLists, FilterSortAndPage) {
         {"_find", "f=aLake&" + kNewest, "0:"},
         {"_find", "f=gon&" + kNewest, "0:"},
         {"_find_follower", "f='bob','nobody','Brenvik'&" + kNewest, "3: Lake Start01 Start02"},
+        {"_find_follower", "f='bob','Brenvik','bob','Brenvik'&" + kNewest, "3: Lake Start01 Start02"},
+        {"_find_follower", "f=" + crowd + ",'bob'&" + kNewest, "2: Start01 Start02"},
+        {"_find_follower", "f='ann','bob'&c=likes&n=DESC&s=1000000000&l=30", "3:"},
     };
     for (const char* when : {"as built up", "as loaded"}) {
         for (const auto& [script, query, expected] : cases) {
@@ -232,7 +280,7 @@ TEST(ServerLists, TheRecentListsLetLevelsGoAsTheyAge) {
 }
 
 TEST(ServerLists, ASearchFindsEveryMatchNewestFirst) {
-    TestServer server({.starter_levels = 0});
+    TestServer server({.starter_levels = 0, .levels_per_day = 400, .levels_per_address_per_day = 400});
     TestClient ann = server.player("ann");
     // More matches than a search sorted by likes ranks, and "lol" twice in every name.
     for (int i = 0; i < 310; ++i) ann.publish(fmt::format("Lolol{}", i));

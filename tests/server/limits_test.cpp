@@ -92,6 +92,27 @@ TEST(ServerLimits, ResultsAreTakenForKnownLeaderboardsOfTheirKindOnly) {
     EXPECT_EQ(ann.post("/scr/get_highscores.php?l=Super_jump&b=game_rec&s=DESC").body, R"([["ann",1000000000,"0"]])");
 }
 
+/// Each first result on a board adds a row for good: an account, or the new accounts of an address, could otherwise
+/// add one on every level listed, again and again.
+TEST(ServerLimits, FirstResultsOfAnAccountAndOfAnAddressAreLimitedForADay) {
+    TestServer server({.first_results_per_day = 2, .first_results_per_address_per_day = 3});
+    TestClient ann = server.player("ann"), bob = server.player("bob");
+    const auto send = [](TestClient& player, const std::string& nick, const std::string& title, double time) {
+        return player.post(fmt::format("/scr/add_time.php?l={}&n={}&t={}&b=game_rec", title, nick, time)).status;
+    };
+    EXPECT_EQ(send(ann, "ann", "Loop", 20), 200);
+    EXPECT_EQ(send(ann, "ann", "Loop", 10), 200);  // the same board again
+    EXPECT_EQ(send(ann, "ann", "Off-Road", 20), 200);
+    EXPECT_EQ(send(ann, "ann", "Tutorial_1", 20), 429);
+    EXPECT_EQ(send(bob, "bob", "Loop", 30), 200);
+    EXPECT_EQ(send(bob, "bob", "Off-Road", 30), 429);  // the address's fourth
+    EXPECT_EQ(ann.post("/scr/get_highscores.php?l=Tutorial_1&b=game_rec&s=ASC").body, "[]");
+
+    server.set_time(TestServer::kStartTime + 24 * 3600);
+    EXPECT_EQ(send(ann, "ann", "Tutorial_1", 20), 200);
+    EXPECT_EQ(send(ann, "ann", "Loop", 5), 200);
+}
+
 TEST(ServerLimits, SignUpsFromOneAddressAreLimited) {
     TestServer server({.sign_ups_per_hour = 2});
     TestClient visitor = server.visitor();

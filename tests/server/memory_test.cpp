@@ -100,7 +100,8 @@ TEST(ServerMemory, UploadsTakeAboutTwiceTheBodiesBudgetAtMost) {
     constexpr double kBudget = 128 * 1.048576;  // MB
     const double connection_buffers = tests_use_postgresql() ? 20 * 4 * 1.048576 : 0;
     const TempFolders folders;
-    write_file(folders.documents / "server.json", R"({"sign_ups_per_hour": 1000, "sign_ins_per_minute": 1000})");
+    write_file(folders.documents / "server.json",
+               R"({"sign_ups_per_hour": 1000, "sign_ins_per_minute": 1000, "upload_mib_per_address": 10000})");
     ServerProcess server(store_arguments(folders.documents));
     std::vector<TestClient> players;
     for (int i = 0; i < kPlayers; ++i) players.emplace_back(server.address()).sign_up(fmt::format("nick{}", i));

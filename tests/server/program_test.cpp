@@ -51,7 +51,9 @@ TEST(ServerProgram, LosesNothingAcknowledgedWhenKilledUnderWrites) {
     const TempFolders folders;
     // Publishers, and others that send small writes as fast as they are answered, which then share commits.
     constexpr int kWriters = 3, kQuickWriters = 24;
-    write_file(folders.documents / "server.json", R"({"sign_ups_per_hour": 100, "connections_per_address": 100})");
+    write_file(
+        folders.documents / "server.json",
+        R"({"sign_ups_per_hour": 100, "connections_per_address": 100, "levels_per_day": 1000, "levels_per_address_per_day": 1000})");
     std::array<std::atomic<int>, kWriters> acknowledged{};
     std::array<std::atomic<int>, kQuickWriters> awarded{};
     const auto nick = [](int writer) { return fmt::format("nick{}", writer); };

@@ -38,7 +38,8 @@ constexpr int kParallelWriteSamples = 2000;
 /// The load comes from one address, which public limits would soon turn away.
 constexpr std::string_view kBenchSettings = R"({"sign_ups_per_hour": 100000, "connections_per_address": 900,
     "sign_ins_per_minute": 100000000, "sign_ins_per_nick_per_minute": 100000000,
-    "failed_sign_ins_per_minute": 100000000})";
+    "failed_sign_ins_per_minute": 100000000, "first_results_per_day": 100000000,
+    "first_results_per_address_per_day": 100000000})";
 constexpr int kSignIns = 100;  // for each client; each costs a hash of the server's own cost
 
 /// Written straight into the tables, and the lists built from them at once: adding a million levels one by one

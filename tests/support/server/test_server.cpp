@@ -82,6 +82,11 @@ void TestServer::restart() {
         .career_titles = backend::career_titles(folders_.resources / "Game"),
         .sign_ups_per_hour = options_.sign_ups_per_hour,
         .storage_per_account = options_.storage_per_account,
+        .levels_per_day = options_.levels_per_day,
+        .levels_per_address_per_day = options_.levels_per_address_per_day,
+        .upload_per_address = options_.upload_per_address,
+        .first_results_per_day = options_.first_results_per_day,
+        .first_results_per_address_per_day = options_.first_results_per_address_per_day,
         .hash_cost = backend::kLowestHashCost,
         .clock = [this] { return time_.load(); },
     });

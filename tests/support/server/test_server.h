@@ -29,6 +29,11 @@ struct TestServerOptions {
     unsigned body_mib_in_flight = 128;
     unsigned body_mib_per_account = 8;
     std::int64_t storage_per_account = std::int64_t{32} << 20;
+    int levels_per_day = 50;
+    int levels_per_address_per_day = 100;
+    std::int64_t upload_per_address = std::int64_t{64} << 20;
+    int first_results_per_day = 1000;
+    int first_results_per_address_per_day = 2000;
 };
 
 class TestServer {
