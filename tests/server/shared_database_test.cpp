@@ -125,6 +125,8 @@ TEST_F(TwoServers, HoldTheSignUpLimitAsOne) {
     EXPECT_EQ(accounts, kLimit);
 }
 
+/// Twelve clients share three connections: a request that waits for one longer than the server allows is told to ask
+/// again, and asks.
 TEST(SharedDatabase, AServerKeepsNoMoreConnectionsToItThanItsSettingSays) {
     constexpr int kClients = 12, kAwards = 10, kConnections = 3;
     const std::string database = fresh_postgresql_database();
@@ -141,7 +143,7 @@ TEST(SharedDatabase, AServerKeepsNoMoreConnectionsToItThanItsSettingSays) {
                 const std::string nick = fmt::format("rider{}", i);
                 client.sign_up(nick);
                 for (int award = 0; award < kAwards; ++award)
-                    failed += !client.post(fmt::format("/add_global_score.php?n={}&s=1", nick)).ok();
+                    failed += !client.post_until_served(fmt::format("/add_global_score.php?n={}&s=1", nick)).ok();
             });
         }
     }

@@ -4,15 +4,21 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
-#include <spawn.h>
+#include <sched.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <condition_variable>
 #include <csignal>
+#include <deque>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <future>
 #include <map>
 #include <mutex>
+#include <thread>
 #include <utility>
 
 namespace kestrane::test {
@@ -27,6 +33,51 @@ std::vector<std::string> store_arguments(const std::string& folder) {
     return {"--data", folder, "--database", database};
 }
 
+namespace {
+
+/// Servers are started from one thread that lasts as long as the process, and each is killed as that thread ends:
+/// the kernel's signal at a parent's death follows the thread that forked. So a test that dies, by a failure on
+/// another thread or by a sanitizer, leaves no server behind to hold its output open for whoever waits on it.
+class Spawner {
+public:
+    static Spawner& instance() {
+        static auto* spawner = new Spawner;  // never ended before the process
+        return *spawner;
+    }
+
+    /// Runs `start` on the spawner's thread.
+    pid_t spawn(std::function<pid_t()> start) {
+        std::packaged_task<pid_t()> task(std::move(start));
+        std::future<pid_t> started = task.get_future();
+        {
+            const std::lock_guard lock(mutex_);
+            tasks_.push_back(std::move(task));
+        }
+        woken_.notify_one();
+        return started.get();
+    }
+
+private:
+    Spawner() {
+        std::thread([this] {
+            for (;;) {
+                std::unique_lock lock(mutex_);
+                woken_.wait(lock, [this] { return !tasks_.empty(); });
+                std::packaged_task<pid_t()> task = std::move(tasks_.front());
+                tasks_.pop_front();
+                lock.unlock();
+                task();
+            }
+        }).detach();
+    }
+
+    std::mutex mutex_;
+    std::condition_variable woken_;
+    std::deque<std::packaged_task<pid_t()>> tasks_;
+};
+
+}  // namespace
+
 ServerProcess::ServerProcess(std::vector<std::string> arguments) {
     const std::string program = std::filesystem::canonical("/proc/self/exe").replace_filename("kestrane-server");
     arguments.insert(arguments.begin(), {program, "--listen", "127.0.0.1:0"});
@@ -37,17 +88,30 @@ ServerProcess::ServerProcess(std::vector<std::string> arguments) {
 
     int output[2];
     if (pipe2(output, O_CLOEXEC) != 0) throw std::runtime_error("cannot make a pipe");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-    const int error = posix_spawn(&id_, program.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
+    // The server keeps to the cores of the thread that asks for it, as a child of that thread would.
+    cpu_set_t cores;
+    const bool pinned = sched_getaffinity(0, sizeof cores, &cores) == 0;
+    const pid_t parent = getpid();
+    id_ = Spawner::instance().spawn([&] {
+        const pid_t child = fork();
+        if (child != 0) return child;
+        // Only calls that are safe after a fork of a process with threads, until the program is replaced.
+        if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != parent) _exit(127);
+        if (pinned) sched_setaffinity(0, sizeof cores, &cores);
+        dup2(output[1], STDOUT_FILENO);
+        execve(program.c_str(), argv.data(), environ);
+        _exit(127);
+    });
     close(output[1]);
+    if (id_ < 0) {
+        id_ = 0;
+        close(output[0]);
+        throw std::runtime_error("cannot start " + program);
+    }
 
     std::string line;  // "Serving ADDRESS"
     for (char c = 0; read(output[0], &c, 1) == 1 && c != '\n';) line += c;
     close(output[0]);
-    if (error != 0) throw std::runtime_error("cannot start " + program);
     address_ = line.substr(line.find(' ') + 1);
 }
 

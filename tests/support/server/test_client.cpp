@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
+#include <thread>
+
 #include "level_file/level_file.h"
 #include "platform/files/base64.h"
 
@@ -76,8 +79,17 @@ LevelKey TestClient::publish(const std::string& name, const Level& level) {
     return key;
 }
 
+HttpReply TestClient::post_until_served(const std::string& path, const std::string& body) {
+    constexpr int kAttempts = 10;
+    for (int attempt = 1;; ++attempt) {
+        HttpReply reply = post(path, body);
+        if (reply.status != 503 || attempt == kAttempts) return reply;
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+}
+
 void TestClient::post_or_throw(const std::string& path, std::string body) {
-    const HttpReply reply = post(path, std::move(body));
+    const HttpReply reply = post_until_served(path, body);
     if (!reply.ok()) throw std::runtime_error(fmt::format("{}: {} {}{}", path, reply.status, reply.body, reply.error));
 }
 

@@ -32,8 +32,11 @@ public:
     HttpReply get(const std::string& path);
     HttpReply post(const std::string& path, std::string body = "");
     HttpReply send(const HttpRequest& request);
+    /// Posts again, a few times, while the server answers 503 and so asks to be asked again, as it does when all its
+    /// database connections stay busy for a moment (under the sanitizers, say).
+    HttpReply post_until_served(const std::string& path, const std::string& body = "");
 
-    /// Registers and signs in. These two throw when the server refuses.
+    /// Registers and signs in. These two throw when the server refuses, other than for a moment.
     void sign_up(const std::string& nick, const std::string& password = kTestPassword);
     /// Publishes with a grey picture, as the player who signed up.
     LevelKey publish(const std::string& name, const Level& level = flat_level());
