@@ -27,6 +27,11 @@ std::optional<int> places_in(const Json& cell) {
     return places >= 0 ? places : std::nullopt;
 }
 
+std::optional<int> likes_in(const Json& cell) {
+    const std::optional<int> likes = places_in(cell);
+    return likes <= kMostLikes ? likes : std::nullopt;
+}
+
 bool has_badge(const Json& flag) {
     return flag.text() == "1";
 }
@@ -126,6 +131,10 @@ std::optional<int> decode_places(const std::string& reply) {
     return places_in(Json::parse(reply));
 }
 
+std::optional<int> decode_likes(const std::string& reply) {
+    return likes_in(Json::parse(reply));
+}
+
 std::optional<double> decode_experience(const std::string& reply) {
     return bounded_experience(decode_number(reply));
 }
@@ -159,7 +168,7 @@ std::optional<std::string> LevelRow::key() const {
 Result<LevelRow, RowFault> level_row_from(const Json& row) {
     const std::optional<std::string> name = row[0].as_text();
     if (!name) return RowFault::not_a_row;
-    const std::optional<int> likes = row[3].is_null() ? 0 : places_in(row[3]);
+    const std::optional<int> likes = row[3].is_null() ? 0 : likes_in(row[3]);
     if (!likes) return RowFault::out_of_range;
     const std::optional<int> vehicle = whole_number(row[2].as_number());
     return LevelRow{.name = *name,

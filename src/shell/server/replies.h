@@ -31,6 +31,10 @@ std::optional<double> count_from(const Json& cell);
 std::optional<std::string> decode_count(const std::string& reply);
 /// A number of players or places, as a rank is: whole, from 0 to what an `int` holds.
 std::optional<int> decode_places(const std::string& reply);
+/// Likes of a level, which no level has more of than the most: a like given on the ride is added to them.
+inline constexpr int kMostLikes = 1'000'000'000;
+/// A level's likes as a whole reply: whole, from 0 to the most.
+std::optional<int> decode_likes(const std::string& reply);
 /// An experience total: a number from 0 to the largest count.
 std::optional<double> decode_experience(const std::string& reply);
 /// Exactly "true" or "false".
@@ -68,8 +72,8 @@ struct LevelRow {
 /// Why a value of a reply gives no level row.
 enum class RowFault {
     not_a_row,     ///< Not an array that begins with a name: a list leaves it out.
-    out_of_range,  ///< A count that no level has, such as likes below 0 or past what an `int` holds: the whole
-                   ///< reply is malformed.
+    out_of_range,  ///< A count that no level has, such as likes below 0 or past the most: the whole reply is
+                   ///< malformed.
 };
 
 /// A row's likes may be left out, for none.

@@ -184,7 +184,13 @@ TEST(Replies, ALevelRowHasAKeyOnlyWhenItIsSafe) {
         EXPECT_EQ(row->likes, 7);
     }
     EXPECT_EQ(level_row_from(Json("30")).error(), RowFault::not_a_row);
-    EXPECT_EQ(level_row_from(Json::parse(R"(["Hill", "ann", 1, -7])")).error(), RowFault::out_of_range);
+    // A like given on the ride is added to the count.
+    for (const char* likes : {"-7", "2147483647", "1e308"}) {
+        const std::string row = fmt::format(R"(["Hill", "ann", 1, {}])", likes);
+        EXPECT_EQ(level_row_from(Json::parse(row)).error(), RowFault::out_of_range) << likes;
+        EXPECT_FALSE(decode_likes(likes)) << likes;
+    }
+    EXPECT_EQ(decode_likes("\"1000000000\""), kMostLikes);
 }
 
 TEST(Replies, EveryTextIsCutToWhatAPlaceShowsOnACharactersBoundaryAndACutNameHasNoKey) {
