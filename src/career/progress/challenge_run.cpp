@@ -62,8 +62,10 @@ Path ChallengeRun::folder(const Folders& folders, int difficulty) {
 ChallengeRun ChallengeRun::load(const Folders& folders, int difficulty) {
     const ChallengeRun run =
         from_json(Json::parse(read_file(path(folders, difficulty), kLargestStateFile).value_or("")));
-    // A run without lives was lost just before the program ended.
-    const bool playable = run.lives > 0 && run.level_number() <= challenge_difficulty(difficulty).levels;
+    // A run without lives was lost just before the program ended; one with more than it starts with, which no run
+    // gains, is damaged, and would pay for lives never had.
+    const Difficulty& rules = challenge_difficulty(difficulty);
+    const bool playable = run.lives > 0 && run.lives <= rules.lives && run.level_number() <= rules.levels;
     return playable ? run : ChallengeRun();
 }
 

@@ -42,6 +42,8 @@ TEST(ChallengeRun, ADamagedUnsafeOrSpentFileIsNoRun) {
                                  R"([2,5,{"name":"a","name_f":"../../died"}])",
                                  R"([4,5,{"name":"a","name_f":"a=b="}])",
                                  run_at(1, 0).to_json().dump(),
+                                 run_at(1, 11).to_json().dump(),
+                                 run_at(1, 2147483647).to_json().dump(),
                                  run_at(6, 5).to_json().dump()};
     for (const std::string& text : texts) {
         write_file(ChallengeRun::path(folders, 1), text);
