@@ -1,9 +1,10 @@
 #include "platform/files/json.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <nlohmann/json.hpp>
-#include <unordered_map>
+#include <numeric>
 
 #include "platform/core/utf8.h"
 #include "platform/files/number_text.h"
@@ -19,21 +20,30 @@ constexpr int kMaxDepth = 64;
 const Json kNull;
 
 /// One member to a name, the last value given for it standing where the name came first: as the parser's own
-/// objects keep them, but found through a table, since a reply of megabytes may hold hundreds of thousands.
+/// objects keep them, but found by sorting, since a reply of megabytes may hold hundreds of thousands.
 Json::Object without_repeats(Json::Object members) {
     if (members.size() < 2) return members;
-    std::unordered_map<std::string, std::size_t> place;
-    Json::Object unique;
-    unique.reserve(members.size());
-    for (auto& member : members) {
-        const auto [found, fresh] = place.try_emplace(member.first, unique.size());
-        if (fresh) {
-            unique.push_back(std::move(member));
-        } else {
-            unique[found->second].second = std::move(member.second);
-        }
+    std::vector<std::size_t> order(members.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::stable_sort(order, {}, [&members](std::size_t i) -> std::string_view { return members[i].first; });
+    std::vector<bool> repeated(members.size());
+    bool repeats = false;
+    for (std::size_t run = 0, next = 1; run < order.size(); run = next++) {
+        while (next < order.size() && members[order[next]].first == members[order[run]].first) ++next;
+        if (next - run == 1) continue;
+        repeats = true;
+        members[order[run]].second = std::move(members[order[next - 1]].second);
+        for (std::size_t later = run + 1; later < next; ++later) repeated[order[later]] = true;
     }
-    return unique;
+    if (!repeats) return members;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        if (repeated[i]) continue;
+        if (kept != i) members[kept] = std::move(members[i]);
+        ++kept;
+    }
+    members.resize(kept);
+    return members;
 }
 
 /// Builds the values as the parser reads them, in time proportional to the text: the parser's own ordered objects
