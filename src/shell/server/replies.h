@@ -31,9 +31,7 @@ std::optional<double> count_from(const Json& cell);
 std::optional<std::string> decode_count(const std::string& reply);
 /// A number of players or places, as a rank is: whole, from 0 to what an `int` holds.
 std::optional<int> decode_places(const std::string& reply);
-/// Likes of a level, which no level has more of than the most: a like given on the ride is added to them.
-inline constexpr int kMostLikes = 1'000'000'000;
-/// A level's likes as a whole reply: whole, from 0 to the most.
+/// A level's likes as a whole reply: whole, from 0 to the most that a level may have (`kMostLikes`).
 std::optional<int> decode_likes(const std::string& reply);
 /// An experience total: a number from 0 to the largest count.
 std::optional<double> decode_experience(const std::string& reply);

@@ -190,7 +190,7 @@ TEST(Replies, ALevelRowHasAKeyOnlyWhenItIsSafe) {
         EXPECT_EQ(level_row_from(Json::parse(row)).error(), RowFault::out_of_range) << likes;
         EXPECT_FALSE(decode_likes(likes)) << likes;
     }
-    EXPECT_EQ(decode_likes("\"1000000000\""), kMostLikes);
+    EXPECT_EQ(decode_likes("\"1000000000\""), 1'000'000'000);
 }
 
 TEST(Replies, EveryTextIsCutToWhatAPlaceShowsOnACharactersBoundaryAndACutNameHasNoKey) {
