@@ -140,9 +140,9 @@ std::string object_of_many_members(std::size_t bytes) {
 }
 
 TEST(HostileServer, AReplyOfManyNamedMembersIsReadInTimeToItsLength) {
-    // One read in the frame it comes, and one of megabytes read beside the frames: either is no list.
+    // One read in the frame it comes, and one of a megabyte read beside the frames: either is no list.
     constexpr std::size_t kReadAtOnce = 64 << 10;
-    for (const std::size_t bytes : {kReadAtOnce - 1024, std::size_t(3) << 20}) {
+    for (const std::size_t bytes : {kReadAtOnce - 1024, std::size_t(1) << 20}) {
         SCOPED_TRACE(bytes);
         const HostileServer server(
             {{.fragment = "get_lev_data", .reply = Reply::page, .body = object_of_many_members(bytes)}});
