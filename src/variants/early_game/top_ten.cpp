@@ -40,7 +40,8 @@ std::optional<TopTenList> parse_top_ten(const std::string& text) {
     for (TopTenEntry& entry : list) {
         if (const auto name = next_line()) entry.name = server_text(*name);
         const std::optional<std::string> time_line = next_line();
-        if (!time_line) continue;
+        // A place that nobody holds may spell its time as the list spells such a name.
+        if (!time_line || *time_line == TopTenEntry().name) continue;
         const std::optional<double> time = parse_number(*time_line);
         if (!time) return std::nullopt;
         // A time that no ride could give, such as 1e308, is no entry's: it would show in exponent form.

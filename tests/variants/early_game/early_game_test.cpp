@@ -45,6 +45,7 @@ TEST(TopTenList, ATimeThatNoRideCouldGiveIsNone) {
         EXPECT_EQ(parse_top_ten(fmt::format("p1\n{}\n", time)).value()[0].time, 0) << time;
     }
     EXPECT_EQ(parse_top_ten("p1\n41.208\n").value()[0].time, 41.208);
+    EXPECT_EQ(parse_top_ten("p1\n41.208\n-\n-\n").value()[1].time, 0);
     EXPECT_FALSE(parse_top_ten("<html>\n<body>Sign in to the hotel's network</body>\n</html>\n"));
 }
 
