@@ -186,7 +186,7 @@ std::optional<ScoreRows> decode_experience_rows(const std::string& reply) {
 }
 
 std::optional<ScoreRows> decode_rank_rows(const std::string& reply) {
-    return decode_rows(reply, bounded_result, [](ScoreRow& row, const Json& cells) {
+    std::optional<ScoreRows> rows = decode_rows(reply, bounded_result, [](ScoreRow& row, const Json& cells) {
         const std::optional<int> rank = places_in(cells[2]), total = places_in(cells[3]);
         if (!rank || !total || *rank < 1 || *rank > *total) return false;
         row.rank = *rank;
@@ -194,6 +194,11 @@ std::optional<ScoreRows> decode_rank_rows(const std::string& reply) {
         row.badge = has_badge(cells[4]);
         return true;
     });
+    // The total is read from the first row: a rank past it, as a result added while the table was read gives, would
+    // show as "#101 of 100".
+    const auto past_total = [&rows](const ScoreRow& row) { return row.rank > rows->front().total; };
+    if (rows && std::ranges::any_of(*rows, past_total)) return std::nullopt;
+    return rows;
 }
 
 }  // namespace kestrane

@@ -78,8 +78,8 @@ enum class RowFault {
 Result<LevelRow, RowFault> level_row_from(const Json& row);
 
 /// [nick, time or score, flag] in a list of the best; [nick, time or score, rank, total, flag] around the player.
-/// The time or score is one that a ride could give; the rank is from 1 to the total. The flag is the text "1" for a
-/// badge.
+/// The time or score is one that a ride could give; the rank is from 1 to the total, its own row's and the first
+/// row's, which is the one shown. The flag is the text "1" for a badge.
 struct ScoreRow {
     std::string nick;
     double value = 0;

@@ -225,10 +225,10 @@ TEST(Replies, TableCellsMayBeNumbersOrTexts) {
 }
 
 TEST(Replies, ANumberOutOfTheRangeOfItsUseFailsTheReply) {
-    for (const char* rows :
-         {R"([["a", 1e308, 1, 1, "0"]])", R"([["a", -1, 1, 1, "0"]])", R"([["a", 1e-320, 1, 1, "0"]])",
-          R"([["a", 2, 0, 3, "0"]])", R"([["a", 2, 4, 3, "0"]])", R"([["a", 2, 1.5, 3, "0"]])",
-          R"([["a", 2, 1, 99999999999999999999, "0"]])", R"([["a", 2]])"}) {
+    for (const char* rows : {R"([["a", 1e308, 1, 1, "0"]])", R"([["a", -1, 1, 1, "0"]])",
+                             R"([["a", 1e-320, 1, 1, "0"]])", R"([["a", 2, 0, 3, "0"]])", R"([["a", 2, 4, 3, "0"]])",
+                             R"([["a", 2, 1.5, 3, "0"]])", R"([["a", 2, 1, 99999999999999999999, "0"]])",
+                             R"([["a", 2]])", R"([["a", 2, 1, 100, "0"], ["b", 3, 101, 101, "0"]])"}) {
         EXPECT_FALSE(decode_rank_rows(rows)) << rows;
     }
     EXPECT_FALSE(decode_score_rows(R"([["a", 2, "0"], ["b", "1e308", "0"]])"));
