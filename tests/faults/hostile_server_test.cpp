@@ -131,6 +131,44 @@ TEST(HostileServer, ANameOfMegabytesIsCutBeforeTheListLaysItOut) {
     }
 }
 
+/// An object with a member for each number from 0, of about `bytes` bytes.
+std::string object_of_many_members(std::size_t bytes) {
+    std::string object = "{";
+    for (int member = 0; object.size() < bytes; ++member) object += fmt::format(R"("{}":0,)", member);
+    object.back() = '}';
+    return object;
+}
+
+TEST(HostileServer, AReplyOfManyNamedMembersIsReadInTimeToItsLength) {
+    // One read in the frame it comes, and one of a megabyte read beside the frames: either is no list.
+    constexpr std::size_t kReadAtOnce = 64 << 10;
+    for (const std::size_t bytes : {kReadAtOnce - 1024, std::size_t(1) << 20}) {
+        SCOPED_TRACE(bytes);
+        const HostileServer server(
+            {{.fragment = "get_lev_data", .reply = Reply::page, .body = object_of_many_members(bytes)}});
+        Player player(playing(server, kShortStall));
+        player.start()->scene(community::kHubScene);
+        player->frames(10);
+
+        const auto started = Clock::now();
+        Stopwatch::Duration longest_frame{};
+        player->scene(community::kBrowserScene);
+        player->frames(1);
+        for (int frame = 0; frame < 600 && !player.sees("network"); ++frame) {
+            const Stopwatch frame_time;
+            player->frames(1);
+            longest_frame = std::max(longest_frame, frame_time.elapsed());
+        }
+        EXPECT_EQ(player->where(), community::kHubScene);
+        EXPECT_TRUE(player.sees("network"));
+        // The driver's frame waits for the replies beside it too, as a window's does not.
+        if (bytes <= kReadAtOnce) {
+            EXPECT_LT(longest_frame, in_this_build(std::chrono::milliseconds(50)));
+        }
+        EXPECT_LT(Clock::now() - started, in_this_build(std::chrono::seconds(10)));
+    }
+}
+
 TEST(HostileServer, APortalPageForAPictureKeepsTheStoredOneAndTheScreenSaysWhatItSaysForANetworkFailure) {
     const std::string portal = "<html><body><form>Sign in to the hotel's network</form></body></html>";
     for (const Reply bad : {Reply::hang_up, Reply::page}) {

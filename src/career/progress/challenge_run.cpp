@@ -6,6 +6,7 @@
 #include "level_file/level_key.h"
 #include "platform/files/files.h"
 #include "platform/files/number_text.h"
+#include "shell/state/counts.h"
 #include "shell/store/names.h"
 
 namespace kestrane::career {
@@ -14,9 +15,15 @@ namespace {
 /// The array begins with the track position, which is the current level's number plus 1, and the lives.
 constexpr std::size_t kFirstLevelIndex = 2;
 
+/// Likes that no level has read as none.
+int likes_in(const Json& cell) {
+    const int likes = whole_number(cell.as_number()).value_or(0);
+    return likes >= 0 && likes <= kMostLikes ? likes : 0;
+}
+
 std::optional<ChallengeLevel> level_from(const Json& json) {
     const ChallengeLevel level{json["name"].as_text().value_or(""), json["name_f"].text().value_or(""),
-                               json["user"].as_text().value_or(""), whole_number(json["like"].as_number()).value_or(0)};
+                               json["user"].as_text().value_or(""), likes_in(json["like"])};
     if (!is_plain_name(level.name) || !is_safe_server_name(level.name_f)) return {};
     return level;
 }
@@ -62,8 +69,10 @@ Path ChallengeRun::folder(const Folders& folders, int difficulty) {
 ChallengeRun ChallengeRun::load(const Folders& folders, int difficulty) {
     const ChallengeRun run =
         from_json(Json::parse(read_file(path(folders, difficulty), kLargestStateFile).value_or("")));
-    // A run without lives was lost just before the program ended.
-    const bool playable = run.lives > 0 && run.level_number() <= challenge_difficulty(difficulty).levels;
+    // A run without lives was lost just before the program ended; one with more than it starts with, which no run
+    // gains, is damaged, and would pay for lives never had.
+    const Difficulty& rules = challenge_difficulty(difficulty);
+    const bool playable = run.lives > 0 && run.lives <= rules.lives && run.level_number() <= rules.levels;
     return playable ? run : ChallengeRun();
 }
 

@@ -1,8 +1,10 @@
 #include "platform/files/json.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <numeric>
 
 #include "platform/core/utf8.h"
 #include "platform/files/number_text.h"
@@ -17,29 +19,111 @@ constexpr int kMaxDepth = 64;
 
 const Json kNull;
 
-Json convert(const Parsed& parsed, int longest_text) {
-    if (parsed.is_boolean()) return parsed.get<bool>();
-    if (parsed.is_number()) return parsed.get<double>();
-    if (parsed.is_string()) {
-        const auto& text = parsed.get_ref<const std::string&>();
-        if (text.size() <= static_cast<std::size_t>(longest_text)) return text;
-        return text.substr(0, utf8_offset(text, longest_text));
+/// One member to a name, the last value given for it standing where the name came first: as the parser's own
+/// objects keep them, but found by sorting, since a reply of megabytes may hold hundreds of thousands.
+Json::Object without_repeats(Json::Object members) {
+    if (members.size() < 2) return members;
+    std::vector<std::size_t> order(members.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::stable_sort(order, {}, [&members](std::size_t i) -> std::string_view { return members[i].first; });
+    std::vector<bool> repeated(members.size());
+    bool repeats = false;
+    for (std::size_t run = 0, next = 1; run < order.size(); run = next++) {
+        while (next < order.size() && members[order[next]].first == members[order[run]].first) ++next;
+        if (next - run == 1) continue;
+        repeats = true;
+        members[order[run]].second = std::move(members[order[next - 1]].second);
+        for (std::size_t later = run + 1; later < next; ++later) repeated[order[later]] = true;
     }
-    if (parsed.is_array()) {
-        Json::Array items;
-        items.reserve(parsed.size());
-        for (const Parsed& item : parsed) items.push_back(convert(item, longest_text));
-        return items;
+    if (!repeats) return members;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        if (repeated[i]) continue;
+        if (kept != i) members[kept] = std::move(members[i]);
+        ++kept;
     }
-    if (parsed.is_object()) {
-        Json::Object members;
-        for (const auto& member : parsed.items()) {
-            members.emplace_back(member.key(), convert(member.value(), longest_text));
-        }
-        return members;
-    }
-    return {};
+    members.resize(kept);
+    return members;
 }
+
+/// Builds the values as the parser reads them, in time proportional to the text: the parser's own ordered objects
+/// look each new member up among all the ones before it.
+class Builder {
+public:
+    explicit Builder(int longest_text) : longest_text_(longest_text) {}
+
+    Json take() { return std::move(root_); }
+
+    bool null() { return add({}); }
+    bool boolean(bool value) { return add(value); }
+    bool number_integer(Parsed::number_integer_t value) { return add(static_cast<double>(value)); }
+    bool number_unsigned(Parsed::number_unsigned_t value) { return add(static_cast<double>(value)); }
+    bool number_float(Parsed::number_float_t value, const std::string&) { return add(value); }
+    bool string(std::string& text) {
+        if (text.size() > static_cast<std::size_t>(longest_text_)) text.resize(utf8_offset(text, longest_text_));
+        return add(std::move(text));
+    }
+    bool binary(Parsed::binary_t&) { return false; }
+
+    bool start_object(std::size_t) { return open(true); }
+    bool start_array(std::size_t) { return open(false); }
+    bool end_object() { return close(); }
+    bool end_array() { return close(); }
+    bool key(std::string& name) {
+        if (skipped_ == 0) open_.back().name = std::move(name);
+        return true;
+    }
+
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) {
+        root_ = {};
+        return false;
+    }
+
+private:
+    struct Open {
+        bool is_object;
+        Json::Array items;
+        Json::Object members;
+        std::string name;  ///< Of the member whose value comes next.
+    };
+
+    bool add(Json value) {
+        if (skipped_ > 0 || open_.size() > static_cast<std::size_t>(kMaxDepth)) return true;
+        if (open_.empty()) {
+            root_ = std::move(value);
+        } else if (Open& open = open_.back(); open.is_object) {
+            open.members.emplace_back(std::move(open.name), std::move(value));
+        } else {
+            open.items.push_back(std::move(value));
+        }
+        return true;
+    }
+
+    bool open(bool is_object) {
+        if (skipped_ > 0 || open_.size() > static_cast<std::size_t>(kMaxDepth)) {
+            ++skipped_;
+        } else {
+            open_.push_back({.is_object = is_object});
+        }
+        return true;
+    }
+
+    bool close() {
+        if (skipped_ > 0) {
+            --skipped_;
+            return true;
+        }
+        Open done = std::move(open_.back());
+        open_.pop_back();
+        return add(done.is_object ? Json(without_repeats(std::move(done.members))) : Json(std::move(done.items)));
+    }
+
+    int longest_text_;
+    std::vector<Open> open_;
+    /// Containers open below the deepest that is kept.
+    int skipped_ = 0;
+    Json root_;
+};
 
 std::string quote(const std::string& text) {
     return Parsed(text).dump(-1, ' ', false, Parsed::error_handler_t::replace);
@@ -67,8 +151,9 @@ Json Json::parse(std::string_view text) {
 }
 
 Json Json::parse(std::string_view text, int longest_text) {
-    const auto keep_shallow = [](int depth, Parsed::parse_event_t, const Parsed&) { return depth <= kMaxDepth; };
-    return convert(Parsed::parse(text, keep_shallow, /*allow_exceptions=*/false), longest_text);
+    Builder builder(longest_text);
+    if (!Parsed::sax_parse(text.begin(), text.end(), &builder)) return {};
+    return builder.take();
 }
 
 std::string Json::dump() const {

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <charconv>
+
 #include "platform/files/json.h"
 #include "platform/files/number_text.h"
 #include "platform/physics/shapes.h"
@@ -19,6 +21,8 @@ constexpr std::pair<const char*, std::string RiderParts::*> kPartKeys[] = {
 
 /// Twice what a round can hold.
 constexpr std::size_t kMostSamples = 1500;
+/// Some four times what a record of the most samples takes: a larger text is no record, and is not read.
+constexpr std::size_t kLargestRecord = 256 << 10;
 
 Json encode(const GhostSample& sample) {
     Json::Array cells;
@@ -33,10 +37,27 @@ std::optional<Vec2> point_in(const Json& cells, std::size_t at) {
     return x && y && physics::within_world({*x, *y}) ? std::optional(Vec2{*x, *y}) : std::nullopt;
 }
 
+/// The sample that a member's name numbers, spelt as the record spells it: "0", "1" and on.
+std::optional<std::size_t> sample_number(std::string_view name) {
+    std::size_t number = 0;
+    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), number);
+    if (error != std::errc{} || end != name.data() + name.size() || (name.size() > 1 && name.front() == '0')) {
+        return std::nullopt;
+    }
+    return number < kMostSamples ? std::optional(number) : std::nullopt;
+}
+
 std::vector<GhostSample> samples_of(const Json& record) {
+    // Found in one pass over the members: looked up by name, each sample would search all of them, and a record of
+    // many would hold the frame up for long.
+    static const Json kNone;
+    std::vector<const Json*> numbered(kMostSamples, &kNone);
+    for (const auto& [name, cells] : record.members()) {
+        if (const auto number = sample_number(name)) numbered[*number] = &cells;
+    }
     std::vector<GhostSample> samples;
     while (samples.size() < kMostSamples) {
-        const Json& cells = record[std::to_string(samples.size())];
+        const Json& cells = *numbered[samples.size()];
         const auto position = point_in(cells, 0), front_wheel = point_in(cells, 2);
         const bool is_sound = position && (front_wheel || cells.items().size() == 2);
         // The first sample is never played, so a record may do without it.
@@ -80,6 +101,7 @@ std::string encode_ghost(const GhostRecord& record) {
 }
 
 std::optional<GhostRecord> decode_ghost(const std::string& text) {
+    if (text.size() > kLargestRecord) return std::nullopt;
     const Json json = Json::parse(text);
     if (!json.is_object()) return std::nullopt;
     GhostRecord record{.nick = json["n"].as_text().value_or(""),

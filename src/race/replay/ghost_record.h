@@ -34,7 +34,7 @@ struct GhostRecord {
 std::string encode_ghost(const GhostRecord& record);
 
 /// The text is another player's: an identifier that could name any other file reads as "1", and the trace ends at
-/// its first bad sample. Nothing unless it is an object with a known vehicle.
+/// its first bad sample. Nothing unless it is an object with a known vehicle, of no more than a record's size.
 std::optional<GhostRecord> decode_ghost(const std::string& text);
 
 }  // namespace kestrane::race

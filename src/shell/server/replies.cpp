@@ -27,6 +27,11 @@ std::optional<int> places_in(const Json& cell) {
     return places >= 0 ? places : std::nullopt;
 }
 
+std::optional<int> likes_in(const Json& cell) {
+    const std::optional<int> likes = places_in(cell);
+    return likes <= kMostLikes ? likes : std::nullopt;
+}
+
 bool has_badge(const Json& flag) {
     return flag.text() == "1";
 }
@@ -126,6 +131,10 @@ std::optional<int> decode_places(const std::string& reply) {
     return places_in(Json::parse(reply));
 }
 
+std::optional<int> decode_likes(const std::string& reply) {
+    return likes_in(Json::parse(reply));
+}
+
 std::optional<double> decode_experience(const std::string& reply) {
     return bounded_experience(decode_number(reply));
 }
@@ -159,7 +168,7 @@ std::optional<std::string> LevelRow::key() const {
 Result<LevelRow, RowFault> level_row_from(const Json& row) {
     const std::optional<std::string> name = row[0].as_text();
     if (!name) return RowFault::not_a_row;
-    const std::optional<int> likes = row[3].is_null() ? 0 : places_in(row[3]);
+    const std::optional<int> likes = row[3].is_null() ? 0 : likes_in(row[3]);
     if (!likes) return RowFault::out_of_range;
     const std::optional<int> vehicle = whole_number(row[2].as_number());
     return LevelRow{.name = *name,
@@ -177,7 +186,7 @@ std::optional<ScoreRows> decode_experience_rows(const std::string& reply) {
 }
 
 std::optional<ScoreRows> decode_rank_rows(const std::string& reply) {
-    return decode_rows(reply, bounded_result, [](ScoreRow& row, const Json& cells) {
+    std::optional<ScoreRows> rows = decode_rows(reply, bounded_result, [](ScoreRow& row, const Json& cells) {
         const std::optional<int> rank = places_in(cells[2]), total = places_in(cells[3]);
         if (!rank || !total || *rank < 1 || *rank > *total) return false;
         row.rank = *rank;
@@ -185,6 +194,11 @@ std::optional<ScoreRows> decode_rank_rows(const std::string& reply) {
         row.badge = has_badge(cells[4]);
         return true;
     });
+    // The total is read from the first row: a rank past it, as a result added while the table was read gives, would
+    // show as "#101 of 100".
+    const auto past_total = [&rows](const ScoreRow& row) { return row.rank > rows->front().total; };
+    if (rows && std::ranges::any_of(*rows, past_total)) return std::nullopt;
+    return rows;
 }
 
 }  // namespace kestrane

@@ -31,6 +31,8 @@ std::optional<double> count_from(const Json& cell);
 std::optional<std::string> decode_count(const std::string& reply);
 /// A number of players or places, as a rank is: whole, from 0 to what an `int` holds.
 std::optional<int> decode_places(const std::string& reply);
+/// A level's likes as a whole reply: whole, from 0 to the most that a level may have (`kMostLikes`).
+std::optional<int> decode_likes(const std::string& reply);
 /// An experience total: a number from 0 to the largest count.
 std::optional<double> decode_experience(const std::string& reply);
 /// Exactly "true" or "false".
@@ -68,16 +70,16 @@ struct LevelRow {
 /// Why a value of a reply gives no level row.
 enum class RowFault {
     not_a_row,     ///< Not an array that begins with a name: a list leaves it out.
-    out_of_range,  ///< A count that no level has, such as likes below 0 or past what an `int` holds: the whole
-                   ///< reply is malformed.
+    out_of_range,  ///< A count that no level has, such as likes below 0 or past the most: the whole reply is
+                   ///< malformed.
 };
 
 /// A row's likes may be left out, for none.
 Result<LevelRow, RowFault> level_row_from(const Json& row);
 
 /// [nick, time or score, flag] in a list of the best; [nick, time or score, rank, total, flag] around the player.
-/// The time or score is one that a ride could give; the rank is from 1 to the total. The flag is the text "1" for a
-/// badge.
+/// The time or score is one that a ride could give; the rank is from 1 to the total, its own row's and the first
+/// row's, which is the one shown. The flag is the text "1" for a badge.
 struct ScoreRow {
     std::string nick;
     double value = 0;

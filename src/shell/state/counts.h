@@ -11,6 +11,9 @@ namespace kestrane {
 /// which still read whole.
 inline constexpr double kLargestCount = 100'000'200'000'100;
 
+/// Likes of a level, which no level has more of: a like given on the ride is added to them within an `int`.
+inline constexpr int kMostLikes = 1'000'000'000;
+
 /// Rounded to a whole number and held within the bound: "1234", "-20". What is no number reads as "0".
 std::string count_text(double count);
 

@@ -41,7 +41,9 @@ SettingFile SettingFile::load(const Folders& folders) {
     file.control = whole_number(reader.read_number()).value_or(file.control);
     read_switch(reader, file.inversion);
     read_switch(reader, file.slowmotion);
-    file.theme_n = std::max(0, whole_number(reader.read_number()).value_or(0));
+    // A theme that has no pictures is a damaged one: the older screens would ask for pictures that are not there.
+    const int theme = whole_number(reader.read_number()).value_or(0);
+    file.theme_n = theme >= 0 && theme <= kLastTheme ? theme : 0;
     const double zoom = reader.read_number().value_or(kZoomWhenAbsent);
     if (zoom >= kLeastZoom && zoom <= kMostZoom) file.zoom = zoom;
     read_switch(reader, file.sounds);

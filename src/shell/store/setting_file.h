@@ -11,12 +11,15 @@ namespace kestrane {
 /// The value of `control` that turns the ride's gamepad handling on.
 inline constexpr int kGamepadScheme = 5;
 
+/// The themes are numbered from 1; 0 is none.
+inline constexpr int kLastTheme = 6;
+
 /// The initial values are those of a new file.
 struct SettingFile {
     int control = 1;
     bool inversion = false;
     bool slowmotion = false;
-    int theme_n = 0;
+    int theme_n = 0;    ///< 0 to `kLastTheme`.
     double zoom = 0.7;  ///< With which a ride starts.
     bool sounds = true;
     bool music = true;

@@ -29,7 +29,7 @@ Request replace_request(const std::string& folder, const std::string& key, const
 
 }  // namespace
 
-TopTenList parse_top_ten(const std::string& text) {
+std::optional<TopTenList> parse_top_ten(const std::string& text) {
     TextReader reader(text);
     const auto next_line = [&reader] {
         auto line = reader.read_line();
@@ -39,8 +39,13 @@ TopTenList parse_top_ten(const std::string& text) {
     TopTenList list;
     for (TopTenEntry& entry : list) {
         if (const auto name = next_line()) entry.name = server_text(*name);
+        const std::optional<std::string> time_line = next_line();
+        // A place that nobody holds may spell its time as the list spells such a name.
+        if (!time_line || *time_line == TopTenEntry().name) continue;
+        const std::optional<double> time = parse_number(*time_line);
+        if (!time) return std::nullopt;
         // A time that no ride could give, such as 1e308, is no entry's: it would show in exponent form.
-        entry.time = bounded_best(parse_number(next_line().value_or(""))).value_or(0);
+        entry.time = bounded_best(time).value_or(0);
     }
     return list;
 }
@@ -82,9 +87,11 @@ void TopTen::update(double time) {
     const Lifetime scene = run_.scene.scope();
     const auto merge = [this, scene, &game, folder = folder_, key = key_, time](const HttpReply& reply) {
         if (reply.status != 200) return;
-        const TopTenList list = merged(parse_top_ten(reply.body), game.gWS.nick, time);
+        const std::optional<TopTenList> downloaded = parse_top_ten(reply.body);
+        if (!downloaded) return console::print("The top ten came as no list: the server's is left as it is");
+        const TopTenList list = merged(*downloaded, game.gWS.nick, time);
         if (time > 0) game.server.send(replace_request(folder, key, list));
-        if (scene.alive()) show(time > 0 ? list : parse_top_ten(reply.body));
+        if (scene.alive()) show(time > 0 ? list : *downloaded);
     };
     game.server.send(game.platform.scope, list_request(folder_, key_), merge);
 }

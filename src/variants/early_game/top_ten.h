@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "shell/server/probes.h"
@@ -18,7 +19,9 @@ struct TopTenEntry {
 
 using TopTenList = std::array<TopTenEntry, 10>;
 
-TopTenList parse_top_ten(const std::string& text);
+/// Nothing when a time in it is no number, as in a page that a portal on the way sends in its place: merged and sent
+/// back, it would take the place of the server's list. Missing places are empty ones.
+std::optional<TopTenList> parse_top_ten(const std::string& text);
 /// A time that is in the list already, or slower than all ten, changes nothing.
 TopTenList merged(TopTenList list, const std::string& nick, double time);
 

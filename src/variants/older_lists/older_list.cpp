@@ -297,8 +297,8 @@ void OlderList::send_rating_request(const OlderRow& row) {
             state.rate = 0;
             return;
         }
-        // Likes, as a level row's are: a whole number from 0; any other reply leaves the rate as it was.
-        if (const Answer<int> likes = answer_of(reply, decode_places)) state.rate = *likes;
+        // Likes, as a level row's are: a whole number from 0 to the most; any other reply leaves the rate as it was.
+        if (const Answer<int> likes = answer_of(reply, decode_likes)) state.rate = *likes;
     });
 }
 

@@ -25,20 +25,26 @@ OlderRow row_of(std::string_view identifier) {
 }
 
 OwnLevels parse_own_levels(std::string_view reply, bool signed_in) {
-    std::vector<std::string_view> lines;
-    while (!reply.empty()) {
-        const std::size_t end = std::min(reply.find('\n'), reply.size());
-        std::string_view line = reply.substr(0, end);
-        if (line.ends_with('\r')) line.remove_suffix(1);
-        if (!line.empty()) lines.push_back(line);
-        reply.remove_prefix(std::min(end + 1, reply.size()));
-    }
+    const auto next_line = [&reply] {
+        std::string_view line;
+        while (line.empty() && !reply.empty()) {
+            const std::size_t end = std::min(reply.find('\n'), reply.size());
+            line = reply.substr(0, end);
+            if (line.ends_with('\r')) line.remove_suffix(1);
+            reply.remove_prefix(std::min(end + 1, reply.size()));
+        }
+        return line;
+    };
     OwnLevels own;
-    if (lines.empty()) return own;
-    own.count = signed_in ? whole_number(parse_number(lines.front())).value_or(0) : 0;
-    for (std::size_t i = 1; i < lines.size() && static_cast<int>(own.rows.size()) < own.count; ++i) {
-        OlderRow row = row_of(lines[i].substr(1));
-        row.key = row_of(lines[i]).key;
+    const std::string_view first = next_line();
+    if (first.empty()) return own;
+    const int count = signed_in ? whole_number(parse_number(first)).value_or(0) : 0;
+    // Only as many lines as the count says are read, and no more than any player has levels.
+    while (std::ssize(own.rows) < std::min(count, kMostOwnLevels)) {
+        const std::string_view line = next_line();
+        if (line.empty()) break;
+        OlderRow row = row_of(line.substr(1));
+        row.key = row_of(line).key;
         own.rows.push_back(std::move(row));
     }
     own.count = static_cast<int>(own.rows.size());

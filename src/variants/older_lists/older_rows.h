@@ -18,6 +18,9 @@ struct OlderRow {
 /// Any identifier: a saved level's file name, or a line of the server's list.
 OlderRow row_of(std::string_view identifier);
 
+/// Far more levels than any player has published: a reply of megabytes lists no more.
+inline constexpr int kMostOwnLevels = 10'000;
+
 struct OwnLevels {
     int count = 0;  ///< as the first line says
     std::vector<OlderRow> rows;

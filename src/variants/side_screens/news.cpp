@@ -21,6 +21,8 @@ constexpr double kStep = 365;
 constexpr Vec2 kWindow{kStep, 2000};
 constexpr double kWindowX = 194, kSquarishWindowX = 214;
 constexpr double kSlideEveryMs = 3000, kSlideMs = 665;
+/// Of a picture's name, within what a file system takes.
+constexpr std::size_t kLongestPictureName = 200;
 
 bool is_ascii_alnum(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
@@ -37,13 +39,14 @@ std::vector<NewsItem> parse_news_list(std::string_view text) {
     std::vector<std::string> words;
     std::string word;
     for (const char c : text) {
+        if (words.size() == 2 * kMostNews) break;
         if (std::isspace(static_cast<unsigned char>(c))) {
             if (!word.empty()) words.push_back(std::exchange(word, {}));
         } else {
             word.push_back(c);
         }
     }
-    if (!word.empty()) words.push_back(word);
+    if (!word.empty() && words.size() < 2 * kMostNews) words.push_back(word);
     std::vector<NewsItem> items;
     for (std::size_t i = 0; i < words.size(); i += 2)
         items.push_back({words[i], i + 1 < words.size() ? words[i + 1] : ""});
@@ -51,7 +54,7 @@ std::vector<NewsItem> parse_news_list(std::string_view text) {
 }
 
 bool is_safe_picture_name(std::string_view name) {
-    if (name.empty() || name.front() == '.') return false;
+    if (name.empty() || name.size() > kLongestPictureName || name.front() == '.') return false;
     return std::ranges::all_of(name, [](char c) { return is_ascii_alnum(c) || c == '_' || c == '-' || c == '.'; });
 }
 

@@ -21,9 +21,12 @@ struct NewsItem {
     std::string link;  ///< empty when the list ends without one
 };
 
-/// The tokens of the list alternate: a picture's file name, then its link.
+/// More than the carousel has ever had: a list of more is cut there, so that a reply of megabytes brings no more
+/// pictures to download and place than a usual one.
+inline constexpr std::size_t kMostNews = 16;
+/// The tokens of the list alternate: a picture's file name, then its link; at most `kMostNews` of them.
 std::vector<NewsItem> parse_news_list(std::string_view text);
-/// Only such a name becomes a file name: ASCII letters, digits, "_", "-" and ".", not first.
+/// Only such a name becomes a file name: ASCII letters, digits, "_", "-" and ".", not first, and not too many.
 bool is_safe_picture_name(std::string_view name);
 /// Only web links are opened.
 bool is_openable_link(std::string_view link);

@@ -30,6 +30,10 @@ TEST(ChallengeRun, IsStoredAsPositionLivesAndLevels) {
               R"([2,20,{"name":"big_jump","name_f":"big_jump=ann=_2","user":"ann","like":7}])");
     EXPECT_EQ(ChallengeRun::load(folders, 3), run_at(1, 20));
 
+    // Likes that no level has read as none, and the run stays.
+    write_file(folders.documents / "l3.json", R"([2,20,{"name":"big_jump","name_f":"big_jump=ann=_2","like":-7}])");
+    EXPECT_EQ(ChallengeRun::load(folders, 3).levels.at(0).like, 0);
+
     ChallengeRun::clear(folders, 3);
     EXPECT_EQ(read_file(folders.documents / "l3.json"), "[]");
     EXPECT_EQ(ChallengeRun::from_json(run_at(3, 0).to_json()), run_at(3, 0));
@@ -42,6 +46,8 @@ TEST(ChallengeRun, ADamagedUnsafeOrSpentFileIsNoRun) {
                                  R"([2,5,{"name":"a","name_f":"../../died"}])",
                                  R"([4,5,{"name":"a","name_f":"a=b="}])",
                                  run_at(1, 0).to_json().dump(),
+                                 run_at(1, 11).to_json().dump(),
+                                 run_at(1, 2147483647).to_json().dump(),
                                  run_at(6, 5).to_json().dump()};
     for (const std::string& text : texts) {
         write_file(ChallengeRun::path(folders, 1), text);

@@ -50,6 +50,13 @@ TEST(Json, KeepsOrderAndSpellsWholeNumbersPlainly) {
     EXPECT_EQ(Json::parse(text).dump(), text);
 }
 
+TEST(Json, ANameGivenTwiceKeepsItsFirstPlaceAndItsLastValue) {
+    const Json json = Json::parse(R"({"a":1,"b":{"c":2,"c":3},"a":[4]})");
+    EXPECT_EQ(json.dump(), R"({"a":[4],"b":{"c":3}})");
+    EXPECT_EQ(json["a"][0].number(), 4);
+    EXPECT_EQ(Json::parse(R"({"x":1,"y":2,"x":3,"z":4,"y":5,"x":6})").dump(), R"({"x":6,"y":5,"z":4})");
+}
+
 TEST(Json, AnythingMayBeAskedOfAnyValue) {
     const Json json = Json::parse(R"([["12", 7]])");
     EXPECT_EQ(json[0][0].as_number(), 12);

@@ -133,7 +133,11 @@ TEST_F(Recorded, AHostileGhostRecordNamesNoOtherFileAndStopsAtItsFirstBadSample)
     const std::string head = R"({"c_c_h": [9, "x"], "c_s": -1, "c_h": "../../x", "c_t": "s999", "r": "77", "v_s": 0,)";
     const std::string samples = R"("1": ["5", 6], "2": [1e300, 0], "3": [1, 2]})";
     EXPECT_EQ(decode_ghost(head + R"("v": 1,)" + samples).value().samples.size(), 2U);
-    const std::vector<std::string> bad_records = {head + R"("v": 10,)" + samples, "[]", ""};
+    // Far more than any record holds, before the samples, which would else be looked for among all of it.
+    std::string padding;
+    for (int member = 0; padding.size() < (1 << 20); ++member) padding += fmt::format(R"("x{}": 0, )", member);
+    const std::vector<std::string> bad_records = {head + R"("v": 10,)" + samples,
+                                                  head + padding + R"("v": 1,)" + samples, "[]", ""};
     for (const std::string& bad : bad_records) {
         EXPECT_FALSE(decode_ghost(bad)) << bad;
     }

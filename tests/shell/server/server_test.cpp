@@ -184,7 +184,13 @@ TEST(Replies, ALevelRowHasAKeyOnlyWhenItIsSafe) {
         EXPECT_EQ(row->likes, 7);
     }
     EXPECT_EQ(level_row_from(Json("30")).error(), RowFault::not_a_row);
-    EXPECT_EQ(level_row_from(Json::parse(R"(["Hill", "ann", 1, -7])")).error(), RowFault::out_of_range);
+    // A like given on the ride is added to the count.
+    for (const char* likes : {"-7", "2147483647", "1e308"}) {
+        const std::string row = fmt::format(R"(["Hill", "ann", 1, {}])", likes);
+        EXPECT_EQ(level_row_from(Json::parse(row)).error(), RowFault::out_of_range) << likes;
+        EXPECT_FALSE(decode_likes(likes)) << likes;
+    }
+    EXPECT_EQ(decode_likes("\"1000000000\""), 1'000'000'000);
 }
 
 TEST(Replies, EveryTextIsCutToWhatAPlaceShowsOnACharactersBoundaryAndACutNameHasNoKey) {
@@ -219,10 +225,10 @@ TEST(Replies, TableCellsMayBeNumbersOrTexts) {
 }
 
 TEST(Replies, ANumberOutOfTheRangeOfItsUseFailsTheReply) {
-    for (const char* rows :
-         {R"([["a", 1e308, 1, 1, "0"]])", R"([["a", -1, 1, 1, "0"]])", R"([["a", 1e-320, 1, 1, "0"]])",
-          R"([["a", 2, 0, 3, "0"]])", R"([["a", 2, 4, 3, "0"]])", R"([["a", 2, 1.5, 3, "0"]])",
-          R"([["a", 2, 1, 99999999999999999999, "0"]])", R"([["a", 2]])"}) {
+    for (const char* rows : {R"([["a", 1e308, 1, 1, "0"]])", R"([["a", -1, 1, 1, "0"]])",
+                             R"([["a", 1e-320, 1, 1, "0"]])", R"([["a", 2, 0, 3, "0"]])", R"([["a", 2, 4, 3, "0"]])",
+                             R"([["a", 2, 1.5, 3, "0"]])", R"([["a", 2, 1, 99999999999999999999, "0"]])",
+                             R"([["a", 2]])", R"([["a", 2, 1, 100, "0"], ["b", 3, 101, 101, "0"]])"}) {
         EXPECT_FALSE(decode_rank_rows(rows)) << rows;
     }
     EXPECT_FALSE(decode_score_rows(R"([["a", 2, "0"], ["b", "1e308", "0"]])"));

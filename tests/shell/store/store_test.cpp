@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "platform/files/files.h"
@@ -36,6 +37,12 @@ TEST_F(StoreTest, SettingsPassThroughAndEndAtTheFirstBadValue) {
     put("setting", "1\n1\nx\n3\n0.4\n0\n0\n0\n0\n1\n");
     SettingFile::load(folders).save(folders);
     EXPECT_EQ(get("setting"), "1\n1\n0\n0\n1\n1\n1\n1\n1\n");
+
+    // A theme without pictures reads as none.
+    for (const char* theme : {"7", "-1", "1e9"}) {
+        put("setting", fmt::format("1\n0\n0\n{}\n", theme));
+        EXPECT_EQ(SettingFile::load(folders).theme_n, 0) << theme;
+    }
 }
 
 TEST_F(StoreTest, TheTouchLayoutKeepsToTheVisibleEdges) {

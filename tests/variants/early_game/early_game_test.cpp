@@ -32,19 +32,21 @@ TEST(OlderLevel, ReadsWhatIsThereAndNothingPastTheFirstGap) {
 TEST(TopTenList, ATimeTakesItsPlaceUnlessItIsListedOrTooSlow) {
     std::string text;
     for (int place = 1; place <= 10; ++place) text += fmt::format("p{0}\r\n\n{0}\r\n", place);
-    const TopTenList full = parse_top_ten(text);
+    const TopTenList full = parse_top_ten(text).value();
     EXPECT_EQ(merged(full, "me", 4.5)[4].name, "/me/");
     EXPECT_EQ(merged(full, "me", 4.5)[9].name, "p9");
     EXPECT_EQ(merged(full, "me", 3)[2].name, "p3");
     EXPECT_EQ(merged(full, "me", 11)[9].name, "p10");
-    EXPECT_EQ(merged(parse_top_ten("p1\n1\n"), "me", 99)[1].name, "/me/");
+    EXPECT_EQ(merged(parse_top_ten("p1\n1\n").value(), "me", 99)[1].name, "/me/");
 }
 
 TEST(TopTenList, ATimeThatNoRideCouldGiveIsNone) {
     for (const char* time : {"1e308", "-5", "1e-320", "99999999999999999999"}) {
-        EXPECT_EQ(parse_top_ten(fmt::format("p1\n{}\n", time))[0].time, 0) << time;
+        EXPECT_EQ(parse_top_ten(fmt::format("p1\n{}\n", time)).value()[0].time, 0) << time;
     }
-    EXPECT_EQ(parse_top_ten("p1\n41.208\n")[0].time, 41.208);
+    EXPECT_EQ(parse_top_ten("p1\n41.208\n").value()[0].time, 41.208);
+    EXPECT_EQ(parse_top_ten("p1\n41.208\n-\n-\n").value()[1].time, 0);
+    EXPECT_FALSE(parse_top_ten("<html>\n<body>Sign in to the hotel's network</body>\n</html>\n"));
 }
 
 class EarlyGame : public testing::Test {
@@ -109,6 +111,14 @@ TEST_F(EarlyGame, ASlowRunOpensNothingAndAnErrorPageIsNotMerged) {
     hold_throttle(5000);
     EXPECT_TRUE(player.sees("try again!"));
     EXPECT_EQ(MedalFile::load_cup(player.folders(), "Cup").OpenLev, 0);
+    EXPECT_THAT(server->paths("zap"), IsEmpty());
+}
+
+TEST_F(EarlyGame, APortalsPageInPlaceOfTheTopTenIsNotMergedNorSentBack) {
+    server->answer("/rec/Old_Hill.txt", "<html>\n<body>Sign in to the hotel's network</body>\n</html>\n");
+    enter(Perexod::playlevels, "0 5 7 9 " + kSlope);
+    hold_throttle(5000);
+    EXPECT_TRUE(player.sees("success!"));
     EXPECT_THAT(server->paths("zap"), IsEmpty());
 }
 

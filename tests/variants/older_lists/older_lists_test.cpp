@@ -38,6 +38,10 @@ TEST(OlderRows, TheOwnListCountsOnlyTheLinesThatItHolds) {
     EXPECT_EQ(own.rows[0].name, "Hill");
     EXPECT_EQ(own.rows[1].key, "Dip=ann=");
     EXPECT_EQ(parse_own_levels("3\n/Hill=ann=\n", false).count, 0) << "nobody is signed in";
+
+    std::string megabytes = "2000000000\n";
+    while (megabytes.size() < (4 << 20)) megabytes += "/a=b=\n";
+    EXPECT_EQ(parse_own_levels(megabytes, true).count, kMostOwnLevels);
 }
 
 class OlderLists : public testing::Test {

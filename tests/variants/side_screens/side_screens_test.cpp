@@ -20,9 +20,15 @@ TEST(NewsList, PairsPicturesWithLinksAndTrustsOnlyPlainNamesAndWebLinks) {
     EXPECT_EQ(items[2].link, "") << "an odd token is a picture without a link";
 
     for (const char* name : {"news_1.png", "a-b.JPG"}) EXPECT_TRUE(is_safe_picture_name(name)) << name;
-    for (const char* name : {"", ".hidden", "../up.png", "a/b.png", "a b.png", "ä.png"}) {
-        EXPECT_FALSE(is_safe_picture_name(name)) << name;
+    const std::string names[] = {
+        "", ".hidden", "../up.png", "a/b.png", "a b.png", "ä.png", std::string(4 << 20, 'a') + ".png"};
+    for (const std::string& name : names) {
+        EXPECT_FALSE(is_safe_picture_name(name)) << name.substr(0, 20);
     }
+    // A list of megabytes brings no more news than the carousel has room for.
+    std::string long_list;
+    while (long_list.size() < (4 << 20)) long_list += "a.png http://x/a ";
+    EXPECT_EQ(parse_news_list(long_list).size(), kMostNews);
     EXPECT_TRUE(is_openable_link("https://a.example/x"));
     for (const char* link : {"", "file:///etc/passwd", "javascript:alert(1)", "httpx://a", "; rm -rf ~"}) {
         EXPECT_FALSE(is_openable_link(link)) << link;
