@@ -25,6 +25,10 @@ constexpr std::int64_t kLogSizeLimit = std::int64_t{kRestartLogFrames} * 4096;
 /// How long the checkpointer waits for readers to leave the log, while writes queue. A reader holds it for one
 /// request; one that takes longer only delays the restart to a later commit.
 constexpr int kRestartWaitMilliseconds = 100;
+/// Copies of what the writes add while the log is copied before it starts over; each is about a third of the one
+/// before, and one that finds fewer pages added than this is the last.
+constexpr int kMostCopiesBeforeRestart = 4;
+constexpr int kFewFrames = 64;
 /// The most writes that share a commit: one waits for at most this many before it, each about a tenth of a
 /// millisecond.
 constexpr size_t kWritesAtOnce = 64;
@@ -315,6 +319,12 @@ void SqliteDatabase::checkpoint() {
     int frames = 0;
     sqlite3_wal_checkpoint_v2(own_->handle.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &frames, nullptr);
     if (frames >= kRestartLogFrames) {
+        // The writes went on while it copied, about a third of what it copied: that is copied again beside them,
+        // and again while each copy leaves much behind, so that the writes then wait only for the last few pages.
+        for (int pass = 0, before = 0; pass < kMostCopiesBeforeRestart && frames - before >= kFewFrames; ++pass) {
+            before = frames;
+            sqlite3_wal_checkpoint_v2(own_->handle.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &frames, nullptr);
+        }
         writer_.restart_log(*own_);
     } else {
         writer_.next_restart_at_ = kRestartLogFrames;  // started over by SQLite itself, or never that long

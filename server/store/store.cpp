@@ -23,18 +23,16 @@ namespace fs = std::filesystem;
 
 /// Connections kept open while no request needs them.
 constexpr size_t kMostIdleConnections = 128;
-/// Of SQLite, on a machine with fewer cores.
-constexpr size_t kFewestSqliteConnections = 8;
+/// Of SQLite: one for each of the server's workers, so that no read waits for a connection that a write holds while it
+/// waits for its commit, as all writes do while the log starts over. Fewer, about one a core, had left reads waiting
+/// behind those writes.
+constexpr size_t kMostSqliteConnections = 64;
 constexpr auto kCheckpointEvery = std::chrono::milliseconds(200);
 /// The longest that a request waits for one of PostgreSQL's connections while all are busy. They are busy for a few
 /// milliseconds a request under load, and for up to the bounds of a statement behind a stalled table.
 constexpr auto kLongestWaitForStore = std::chrono::milliseconds(500);
 /// Between attempts to reach a database that a server started before.
 constexpr auto kStartRetryEvery = std::chrono::milliseconds(250);
-
-size_t most_sqlite_connections() {
-    return std::max<size_t>(kFewestSqliteConnections, std::thread::hardware_concurrency());
-}
 
 std::string_view name_of(Counter counter) {
     return counter == Counter::deaths ? "deaths" : "starter_levels";
@@ -164,11 +162,9 @@ StorePool::Lease StorePool::take() {
 
 StorePool::Lease StorePool::wait_for_store() {
     std::unique_lock lock(mutex_);
-    // A PostgreSQL server takes few connections, and SQLite's are kept to about one a core: the requests beyond
-    // them wait for one. More threads at work than cores would put the one that writes to sleep while all the
-    // others wait for it. They wait in turn: a thread that came later taking the store given back would leave
-    // some requests waiting for many others.
-    const size_t most = location_.database.empty() ? most_sqlite_connections() : location_.database_connections;
+    // A PostgreSQL server takes few connections: the requests beyond them wait for one. They wait in turn: a thread
+    // that came later taking the store given back would leave some requests waiting for many others.
+    const size_t most = location_.database.empty() ? kMostSqliteConnections : location_.database_connections;
     if (waiting_.empty() && !idle_.empty()) {
         std::unique_ptr<Store> store = std::move(idle_.back());
         idle_.pop_back();

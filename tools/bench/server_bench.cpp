@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <fstream>
 #include <map>
@@ -19,6 +20,7 @@
 #include "server/config.h"
 #include "server/store/store.h"
 #include "tests/support/server/postgresql.h"
+#include "tests/support/server/raw_client.h"
 #include "tests/support/server/server_process.h"
 #include "tests/support/server/test_client.h"
 #include "tests/support/temp_folders.h"
@@ -208,26 +210,37 @@ constexpr RequestKind kWrites[] = {
     {"death", "scr/add_died.php?"},
 };
 
-/// A signed-in player who sends requests and times them.
+/// A loopback address of its own for each rider, as players come from machines of their own. From one address the
+/// system soon runs short of the ports that it hands out to one source and destination, since each request is a
+/// connection of its own, as the game's are, and each stays some time after it has closed: it then looks ever longer
+/// for a free one, and the riders' connections, not the server, are what the figures measure.
+std::string rider_address() {
+    static std::atomic<int> riders = 0;
+    const int rider = riders++;
+    return fmt::format("127.0.{}.{}", 1 + rider / 250 % 250, 2 + rider % 250);
+}
+
+/// A signed-in player who sends requests and times them. Each request goes as the game sends it, a POST on a
+/// connection of its own, but over a plain socket, which costs the riders far less of the machine than the game's
+/// HTTP layer.
 class Rider {
 public:
-    Rider(benchmark::State& state, int levels)
-        : state_(state), server_(busy_server(levels)), population_(levels), client_(server_.address()) {
-        client_.sign_up(nick_);
-    }
+    Rider(benchmark::State& state, int levels) : Rider(state, busy_server(levels), levels) {}
 
     /// On one of the servers that share a database, in turn by thread.
-    Rider(benchmark::State& state, const test::ServerProcess& server)
-        : state_(state), server_(server), population_(kPopulations[0]), client_(server_.address()) {
-        client_.sign_up(nick_);
-    }
+    Rider(benchmark::State& state, const test::ServerProcess& server) : Rider(state, server, kPopulations[0]) {}
 
     void send(const RequestKind& kind) {
         const std::string path = fmt::format(fmt::runtime(kind.path), below(population_), below(kAuthors), nick_);
         const auto start = std::chrono::steady_clock::now();
-        const HttpReply reply = client_.post(path);
-        if (!reply.ok()) {
-            state_.SkipWithError(fmt::format("{}: {} {}{}", kind.name, reply.status, reply.error, reply.body).c_str());
+        test::RawClient client(from_.c_str(), port_);
+        client.send(
+            fmt::format("POST /game/{} HTTP/1.1\r\nHost: x\r\nCookie: {}\r\nContent-Length: 0\r\n"
+                        "Connection: close\r\n\r\n",
+                        path, cookie_));
+        const std::string reply = client.receive(std::chrono::seconds(30));
+        if (!reply.starts_with("HTTP/1.1 2")) {
+            state_.SkipWithError(fmt::format("{}: {}", kind.name, reply.substr(0, reply.find('\r'))).c_str());
         }
         times_.push_back({std::chrono::steady_clock::now() - start, is_write(kind)});
     }
@@ -265,6 +278,14 @@ public:
     }
 
 private:
+    Rider(benchmark::State& state, const test::ServerProcess& server, int levels)
+        : state_(state), server_(server), population_(levels) {
+        test::TestClient(server_.address()).sign_up(nick_);
+        const std::string& address = server_.address();  // http://127.0.0.1:PORT/game/
+        port_ = std::stoi(address.substr(address.rfind(':') + 1));
+        cookie_ = test::sign_in_cookie(port_, nick_, test::kTestPassword);
+    }
+
     struct Timed {
         std::chrono::duration<double, std::milli> time;
         bool write;
@@ -279,7 +300,8 @@ private:
     int population_;
     std::mt19937 random_{std::random_device{}()};
     std::string nick_ = fmt::format("r{:x}", random_() | 0x100);
-    test::TestClient client_;
+    std::string from_ = rider_address(), cookie_;
+    int port_ = 0;
     std::vector<Timed> times_;
 };
 
