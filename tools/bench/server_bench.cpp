@@ -121,7 +121,7 @@ const std::optional<Cores>& shared_out_cores() {
             CPU_ZERO(&set);
             for (size_t i = 0; i < count; ++i) CPU_SET(ids[next++], &set);
         };
-        take(shared.clients, share(4));
+        take(shared.clients, share(2));
         for (cpu_set_t& server : shared.servers) take(server, share(2));
         take(shared.database, ids.size() - next);
         return shared;
