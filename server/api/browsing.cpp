@@ -94,8 +94,9 @@ Response race_level(const Call& call, Round round) {
 }
 
 /// Larger files are sent a piece at a time, each read from the store once the client has taken the last, so that a
-/// client that does not read holds a piece and not the file.
-constexpr size_t kLargestWholeFile = 64 << 10;
+/// client that does not read holds a piece and not the file. It is the size of a piece, what the server holds for
+/// an answer without counting it.
+constexpr size_t kLargestWholeFile = 16 << 10;
 
 /// Empty when the level has gone or the file is empty.
 Response file_reply(const Call& call, Store& store, Id level, LevelFile file) {

@@ -56,8 +56,10 @@ constexpr int kUnsentBytes = 16 << 10;
 constexpr size_t kPieceAhead = 1 << 20;
 constexpr size_t kPiecesAhead = 32 << 20;
 /// An answer above this that is held whole until its client has taken it, as a ghost is, counts against a bound on
-/// all of them: 10,000 connections that never read would otherwise hold 256 KiB each, 2.5 GB.
-constexpr size_t kLargeAnswer = 64 << 10;
+/// all of them: 10,000 connections that never read would otherwise hold 256 KiB each, 2.5 GB. One of a piece or less
+/// holds no more than an answer sent in pieces does, and none of normal play comes near the bound: a page of a list
+/// or a table holds a few KiB, a ghost of a whole round about 30 KiB.
+constexpr size_t kLargeAnswer = kSendBlock;
 constexpr size_t kLargeAnswersHeld = 32 << 20;  ///< for all, 4 MiB for an address, 1 MiB once half is held
 /// Seconds after which a client may ask again what was refused with 503: what refuses it passes in a moment.
 constexpr const char* kRetryAfterSeconds = "2";

@@ -31,11 +31,18 @@ std::string almost_largest_ghost() {
     return ghost + "}";
 }
 
+/// A level of about 60 KiB of text: a few pieces, far from the largest.
+Level level_of_60_kib() {
+    Level level = almost_largest_level();
+    level.scenery.resize((60 << 10) / (format_level(level).size() / level.scenery.size() + 1));
+    return level;
+}
+
 /// Connections from many addresses, each with a small receive buffer, ask four times for a large answer and never
-/// read. A level of 2 MiB is read a piece at a time as its socket drains; a ghost of 256 KiB is held whole, and those
-/// held so are bounded together, past which a ghost is refused for a while. So what they hold is a piece or a share
-/// of that bound each, and not their answers; and a few addresses, each at its limit of connections, fill half of
-/// the bound at most, which leaves a ghost for another.
+/// read. A level of 2 MiB, or of 60 KiB, is read a piece at a time as its socket drains; a ghost of 256 KiB is held
+/// whole, and those held so are bounded together, past which a ghost is refused for a while. So what they hold is a
+/// piece or a share of that bound each, and not their answers; and a few addresses, each at its limit of
+/// connections, fill half of the bound at most, which leaves a ghost for another.
 TEST(ServerMemory, ConnectionsThatNeverReadHoldLittleOfTheirAnswers) {
     backend::raise_open_files_limit();  // for the test's own ends of the connections
     const TempFolders folders;
@@ -44,7 +51,10 @@ TEST(ServerMemory, ConnectionsThatNeverReadHoldLittleOfTheirAnswers) {
     ann.sign_up("ann");
     const Level level = almost_largest_level();
     const LevelKey key = ann.publish("Heavy", level);
-    const std::string text = format_level(level), ghost = almost_largest_ghost();
+    const Level middling = level_of_60_kib();
+    const LevelKey middling_key = ann.publish("Middling", middling);
+    const std::string text = format_level(level), middling_text = format_level(middling);
+    const std::string ghost = almost_largest_ghost();
     ASSERT_EQ(ann.post("/add_time_online.php?n=ann&t=20&p=1", base64_encode(ghost)).status, 200);
     const struct {
         const char* what;
@@ -53,7 +63,9 @@ TEST(ServerMemory, ConnectionsThatNeverReadHoldLittleOfTheirAnswers) {
         int addresses, each;    ///< connections from each
         double most_megabytes;  ///< that they may add; a ghost each of 1,000 would be 260 MB
         bool refused_while_full = false;
-    } cases[] = {{"level", "/lev/" + key.text(), text, 200, 5, 300},
+    } cases[] = {// Held whole, these answers added 250 MB, 84 KB a connection, where a piece and the request take 52.
+                 {"level of 60 KiB", "/lev/" + middling_key.text(), middling_text, 250, 12, 200},
+                 {"level", "/lev/" + key.text(), text, 200, 5, 300},
                  {"ghost", "/sh/ann?f=1", ghost, 200, 5, 120, true},
                  {"ghost from a few addresses", "/sh/ann?f=1", ghost, 8, 32, 120}};
 
