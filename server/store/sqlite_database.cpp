@@ -17,10 +17,10 @@ constexpr int kBusyMilliseconds = 5000;
 constexpr int kCacheKilobytes = 2000;
 /// Of the one that writes, which keeps what it reads from one write to the next.
 constexpr int kWriterCacheKilobytes = 64000;
-/// The log starts over once it holds this many pages of 4 KiB, 16 MiB, and is then cut back to that size: at
-/// 10,000 writes a second that is every half second or so, and it leaves room below 64 MiB for the largest write,
-/// a level and its picture.
-constexpr int kRestartLogFrames = 4096;
+/// The log starts over once it holds this many pages of 4 KiB, 24 MiB, and is then cut back to that size: at
+/// 6,000 writes a second that is every 300 ms or so. Each start over holds the writes for a sync of the log and one of
+/// the file, 20 ms or more on a busy disk: at 16 MiB, every 200 ms, more than one request in a hundred waited so.
+constexpr int kRestartLogFrames = 6144;
 constexpr std::int64_t kLogSizeLimit = std::int64_t{kRestartLogFrames} * 4096;
 /// How long the checkpointer waits for readers to leave the log, while writes queue. A reader holds it for one
 /// request; one that takes longer only delays the restart to a later commit.
@@ -29,6 +29,9 @@ constexpr int kRestartWaitMilliseconds = 100;
 /// before, and one that finds fewer pages added than this is the last.
 constexpr int kMostCopiesBeforeRestart = 4;
 constexpr int kFewFrames = 64;
+/// Past this, 40 MiB, the log starts over without another copy beside the writes, which wait for what is left: that
+/// leaves room below 64 MiB for the largest write, a level and its picture, however quick the writes.
+constexpr int kMostFramesBeforeRestart = 10240;
 /// The most writes that share a commit: one waits for at most this many before it, each about a tenth of a
 /// millisecond.
 constexpr size_t kWritesAtOnce = 64;
@@ -321,7 +324,9 @@ void SqliteDatabase::checkpoint() {
     if (frames >= kRestartLogFrames) {
         // The writes went on while it copied, about a third of what it copied: that is copied again beside them,
         // and again while each copy leaves much behind, so that the writes then wait only for the last few pages.
-        for (int pass = 0, before = 0; pass < kMostCopiesBeforeRestart && frames - before >= kFewFrames; ++pass) {
+        for (int pass = 0, before = 0;
+             pass < kMostCopiesBeforeRestart && frames - before >= kFewFrames && frames < kMostFramesBeforeRestart;
+             ++pass) {
             before = frames;
             sqlite3_wal_checkpoint_v2(own_->handle.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &frames, nullptr);
         }

@@ -93,7 +93,7 @@ public:
     explicit StorePool(StoreLocation location);
     ~StorePool();
 
-    /// Waits only when all the connections are in use (about one a core for SQLite, 20 for PostgreSQL); a thread must
+    /// Waits only when all the connections are in use (64 for SQLite, 20 for PostgreSQL); a thread must
     /// not wait for a second store while it holds one. Of PostgreSQL, the store's connection is checked (and made
     /// anew when it was lost), and throws `DatabaseUnavailable` when it cannot be, or when every connection stays
     /// busy for longer than a short wait: a request then answers at once instead of queueing behind those stalled.
