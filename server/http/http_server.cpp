@@ -23,6 +23,7 @@
 #include "server/http/body_budget.h"
 #include "server/http/lingering_close.h"
 #include "server/http/open_files.h"
+#include "server/http/refused_lengths.h"
 #include "server/http/request_head.h"
 #include "server/http/worker_pool.h"
 
@@ -145,6 +146,7 @@ struct HttpServer::Context {
     ArrivalWatch watch;
     AnswerTimes times;  ///< of requests without a body
     LingeringClose lingering;
+    RefusedLengths refused_lengths{lingering};
     std::mutex mutex;
     std::condition_variable all_back;
     bool closing = false;
@@ -339,7 +341,10 @@ MHD_Result on_body_end(Context& context, MHD_Connection* connection, Incoming& i
 MHD_Result on_request(void* shared, MHD_Connection* connection, const char* path, const char* method,
                       const char* version, const char* data, size_t* data_size, void** state) {
     auto& context = *static_cast<Context*>(shared);
-    if (*state == nullptr) return on_head(context, connection, path, method, version, state);
+    if (*state == nullptr) {
+        RefusedLengths::head_ended(connection);
+        return on_head(context, connection, path, method, version, state);
+    }
 
     Incoming& incoming = *static_cast<Incoming*>(*state);
     switch (incoming.stage) {
@@ -379,6 +384,7 @@ void on_request_over(void* shared, MHD_Connection* connection, void** state, MHD
 /// The first line of a request has come; its state is still to be made.
 void* on_first_line(void* shared, const char*, MHD_Connection* connection) {
     static_cast<Context*>(shared)->cap.began(connection);
+    RefusedLengths::head_began(connection);
     return nullptr;
 }
 
@@ -397,6 +403,7 @@ void on_connection(void* shared, MHD_Connection* connection, void**, MHD_Connect
     } else {
         context.watch.closed(connection);
         context.cap.closed(connection);
+        RefusedLengths::head_ended(connection);
     }
 }
 
@@ -433,7 +440,11 @@ HttpServer::HttpServer(ListenOptions options, Handler handler, Screen screen) : 
         {MHD_OPTION_NOTIFY_COMPLETED, reinterpret_cast<intptr_t>(&on_request_over), context_.get()},
         {MHD_OPTION_NOTIFY_CONNECTION, reinterpret_cast<intptr_t>(&on_connection), context_.get()},
         {MHD_OPTION_URI_LOG_CALLBACK, reinterpret_cast<intptr_t>(&on_first_line), context_.get()}};
-    if (options_.uses_tls()) {
+    if (!options_.uses_tls()) {
+        flags |= MHD_USE_ERROR_LOG;
+        items.push_back({MHD_OPTION_EXTERNAL_LOGGER, reinterpret_cast<intptr_t>(&RefusedLengths::on_message),
+                         &context_->refused_lengths});
+    } else {
         flags |= MHD_USE_TLS;
         items.push_back({MHD_OPTION_HTTPS_MEM_CERT, 0, options_.certificate.data()});
         items.push_back({MHD_OPTION_HTTPS_MEM_KEY, 0, options_.key.data()});

@@ -184,9 +184,8 @@ TEST(ServerConnections, OneConnectionCarriesRequestAfterRequest) {
 }
 
 /// Each request gets one answer; one whose framing is in doubt is refused, and its connection closed, since what
-/// follows on it could be read as a body or as a request of its own. A length that is no number is refused by
-/// libmicrohttpd before the server sees the head, and its 0.9.75 writes the head of that answer twice: those cases
-/// check the status and the close alone.
+/// follows on it could be read as a body or as a request of its own. A length that is no number the library refuses
+/// before the server sees the head, and its own answer would come with its head twice.
 TEST(ServerConnections, RequestsAreFramedOneWayOnly) {
     TestServer server;
     const std::string plain = "hello", chunked = "5\r\nhello\r\n0\r\n\r\n";
@@ -194,22 +193,21 @@ TEST(ServerConnections, RequestsAreFramedOneWayOnly) {
         std::string headers;
         const std::string& body;
         int status;
-        bool by_library = false;
     } cases[] = {
         {"Host: x\r\nContent-Length: 5\r\nConnection: close\r\n", plain, 200},
         {"Host: x\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n", chunked, 200},
         {"Host: x\r\nContent-Length: 5\r\nContent-Length: 5\r\n", plain, 400},
         {"Host: x\r\nContent-Length: 5\r\nContent-Length: 7\r\n", plain, 400},
-        {"Host: x\r\nContent-Length: 5, 5\r\n", plain, 400, true},
+        {"Host: x\r\nContent-Length: 5, 5\r\n", plain, 400},
         {"Host: x\r\nContent-Length: 5\r\nTransfer-Encoding: chunked\r\n", chunked, 400},
         {"Host: x\r\ntransfer-encoding: chunked\r\nCONTENT-LENGTH: 5\r\n", chunked, 400},
-        {"Host: x\r\nContent-Length: 1a\r\n", plain, 400, true},
-        {"Host: x\r\nContent-Length: -1\r\n", plain, 400, true},
-        {"Host: x\r\nContent-Length: +0\r\n", plain, 400, true},
-        {"Host: x\r\nContent-Length: 0x0\r\n", plain, 400, true},
-        {"Host: x\r\nContent-Length: 0, 0\r\n", plain, 400, true},
-        {"Host: x\r\nContent-Length: \r\n", plain, 400, true},
-        {"Host: x\r\nContent-Length: 99999999999999999999999\r\n", plain, 413, true},
+        {"Host: x\r\nContent-Length: 1a\r\n", plain, 400},
+        {"Host: x\r\nContent-Length: -1\r\n", plain, 400},
+        {"Host: x\r\nContent-Length: +0\r\n", plain, 400},
+        {"Host: x\r\nContent-Length: 0x0\r\n", plain, 400},
+        {"Host: x\r\nContent-Length: 0, 0\r\n", plain, 400},
+        {"Host: x\r\nContent-Length: \r\n", plain, 400},
+        {"Host: x\r\nContent-Length: 99999999999999999999999\r\n", plain, 413},
         {"Host: x\r\nTransfer-Encoding : chunked\r\n", chunked, 400},
         {"Host: x\r\nContent-Length : 5\r\n", plain, 400},
         {"Content-Length: 5\r\n", plain, 400},
@@ -217,16 +215,14 @@ TEST(ServerConnections, RequestsAreFramedOneWayOnly) {
         {"Host: x\r\nTransfer-Encoding: gzip\r\n", plain, 501},
         {"Host: x\r\nTransfer-Encoding: gzip, chunked\r\n", chunked, 501},
     };
-    for (const auto& [headers, body, status, by_library] : cases) {
+    for (const auto& [headers, body, status] : cases) {
         RawClient client("127.0.0.1", server.port());
         client.send(fmt::format("POST /game/scr/get_died.php HTTP/1.1\r\n{}\r\n{}", headers, body));
         const std::string reply = client.receive(2s);
         EXPECT_TRUE(reply.starts_with(fmt::format("HTTP/1.1 {}", status))) << headers << reply.substr(0, 40);
         size_t answers = 0;
         for (size_t at = reply.find("HTTP/1."); at != std::string::npos; at = reply.find("HTTP/1.", at + 1)) ++answers;
-        if (!by_library) {
-            EXPECT_EQ(answers, 1U) << headers << reply;
-        }
+        EXPECT_EQ(answers, 1U) << headers << reply;
         EXPECT_TRUE(client.closed()) << headers;
     }
 }
