@@ -96,8 +96,8 @@ const test::ServerProcess& busy_server(int levels = kPopulations[0]) {
 
 /// The machine's processors shared out for servers on one database, as if on machines of their own: the clients,
 /// each of two servers and the database on cores of their own. Of 15, the clients take 2, each server 2 and the
-/// database the other 9: a rider spends about a third of what a server does on a request, and the database three
-/// times as much on a like, which is what two servers share.
+/// database the other 9: a rider spends about a quarter of what a server does on a request, and the database
+/// three times as much on a like, which is what two servers share.
 struct Cores {
     cpu_set_t clients, database;
     std::array<cpu_set_t, 2> servers;
