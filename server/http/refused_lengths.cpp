@@ -37,7 +37,8 @@ void RefusedLengths::on_message(void* self, const char* format, va_list) {
     const unsigned status = too_large ? MHD_HTTP_CONTENT_TOO_LARGE : MHD_HTTP_BAD_REQUEST;
     const std::string_view body = too_large ? "the body is too large" : "the body's length is no number";
     const std::string answer = fmt::format(
-        "HTTP/1.1 {} {}\r\nConnection: close\r\nContent-Type: text/plain; charset=utf-8\r\nContent-Length: {}\r\n\r\n{}",
+        "HTTP/1.1 {} {}\r\nConnection: close\r\nContent-Type: text/plain; charset=utf-8\r\n"
+        "Content-Length: {}\r\n\r\n{}",
         status, MHD_get_reason_phrase_for(status), body.size(), body);
     // Nothing of an answer to this request has been sent, and all of those before it have been.
     const int socket = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
