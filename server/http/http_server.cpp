@@ -8,7 +8,6 @@
 #include <sys/socket.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
@@ -23,6 +22,7 @@
 #include "server/http/body_budget.h"
 #include "server/http/lingering_close.h"
 #include "server/http/open_files.h"
+#include "server/http/piece_stream.h"
 #include "server/http/refused_lengths.h"
 #include "server/http/request_head.h"
 #include "server/http/worker_pool.h"
@@ -47,14 +47,10 @@ constexpr unsigned kWorkers = 64;
 /// The longest that the answers to a path may lately have taken for an event loop to give them itself, while the
 /// loop's other connections wait. Handing a request to a worker and back costs it 0.15 to 0.25 ms: two threads woken.
 constexpr auto kQuickAnswer = std::chrono::milliseconds(1);
-/// Of an answer sent in pieces: what the library holds of it for the socket, and what a piece read ahead may hold
-/// while the pieces read ahead of all answers stay below their bound. Past it, each piece is read when the client
-/// has taken the last, and is no larger than what the library then takes at once.
-constexpr size_t kSendBlock = 16 << 10;
 /// What the system takes of an answer ahead of what it has sent: a client that does not read would otherwise have
 /// the system hold the whole answer for it, several MiB a connection.
 constexpr int kUnsentBytes = 16 << 10;
-constexpr size_t kPieceAhead = 1 << 20;
+/// What the pieces read ahead of all answers may hold.
 constexpr size_t kPiecesAhead = 32 << 20;
 /// An answer above this that is held whole until its client has taken it, as a ghost is, counts against a bound on
 /// all of them: 10,000 connections that never read would otherwise hold 256 KiB each, 2.5 GB. One of a piece or less
@@ -121,17 +117,6 @@ struct HttpServer::Context {
         return !closing && handed_over == 0;
     }
 
-    /// Bytes for a piece of an answer: `wanted` while the pieces read ahead leave room, else `least`.
-    size_t take_piece(size_t wanted, size_t least) {
-        size_t held = pieces_held.load();
-        while (held + wanted <= kPiecesAhead) {
-            if (pieces_held.compare_exchange_weak(held, held + wanted)) return wanted;
-        }
-        pieces_held += least;
-        return least;
-    }
-    void give_back_piece(size_t bytes) { pieces_held -= bytes; }
-
     /// Every suspended connection must be resumed before the event loops stop.
     void take_all_back() {
         std::unique_lock lock(mutex);
@@ -151,7 +136,7 @@ struct HttpServer::Context {
     std::condition_variable all_back;
     bool closing = false;
     size_t handed_over = 0;
-    std::atomic<size_t> pieces_held = 0;
+    PieceBudget pieces{kPiecesAhead};
     /// Shared by client address as bodies are by account, so that a few addresses fill half of it at most.
     BodyBudget wholes{kLargeAnswersHeld, kLargeAnswersHeld / 8};
     WorkerPool workers{kWorkers};
@@ -161,58 +146,12 @@ namespace {
 
 using Context = HttpServer::Context;
 
-/// An answer sent from its pieces. Its next piece is read on a worker once the client has taken the last, so that a
-/// client that does not read holds one piece at most, besides what the library holds for the socket.
-struct Stream {
-    ~Stream() { context.give_back_piece(held); }
-
-    Context& context;
-    MHD_Connection* connection;
-    std::shared_ptr<const Pieces> pieces;
-    std::string piece;
-    size_t piece_at = 0;  ///< where it begins in the body
-    size_t held = 0;      ///< of the bytes for pieces
-    bool cut = false;     ///< the body has gone, or could not be read
-};
-
-void read_piece(Stream& stream, size_t at, size_t count) {
-    try {
-        stream.piece = stream.pieces->read(at, count);
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "kestrane-server: a piece of an answer could not be read: {}\n", error.what());
-        stream.piece.clear();
-    }
-    stream.piece_at = at;
-    stream.cut = stream.piece.size() < count;
-    stream.context.give_back_piece(stream.held - std::min(stream.held, stream.piece.size()));
-    stream.held = std::min(stream.held, stream.piece.size());
-}
-
-ssize_t give_piece(void* state, uint64_t position, char* into, size_t most) {
-    auto& stream = *static_cast<Stream*>(state);
-    const size_t at = position, size = stream.pieces->size;
-    if (at >= size) return MHD_CONTENT_READER_END_OF_STREAM;
-    if (at >= stream.piece_at && at < stream.piece_at + stream.piece.size()) {
-        const size_t offset = at - stream.piece_at, count = std::min(most, stream.piece.size() - offset);
-        std::memcpy(into, stream.piece.data() + offset, count);
-        if (offset + count == stream.piece.size()) {
-            std::string().swap(stream.piece);
-            stream.context.give_back_piece(std::exchange(stream.held, 0));
-        }
-        return static_cast<ssize_t>(count);
-    }
-    if (stream.cut) return MHD_CONTENT_READER_END_WITH_ERROR;
-    stream.held = stream.context.take_piece(std::min(size - at, kPieceAhead), std::min(size - at, most));
-    const bool handed =
-        stream.context.hand_over(stream.connection, [&stream, at] { read_piece(stream, at, stream.held); });
-    return handed ? 0 : MHD_CONTENT_READER_END_WITH_ERROR;
-}
-
 MHD_Response* response_of(Context* context, MHD_Connection* connection, const Response& response) {
     if (response.pieces && context != nullptr) {
-        auto* stream = new Stream{.context = *context, .connection = connection, .pieces = response.pieces};
-        return MHD_create_response_from_callback(response.pieces->size, kSendBlock, give_piece, stream,
-                                                 [](void* state) { delete static_cast<Stream*>(state); });
+        return piece_response(response.pieces, connection, context->pieces,
+                              [context](MHD_Connection* suspended, std::function<void()> job) {
+                                  return context->hand_over(suspended, std::move(job));
+                              });
     }
     return MHD_create_response_from_buffer(response.body.size(), const_cast<char*>(response.body.data()),
                                            MHD_RESPMEM_MUST_COPY);
