@@ -94,12 +94,13 @@ const test::ServerProcess& busy_server(int levels = kPopulations[0]) {
     return *server;
 }
 
-/// The machine's processors shared out for servers on one database, as if on machines of their own: the clients,
-/// each of two servers and the database on cores of their own. Of 15, the clients take 2, each server 2 and the
-/// database the other 9: a rider spends about a quarter of what a server does on a request, and the database
-/// three times as much on a like, which is what two servers share.
+/// The machine's processors shared out for servers on one database, as if on machines of their own: each of two
+/// servers on cores of its own, and the clients and the database on the rest, which the system shares out between them
+/// as each kind of write needs. Of 15, each server takes 2 and the others 11. A like costs the database about three
+/// times what it costs a server, a death costs it little, and a rider spends about a quarter of what a server does on
+/// a request: cores of their own for the clients, too few for two servers' deaths, would be idle during likes.
 struct Cores {
-    cpu_set_t clients, database;
+    cpu_set_t clients_and_database;
     std::array<cpu_set_t, 2> servers;
 };
 
@@ -114,16 +115,15 @@ const std::optional<Cores>& shared_out_cores() {
             if (CPU_ISSET(cpu, &all)) ids.push_back(cpu);
         }
         if (ids.size() < 5) return std::nullopt;
-        const auto share = [&](size_t fifteenths) { return std::max<size_t>(1, ids.size() * fifteenths / 15); };
+        const size_t each_server = std::max<size_t>(1, ids.size() * 2 / 15);
         Cores shared{};
         size_t next = 0;
         const auto take = [&](cpu_set_t& set, size_t count) {
             CPU_ZERO(&set);
             for (size_t i = 0; i < count; ++i) CPU_SET(ids[next++], &set);
         };
-        take(shared.clients, share(2));
-        for (cpu_set_t& server : shared.servers) take(server, share(2));
-        take(shared.database, ids.size() - next);
+        for (cpu_set_t& server : shared.servers) take(server, each_server);
+        take(shared.clients_and_database, ids.size() - next);
         return shared;
     }();
     return cores;
@@ -148,8 +148,8 @@ double load_average() {
     return last_minute;
 }
 
-/// Servers on one PostgreSQL database with the smaller population, in a throwaway cluster. Its processes, and
-/// those of each server, keep to cores of their own where the machine has enough (a cluster that
+/// Servers on one PostgreSQL database with the smaller population, in a throwaway cluster. Each server keeps to cores
+/// of its own where the machine has enough, and the cluster's processes to those of the clients (a cluster that
 /// KESTRANE_TEST_DATABASE names runs where it runs).
 const std::vector<std::unique_ptr<test::ServerProcess>>& shared_servers(size_t count) {
     static std::map<size_t, std::pair<test::TempFolders, std::vector<std::unique_ptr<test::ServerProcess>>>> runs;
@@ -159,7 +159,7 @@ const std::vector<std::unique_ptr<test::ServerProcess>>& shared_servers(size_t c
     if (servers.empty()) {
         const auto& cores = shared_out_cores();
         const std::string database =
-            on_cores(cores ? &cores->database : nullptr, [] { return test::fresh_postgresql_database(); });
+            on_cores(cores ? &cores->clients_and_database : nullptr, [] { return test::fresh_postgresql_database(); });
         fill({.folder = folders.documents, .database = database}, kPopulations[0]);
         // Each server keeps the connections that it keeps by default, as on a machine of its own (docs/speed.md
         // gives two servers of half as many each, as many in all as one server keeps).
@@ -362,10 +362,12 @@ void server_sign_in(benchmark::State& state) {
 /// player counts.
 constexpr size_t kParallelWrites[] = {0, 3, 2, 4};
 
-/// Keeps the client threads of a benchmark of shared servers to their cores, and gives the machine's load beside
-/// its figures.
+/// Keeps the client threads of a benchmark of shared servers off the servers' cores, and gives the machine's load
+/// beside its figures.
 void pin_clients(benchmark::State& state) {
-    if (const auto& cores = shared_out_cores()) sched_setaffinity(0, sizeof cores->clients, &cores->clients);
+    if (const auto& cores = shared_out_cores()) {
+        sched_setaffinity(0, sizeof cores->clients_and_database, &cores->clients_and_database);
+    }
     state.counters["load"] = {load_average(), benchmark::Counter::kAvgThreads};
 }
 
