@@ -18,7 +18,11 @@ Response clock_and_build(const Call& call) {
 Response mark_online(const Call& call) {
     const std::string& nick = call.name("n");
     const auto store = call.service.store();
-    if (const auto player = store->players.find(nick)) store->players.mark_seen(player->id, call.now);
+    // A nick is marked online by its own sign-in alone; anyone may ask how many are.
+    if (const auto hash = call.sign_in_hash()) {
+        const auto player = store->players.signed_in_with(*hash, call.now);
+        if (player && player->nick == nick) store->players.mark_seen(player->id, call.now);
+    }
     return number_reply(store->players.count_seen_since(call.now - kPresenceSeconds));
 }
 

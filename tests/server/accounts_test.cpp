@@ -26,6 +26,9 @@ TEST(ServerCounters, ReportClockDeathsLevelsAndPresence) {
 
     EXPECT_EQ(ann.post("scr/add_online.php?n=ann").body, "1");
     EXPECT_EQ(ann.post("scr/add_online.php?n=nobody").body, "1");
+    // Only a player's own sign-in counts the player: not another's, nor none.
+    EXPECT_EQ(ann.post("scr/add_online.php?n=bob").body, "1");
+    EXPECT_EQ(server.visitor().post("scr/add_online.php?n=bob").body, "1");
     EXPECT_EQ(bob.post("scr/add_online.php?n=bob").body, "2");
     server.set_time(kNow + 360);
     EXPECT_EQ(bob.post("scr/add_online.php?n=bob").body, "1");
