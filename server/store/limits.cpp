@@ -14,9 +14,12 @@ std::int64_t Limits::add(std::string_view scope, std::string_view subject, std::
     // In PostgreSQL those that other writes hold are left to a later one, which would otherwise wait for them,
     // and the clearing goes with the count in one statement.
     if (database_.dialect() == Dialect::postgresql) {
+        // A few at a time, oldest first, which keeps up, since each write adds at most one row. Bounded, the one plan
+        // that PostgreSQL prepares for it stays quick; unbounded, it planned each call anew for the age given, at
+        // several times the cost of the write.
         return database_.returning(
             "WITH cleared AS (DELETE FROM limits WHERE (scope, subject) IN (SELECT scope, subject FROM limits "
-            "WHERE scope = ?1 AND since <= ?5 AND subject != ?2 FOR UPDATE SKIP LOCKED)) "
+            "WHERE scope = ?1 AND since <= ?5 AND subject != ?2 ORDER BY since LIMIT 8 FOR UPDATE SKIP LOCKED)) "
             "INSERT INTO limits (scope, subject, since, n) VALUES (?1, ?2, ?3, ?4) "
             "ON CONFLICT (scope, subject) DO UPDATE SET "
             "n = CASE WHEN limits.since <= ?5 THEN excluded.n ELSE limits.n + excluded.n END, "

@@ -240,18 +240,24 @@ void RankedSet::change_together(Database& database, std::span<const Change> chan
     }
     if (levels.empty() && gone_trees.empty()) return;
     if (last) database.commit_with_next();
+    // The arrays come through a materialized CTE, which hides their lengths from the planner: each call then has
+    // the same estimates, and PostgreSQL keeps to the one plan that it has prepared instead of planning every call
+    // anew, which costs more than the change itself.
     database.run(
-        "WITH held AS MATERIALIZED (SELECT w.span, m.member FROM list_windows w JOIN (SELECT DISTINCT span, member "
-        "FROM unnest(CAST(?7 AS INTEGER[]) || CAST(?9 AS INTEGER[]), CAST(?8 AS BIGINT[]) || CAST(?10 AS BIGINT[])) "
-        "AS u(span, member) WHERE span >= 0) AS m ON w.span = m.span AND w.swept < m.member), "
-        "gone AS (DELETE FROM ranked_nodes USING unnest(CAST(?1 AS INTEGER[]), CAST(?2 AS BIGINT[]), "
-        "CAST(?7 AS INTEGER[]), CAST(?8 AS BIGINT[])) AS g(tree, node, span, member) "
+        "WITH a AS MATERIALIZED (SELECT CAST(?1 AS INTEGER[]) AS gone_trees, CAST(?2 AS BIGINT[]) AS gone_nodes, "
+        "CAST(?3 AS INTEGER[]) AS trees, CAST(?4 AS INTEGER[]) AS levels, CAST(?5 AS BIGINT[]) AS nodes, "
+        "CAST(?6 AS BIGINT[]) AS deltas, CAST(?7 AS INTEGER[]) AS gone_spans, CAST(?8 AS BIGINT[]) AS gone_members, "
+        "CAST(?9 AS INTEGER[]) AS spans, CAST(?10 AS BIGINT[]) AS members), "
+        "held AS MATERIALIZED (SELECT w.span, m.member FROM list_windows w JOIN (SELECT DISTINCT span, member "
+        "FROM a, unnest(a.gone_spans || a.spans, a.gone_members || a.members) AS u(span, member) WHERE span >= 0) "
+        "AS m ON w.span = m.span AND w.swept < m.member), "
+        "gone AS (DELETE FROM ranked_nodes USING a, unnest(a.gone_trees, a.gone_nodes, a.gone_spans, a.gone_members) "
+        "AS g(tree, node, span, member) "
         "WHERE ranked_nodes.tree = g.tree AND ranked_nodes.level = 0 AND ranked_nodes.node = g.node AND (g.span < 0 "
         "OR (g.span, g.member) IN (SELECT span, member FROM held))) "
-        "INSERT INTO ranked_nodes (tree, level, node, n) SELECT tree, level, node, n FROM unnest(CAST(?3 AS "
-        "INTEGER[]), CAST(?4 AS INTEGER[]), CAST(?5 AS BIGINT[]), CAST(?6 AS BIGINT[]), CAST(?9 AS INTEGER[]), "
-        "CAST(?10 AS BIGINT[])) AS c(tree, level, node, n, span, member) WHERE c.span < 0 OR (c.span, c.member) IN "
-        "(SELECT span, member FROM held) "
+        "INSERT INTO ranked_nodes (tree, level, node, n) SELECT tree, level, node, n FROM a, unnest(a.trees, "
+        "a.levels, a.nodes, a.deltas, a.spans, a.members) AS c(tree, level, node, n, span, member) "
+        "WHERE c.span < 0 OR (c.span, c.member) IN (SELECT span, member FROM held) "
         "ORDER BY level, tree, node ON CONFLICT (tree, level, node) DO UPDATE SET n = ranked_nodes.n + excluded.n",
         array_of(gone_trees), array_of(gone_nodes), array_of(trees), array_of(levels), array_of(nodes),
         array_of(deltas), array_of(gone_windows), array_of(gone_members), array_of(windows), array_of(members));
