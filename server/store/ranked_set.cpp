@@ -11,9 +11,9 @@ namespace kestrane::backend {
 namespace {
 
 /// Each node counts 2^8 of the level below: few levels, so that a change writes few rows, and few rows to add up
-/// on each level for a rank.
+/// on each level for a rank. A wide level's nodes count 2^16.
 constexpr int kFanBits = 8;
-constexpr Key kFan = Key{1} << kFanBits;
+constexpr int kWideFanBits = 16;
 
 /// Every change to a set changes the few nodes at the top, which PostgreSQL would lock for each writer in turn to
 /// the end of its transaction. There, each node from this level up is kept as rows in stripes, each writer adds to
@@ -34,13 +34,17 @@ std::string array_of(const std::vector<Number>& numbers) {
 
 }  // namespace
 
-RankedSet::RankedSet(Database& database, int tree, int bits, bool distinct)
+RankedSet::RankedSet(Database& database, int tree, int bits, bool distinct, std::optional<int> wide_level)
     : database_(database),
       tree_(tree),
       bits_(bits),
-      top_level_((bits - 1) / kFanBits),
+      wide_level_(wide_level.value_or(0)),
+      top_level_(0),
       distinct_(distinct),
-      stripes_(stripes_of(database)) {}
+      stripes_(stripes_of(database)) {
+    // The top level has at most 2^8 nodes.
+    while (bits_ - shift_of(top_level_) > kFanBits) ++top_level_;
+}
 
 size_t RankedSet::size() {
     return static_cast<size_t>(
@@ -57,12 +61,14 @@ size_t RankedSet::count_below(Key key) {
             database_
                 .integer("WITH RECURSIVE up(level, node) AS ("
                          " SELECT 0, CAST(?2 AS BIGINT)"
-                         " UNION ALL SELECT level + 1, node / 256 FROM up WHERE level < ?3)"
+                         " UNION ALL SELECT level + 1, node / CASE WHEN level + 1 = ?4 THEN 65536 ELSE 256 END "
+                         "FROM up WHERE level < ?3)"
                          "SELECT coalesce(sum(counted), 0) FROM (SELECT (SELECT sum(t.n) FROM ranked_nodes t "
-                         "WHERE t.tree = ?1 AND t.level = up.level AND t.node < up.node "
-                         "AND t.node >= CASE WHEN up.level = ?3 THEN 0 ELSE up.node / 256 * 256 END) AS counted "
-                         "FROM up) AS per_level",
-                         tree_, key, top_level_)
+                         "WHERE t.tree = ?1 AND t.level = path.level AND t.node < path.node "
+                         "AND t.node >= CASE WHEN path.level = ?3 THEN 0 ELSE path.node / path.fan * path.fan END) "
+                         "AS counted FROM (SELECT level, node, CASE WHEN level + 1 = ?4 THEN 65536 ELSE 256 END AS fan "
+                         "FROM up) AS path) AS per_level",
+                         tree_, key, top_level_, wide_level_)
                 .value_or(0));
     }
     // The same, where a striped node's rows start at its number times the stripes.
@@ -70,21 +76,23 @@ size_t RankedSet::count_below(Key key) {
         database_
             .integer("WITH RECURSIVE up(level, node) AS ("
                      " SELECT 0, CAST(?2 AS BIGINT)"
-                     " UNION ALL SELECT level + 1, node / 256 FROM up WHERE level < ?3),"
-                     "spread(level, node, width) AS (SELECT level, node, "
-                     "CASE WHEN level >= ?4 THEN CAST(?5 AS BIGINT) ELSE 1 END FROM up)"
+                     " UNION ALL SELECT level + 1, node / CASE WHEN level + 1 = ?6 THEN 65536 ELSE 256 END "
+                     "FROM up WHERE level < ?3),"
+                     "spread(level, node, width, fan) AS (SELECT level, node, "
+                     "CASE WHEN level >= ?4 THEN CAST(?5 AS BIGINT) ELSE 1 END, "
+                     "CASE WHEN level + 1 = ?6 THEN 65536 ELSE 256 END FROM up)"
                      "SELECT coalesce(sum(counted), 0) FROM (SELECT (SELECT sum(t.n) FROM ranked_nodes t "
                      "WHERE t.tree = ?1 AND t.level = spread.level AND t.node < spread.node * spread.width "
-                     "AND t.node >= CASE WHEN spread.level = ?3 THEN 0 ELSE spread.node / 256 * 256 * spread.width "
-                     "END) AS counted FROM spread) AS per_level",
-                     tree_, key, top_level_, kFirstStripedLevel, stripes_)
+                     "AND t.node >= CASE WHEN spread.level = ?3 THEN 0 ELSE spread.node / spread.fan * spread.fan * "
+                     "spread.width END) AS counted FROM spread) AS per_level",
+                     tree_, key, top_level_, kFirstStripedLevel, stripes_, wide_level_)
             .value_or(0));
 }
 
 Key RankedSet::at(size_t rank) {
     // Down from the top: on each level, past the nodes whose keys all rank below the one that is sought.
     auto rest = static_cast<std::int64_t>(rank);
-    Key first = 0, last = (Key{1} << (bits_ - kFanBits * top_level_)) - 1;
+    Key first = 0, last = (Key{1} << (bits_ - shift_of(top_level_))) - 1;
     for (int level = top_level_; level >= 0; --level) {
         const Key width = width_of(level);
         Rows rows = width == 1 ? database_.query(
@@ -100,8 +108,8 @@ Key RankedSet::at(size_t rank) {
             const std::int64_t n = rows.integer(1);
             if (rest < n) {
                 found = true;
-                first = rows.integer(0) * kFan;
-                last = first + kFan - 1;
+                first = rows.integer(0) << fan_bits_of(level);
+                last = first + (Key{1} << fan_bits_of(level)) - 1;
                 if (level == 0) return rows.integer(0);
             } else {
                 rest -= n;
@@ -152,12 +160,13 @@ void RankedSet::move(Key from, Key to) {
         database_.run(
             "WITH RECURSIVE up(level, node, delta) AS ("
             " SELECT 0, CAST(?2 AS BIGINT), -1 UNION ALL SELECT 0, CAST(?3 AS BIGINT), 1"
-            " UNION ALL SELECT level + 1, node / 256, delta FROM up WHERE level < ?4)"
+            " UNION ALL SELECT level + 1, node / CASE WHEN level + 1 = ?8 THEN 65536 ELSE 256 END, delta FROM up "
+            "WHERE level < ?4)"
             "INSERT INTO ranked_nodes (tree, level, node, n) "
             "SELECT CAST(?1 AS INTEGER), level, CASE WHEN level >= ?5 THEN node * ?6 + ?7 ELSE node END, sum(delta) "
             "FROM up GROUP BY level, node HAVING sum(delta) != 0 "
             "ORDER BY level, node ON CONFLICT (tree, level, node) DO UPDATE SET n = ranked_nodes.n + excluded.n",
-            tree_, from, to, top_level_, kFirstStripedLevel, stripes_, stripe());
+            tree_, from, to, top_level_, kFirstStripedLevel, stripes_, stripe(), wide_level_);
         database_.run("DELETE FROM ranked_nodes WHERE tree = ?1 AND level = 0 AND node = ?2 AND n = 0", tree_, from);
     });
 }
@@ -208,7 +217,7 @@ void RankedSet::change_together(Database& database, std::span<const Change> chan
         const Guard guard{change.window.value_or(-1), change.member};
         guards[set.tree_] = guard;
         const auto count = [&](int level, Key key, std::int64_t delta) {
-            const Key node = key >> (kFanBits * level), width = set.width_of(level);
+            const Key node = key >> set.shift_of(level), width = set.width_of(level);
             counts[{level, set.tree_, width == 1 ? node : node * width + stripe}] += delta;
         };
         for (int level = 0; level <= set.top_level_; ++level) {
@@ -278,8 +287,7 @@ void RankedSet::clear() {
 void RankedSet::build(const std::vector<Key>& keys) {
     std::vector<std::map<Key, std::int64_t>> levels(static_cast<size_t>(top_level_) + 1);
     for (const Key key : keys) {
-        for (int level = 0; level <= top_level_; ++level)
-            ++levels[static_cast<size_t>(level)][key >> (kFanBits * level)];
+        for (int level = 0; level <= top_level_; ++level) ++levels[static_cast<size_t>(level)][key >> shift_of(level)];
     }
     database_.transaction([&] {
         for (int level = 0; level <= top_level_; ++level) {
@@ -295,6 +303,16 @@ Key RankedSet::width_of(int level) const {
     return level >= kFirstStripedLevel ? stripes_ : 1;
 }
 
+int RankedSet::fan_bits_of(int level) const {
+    return level == wide_level_ ? kWideFanBits : kFanBits;
+}
+
+int RankedSet::shift_of(int level) const {
+    int shift = 0;
+    for (int below = 1; below <= level; ++below) shift += fan_bits_of(below);
+    return shift;
+}
+
 Key RankedSet::stripe() const {
     thread_local std::minstd_rand random{std::random_device{}()};
     return static_cast<Key>(random() % static_cast<std::uint64_t>(stripes_));
@@ -305,11 +323,12 @@ void RankedSet::add_count(Key key, int delta) {
     database_.run(
         "WITH RECURSIVE up(level, node) AS ("
         " SELECT 0, CAST(?2 AS BIGINT)"
-        " UNION ALL SELECT level + 1, node / 256 FROM up WHERE level < ?3)"
+        " UNION ALL SELECT level + 1, node / CASE WHEN level + 1 = ?8 THEN 65536 ELSE 256 END FROM up "
+        "WHERE level < ?3)"
         "INSERT INTO ranked_nodes (tree, level, node, n) SELECT CAST(?1 AS INTEGER), level, "
         "CASE WHEN level >= ?5 THEN node * ?6 + ?7 ELSE node END, CAST(?4 AS BIGINT) FROM up WHERE true "
         "ORDER BY level ON CONFLICT (tree, level, node) DO UPDATE SET n = ranked_nodes.n + excluded.n",
-        tree_, key, top_level_, delta, kFirstStripedLevel, stripes_, stripe());
+        tree_, key, top_level_, delta, kFirstStripedLevel, stripes_, stripe(), wide_level_);
 }
 
 }  // namespace kestrane::backend

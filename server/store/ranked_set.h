@@ -1,5 +1,6 @@
 // Whole-number keys in the database that are found by rank, and ranked, in logarithmic time: a tree of counts in
-// one table, in which level 0 counts each key and a node of level i + 1 counts the 256 nodes of level i below it.
+// one table, in which level 0 counts each key and a node of level i + 1 counts the 256 nodes of level i below it, or
+// 65,536 on a set's one wide level.
 // Lists and leaderboards need both at any depth, where SQL would count its way there. Changes lock the rows that
 // they change, which in PostgreSQL a writer holds to its end; the upper nodes are kept in stripes, so that writers
 // of one set seldom wait for each other.
@@ -30,8 +31,10 @@ public:
         std::int64_t member = 0;
     };
 
-    /// Keys are 0 to 2^bits - 1. A set of distinct keys holds each once.
-    RankedSet(Database& database, int tree, int bits, bool distinct = true);
+    /// Keys are 0 to 2^bits - 1. A set of distinct keys holds each once. A node of the `wide_level`, when there is
+    /// one, counts 2^16 nodes of the level below it: a change whose key moves by one in bit 24 then changes the
+    /// nodes of three levels, not four, and a rank reads more of that level's nodes.
+    RankedSet(Database& database, int tree, int bits, bool distinct = true, std::optional<int> wide_level = {});
 
     size_t size();
     size_t count_below(Key key);
@@ -63,11 +66,14 @@ private:
     void leave_shared(Key key) const;
     /// How many rows a node of the level has, one for each stripe, from its number times this.
     Key width_of(int level) const;
+    /// The bits of the key below those of a node of the level, and those of a node of the level below it.
+    int shift_of(int level) const;
+    int fan_bits_of(int level) const;
     /// The stripe of the upper nodes to which one change adds.
     Key stripe() const;
 
     Database& database_;
-    int tree_, bits_, top_level_;
+    int tree_, bits_, wide_level_, top_level_;
     bool distinct_;
     Key stripes_;
 };

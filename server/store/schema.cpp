@@ -214,6 +214,14 @@ UPDATE players SET stored = (SELECT coalesce(sum(octet_length(text) + octet_leng
     JOIN level_files ON level_files.level = levels.id WHERE levels.author = players.id);
 )";
 
+/// Version 9: in the sets sorted by likes a node of level 2 counts the keys of one number of likes (see
+/// `LevelLists`); the lists are laid out anew.
+constexpr Sql kSqliteNinthTables = R"(
+INSERT INTO schema_version VALUES (9);
+PRAGMA user_version = 9;
+)";
+constexpr Sql kPostgresqlNinthTables = "INSERT INTO schema_version VALUES (9)";
+
 int stored_version(Database& database) {
     if (database.dialect() == Dialect::sqlite) {
         return static_cast<int>(database.integer("PRAGMA user_version").value_or(0));
@@ -241,7 +249,8 @@ void prepare_schema(Database& database, std::string_view name, UnixTime now) {
             if (version <= 4) database.run_script(kPostgresqlFifthTables);
             if (version <= 5) database.run_script(kPostgresqlSixthTables);
             if (version <= 6) database.run_script(kPostgresqlSeventhTables);
-            database.run_script(kPostgresqlEighthTables);
+            if (version <= 7) database.run_script(kPostgresqlEighthTables);
+            database.run_script(kPostgresqlNinthTables);
         } else {
             if (version == 0) database.run_script(kSqliteFirstTables);
             if (version <= 1) database.run_script(kSqliteSecondTables);
@@ -250,10 +259,11 @@ void prepare_schema(Database& database, std::string_view name, UnixTime now) {
             if (version <= 4) database.run_script(kSqliteFifthTables);
             if (version <= 5) database.run_script(kSqliteSixthTables);
             if (version <= 6) database.run_script(kSqliteSeventhTables);
-            database.run_script(kSqliteEighthTables);
+            if (version <= 7) database.run_script(kSqliteEighthTables);
+            database.run_script(kSqliteNinthTables);
         }
         // Each is laid out anew when it is kept otherwise than the stored version keeps it.
-        if (version < 6) LevelLists(database).rebuild(now);
+        if (version < 9) LevelLists(database).rebuild(now);
         if (version < 4) Records(database).rebuild();
     });
 }
