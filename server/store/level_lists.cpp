@@ -11,11 +11,11 @@ namespace {
 
 /// Likes go above the id in the key of a set sorted by likes: fewest first, then oldest first. A like moves a key
 /// by one above the id, which changes the counts of the nodes whose keys hold id bits. The id has 24 bits, 16.7
-/// million levels, each with up to as many likes; in a set sorted by likes the nodes of level 2 count 2^16 of level
-/// 1, so that each holds the keys of one number of likes, and a like changes the nodes of levels 0 to 2 alone.
+/// million levels, each with up to as many likes, which the two levels above the keys share in a set sorted by
+/// likes: a node of level 2 then holds the keys of one number of likes, and a like changes levels 0 to 2 alone.
 constexpr int kIdBits = 24;
 constexpr int kKeyBits = 48;
-constexpr int kLikesLevel = 2;
+constexpr int kLikesFootBits = kIdBits / 2;
 constexpr Key kIdMask = (Key{1} << kIdBits) - 1;
 constexpr UnixTime kDay = 24 * 3600;
 
@@ -70,7 +70,7 @@ std::vector<LevelSet> sets_of(const LevelFacts& level) {
 
 RankedSet LevelLists::set(LevelSet set) {
     return RankedSet(database_, static_cast<int>(set), kKeyBits, /*distinct=*/true,
-                     is_sorted_by_likes(set) ? std::optional(kLikesLevel) : std::nullopt);
+                     is_sorted_by_likes(set) ? kLikesFootBits : 8);
 }
 
 size_t LevelLists::size(LevelSet set) {

@@ -11,9 +11,9 @@ namespace kestrane::backend {
 namespace {
 
 /// Each node counts 2^8 of the level below: few levels, so that a change writes few rows, and few rows to add up
-/// on each level for a rank. A wide level's nodes count 2^16.
+/// on each level for a rank. The nodes of the two levels above the keys count 2^foot_bits each.
 constexpr int kFanBits = 8;
-constexpr int kWideFanBits = 16;
+constexpr int kFootLevels = 2;
 
 /// Every change to a set changes the few nodes at the top, which PostgreSQL would lock for each writer in turn to
 /// the end of its transaction. There, each node from this level up is kept as rows in stripes, each writer adds to
@@ -34,11 +34,11 @@ std::string array_of(const std::vector<Number>& numbers) {
 
 }  // namespace
 
-RankedSet::RankedSet(Database& database, int tree, int bits, bool distinct, std::optional<int> wide_level)
+RankedSet::RankedSet(Database& database, int tree, int bits, bool distinct, int foot_bits)
     : database_(database),
       tree_(tree),
       bits_(bits),
-      wide_level_(wide_level.value_or(0)),
+      foot_bits_(foot_bits),
       top_level_(0),
       distinct_(distinct),
       stripes_(stripes_of(database)) {
@@ -61,14 +61,14 @@ size_t RankedSet::count_below(Key key) {
             database_
                 .integer("WITH RECURSIVE up(level, node) AS ("
                          " SELECT 0, CAST(?2 AS BIGINT)"
-                         " UNION ALL SELECT level + 1, node / CASE WHEN level + 1 = ?4 THEN 65536 ELSE 256 END "
+                         " UNION ALL SELECT level + 1, node / CASE WHEN level < 2 THEN ?4 ELSE 256 END "
                          "FROM up WHERE level < ?3)"
                          "SELECT coalesce(sum(counted), 0) FROM (SELECT (SELECT sum(t.n) FROM ranked_nodes t "
                          "WHERE t.tree = ?1 AND t.level = path.level AND t.node < path.node "
                          "AND t.node >= CASE WHEN path.level = ?3 THEN 0 ELSE path.node / path.fan * path.fan END) "
-                         "AS counted FROM (SELECT level, node, CASE WHEN level + 1 = ?4 THEN 65536 ELSE 256 END AS fan "
+                         "AS counted FROM (SELECT level, node, CASE WHEN level < 2 THEN ?4 ELSE 256 END AS fan "
                          "FROM up) AS path) AS per_level",
-                         tree_, key, top_level_, wide_level_)
+                         tree_, key, top_level_, Key{1} << foot_bits_)
                 .value_or(0));
     }
     // The same, where a striped node's rows start at its number times the stripes.
@@ -76,16 +76,16 @@ size_t RankedSet::count_below(Key key) {
         database_
             .integer("WITH RECURSIVE up(level, node) AS ("
                      " SELECT 0, CAST(?2 AS BIGINT)"
-                     " UNION ALL SELECT level + 1, node / CASE WHEN level + 1 = ?6 THEN 65536 ELSE 256 END "
+                     " UNION ALL SELECT level + 1, node / CASE WHEN level < 2 THEN ?6 ELSE 256 END "
                      "FROM up WHERE level < ?3),"
                      "spread(level, node, width, fan) AS (SELECT level, node, "
                      "CASE WHEN level >= ?4 THEN CAST(?5 AS BIGINT) ELSE 1 END, "
-                     "CASE WHEN level + 1 = ?6 THEN 65536 ELSE 256 END FROM up)"
+                     "CASE WHEN level < 2 THEN ?6 ELSE 256 END FROM up)"
                      "SELECT coalesce(sum(counted), 0) FROM (SELECT (SELECT sum(t.n) FROM ranked_nodes t "
                      "WHERE t.tree = ?1 AND t.level = spread.level AND t.node < spread.node * spread.width "
                      "AND t.node >= CASE WHEN spread.level = ?3 THEN 0 ELSE spread.node / spread.fan * spread.fan * "
                      "spread.width END) AS counted FROM spread) AS per_level",
-                     tree_, key, top_level_, kFirstStripedLevel, stripes_, wide_level_)
+                     tree_, key, top_level_, kFirstStripedLevel, stripes_, Key{1} << foot_bits_)
             .value_or(0));
 }
 
@@ -160,13 +160,13 @@ void RankedSet::move(Key from, Key to) {
         database_.run(
             "WITH RECURSIVE up(level, node, delta) AS ("
             " SELECT 0, CAST(?2 AS BIGINT), -1 UNION ALL SELECT 0, CAST(?3 AS BIGINT), 1"
-            " UNION ALL SELECT level + 1, node / CASE WHEN level + 1 = ?8 THEN 65536 ELSE 256 END, delta FROM up "
+            " UNION ALL SELECT level + 1, node / CASE WHEN level < 2 THEN ?8 ELSE 256 END, delta FROM up "
             "WHERE level < ?4)"
             "INSERT INTO ranked_nodes (tree, level, node, n) "
             "SELECT CAST(?1 AS INTEGER), level, CASE WHEN level >= ?5 THEN node * ?6 + ?7 ELSE node END, sum(delta) "
             "FROM up GROUP BY level, node HAVING sum(delta) != 0 "
             "ORDER BY level, node ON CONFLICT (tree, level, node) DO UPDATE SET n = ranked_nodes.n + excluded.n",
-            tree_, from, to, top_level_, kFirstStripedLevel, stripes_, stripe(), wide_level_);
+            tree_, from, to, top_level_, kFirstStripedLevel, stripes_, stripe(), Key{1} << foot_bits_);
         database_.run("DELETE FROM ranked_nodes WHERE tree = ?1 AND level = 0 AND node = ?2 AND n = 0", tree_, from);
     });
 }
@@ -200,16 +200,16 @@ void RankedSet::change_together(Database& database, std::span<const Change> chan
         return;
     }
     // Counts by level, set and node, the order in which the rows are locked; where two paths up a tree meet, they
-    // cancel. A key that leaves a distinct set is its level 0 row, which goes. Each row carries the window that
-    // must hold its level, or -1.
+    // cancel. A key that moves in a distinct set is its level 0 row, which takes the new key: one row written where
+    // a removal and an insertion would write two. Each row carries the window that must hold its level, or -1.
     struct Guard {
         int window = -1;
         std::int64_t member = 0;
     };
     std::map<std::tuple<int, int, Key>, std::int64_t> counts;
     std::map<int, Guard> guards;  // by tree
-    std::vector<int> gone_trees, gone_windows;
-    std::vector<Key> gone_nodes, gone_members;
+    std::vector<int> moved_trees, moved_windows;
+    std::vector<Key> moved_from, moved_to, moved_members;
     const Key stripe = changes.empty() ? 0 : changes.front().set->stripe();
     for (const Change& change : changes) {
         const RankedSet& set = *change.set;
@@ -222,11 +222,14 @@ void RankedSet::change_together(Database& database, std::span<const Change> chan
         };
         for (int level = 0; level <= set.top_level_; ++level) {
             if (change.from && level == 0 && set.distinct_) {
-                gone_trees.push_back(set.tree_);
-                gone_nodes.push_back(*change.from);
-                gone_windows.push_back(guard.window);
-                gone_members.push_back(guard.member);
-            } else if (change.from && level == 0) {
+                moved_trees.push_back(set.tree_);
+                moved_from.push_back(*change.from);
+                moved_to.push_back(change.to);
+                moved_windows.push_back(guard.window);
+                moved_members.push_back(guard.member);
+                continue;
+            }
+            if (change.from && level == 0) {
                 set.leave_shared(*change.from);
             } else if (change.from) {
                 count(level, *change.from, -1);
@@ -247,29 +250,30 @@ void RankedSet::change_together(Database& database, std::span<const Change> chan
         windows.push_back(guard.window);
         members.push_back(guard.member);
     }
-    if (levels.empty() && gone_trees.empty()) return;
+    if (levels.empty() && moved_trees.empty()) return;
     if (last) database.commit_with_next();
     // The arrays come through a materialized CTE, which hides their lengths from the planner: each call then has
     // the same estimates, and PostgreSQL keeps to the one plan that it has prepared instead of planning every call
     // anew, which costs more than the change itself.
     database.run(
-        "WITH a AS MATERIALIZED (SELECT CAST(?1 AS INTEGER[]) AS gone_trees, CAST(?2 AS BIGINT[]) AS gone_nodes, "
+        "WITH a AS MATERIALIZED (SELECT CAST(?1 AS INTEGER[]) AS moved_trees, CAST(?2 AS BIGINT[]) AS moved_from, "
         "CAST(?3 AS INTEGER[]) AS trees, CAST(?4 AS INTEGER[]) AS levels, CAST(?5 AS BIGINT[]) AS nodes, "
-        "CAST(?6 AS BIGINT[]) AS deltas, CAST(?7 AS INTEGER[]) AS gone_spans, CAST(?8 AS BIGINT[]) AS gone_members, "
-        "CAST(?9 AS INTEGER[]) AS spans, CAST(?10 AS BIGINT[]) AS members), "
+        "CAST(?6 AS BIGINT[]) AS deltas, CAST(?7 AS INTEGER[]) AS moved_spans, CAST(?8 AS BIGINT[]) AS moved_members, "
+        "CAST(?9 AS INTEGER[]) AS spans, CAST(?10 AS BIGINT[]) AS members, CAST(?11 AS BIGINT[]) AS moved_to), "
         "held AS MATERIALIZED (SELECT w.span, m.member FROM list_windows w JOIN (SELECT DISTINCT span, member "
-        "FROM a, unnest(a.gone_spans || a.spans, a.gone_members || a.members) AS u(span, member) WHERE span >= 0) "
+        "FROM a, unnest(a.moved_spans || a.spans, a.moved_members || a.members) AS u(span, member) WHERE span >= 0) "
         "AS m ON w.span = m.span AND w.swept < m.member), "
-        "gone AS (DELETE FROM ranked_nodes USING a, unnest(a.gone_trees, a.gone_nodes, a.gone_spans, a.gone_members) "
-        "AS g(tree, node, span, member) "
-        "WHERE ranked_nodes.tree = g.tree AND ranked_nodes.level = 0 AND ranked_nodes.node = g.node AND (g.span < 0 "
-        "OR (g.span, g.member) IN (SELECT span, member FROM held))) "
+        "moved AS (UPDATE ranked_nodes SET node = m.to_node FROM a, unnest(a.moved_trees, a.moved_from, a.moved_to, "
+        "a.moved_spans, a.moved_members) AS m(tree, node, to_node, span, member) "
+        "WHERE ranked_nodes.tree = m.tree AND ranked_nodes.level = 0 AND ranked_nodes.node = m.node AND (m.span < 0 "
+        "OR (m.span, m.member) IN (SELECT span, member FROM held))) "
         "INSERT INTO ranked_nodes (tree, level, node, n) SELECT tree, level, node, n FROM a, unnest(a.trees, "
         "a.levels, a.nodes, a.deltas, a.spans, a.members) AS c(tree, level, node, n, span, member) "
         "WHERE c.span < 0 OR (c.span, c.member) IN (SELECT span, member FROM held) "
         "ORDER BY level, tree, node ON CONFLICT (tree, level, node) DO UPDATE SET n = ranked_nodes.n + excluded.n",
-        array_of(gone_trees), array_of(gone_nodes), array_of(trees), array_of(levels), array_of(nodes),
-        array_of(deltas), array_of(gone_windows), array_of(gone_members), array_of(windows), array_of(members));
+        array_of(moved_trees), array_of(moved_from), array_of(trees), array_of(levels), array_of(nodes),
+        array_of(deltas), array_of(moved_windows), array_of(moved_members), array_of(windows), array_of(members),
+        array_of(moved_to));
 }
 
 void RankedSet::leave_shared(Key key) const {
@@ -304,7 +308,7 @@ Key RankedSet::width_of(int level) const {
 }
 
 int RankedSet::fan_bits_of(int level) const {
-    return level == wide_level_ ? kWideFanBits : kFanBits;
+    return level >= 1 && level <= kFootLevels ? foot_bits_ : kFanBits;
 }
 
 int RankedSet::shift_of(int level) const {
@@ -323,12 +327,12 @@ void RankedSet::add_count(Key key, int delta) {
     database_.run(
         "WITH RECURSIVE up(level, node) AS ("
         " SELECT 0, CAST(?2 AS BIGINT)"
-        " UNION ALL SELECT level + 1, node / CASE WHEN level + 1 = ?8 THEN 65536 ELSE 256 END FROM up "
+        " UNION ALL SELECT level + 1, node / CASE WHEN level < 2 THEN ?8 ELSE 256 END FROM up "
         "WHERE level < ?3)"
         "INSERT INTO ranked_nodes (tree, level, node, n) SELECT CAST(?1 AS INTEGER), level, "
         "CASE WHEN level >= ?5 THEN node * ?6 + ?7 ELSE node END, CAST(?4 AS BIGINT) FROM up WHERE true "
         "ORDER BY level ON CONFLICT (tree, level, node) DO UPDATE SET n = ranked_nodes.n + excluded.n",
-        tree_, key, top_level_, delta, kFirstStripedLevel, stripes_, stripe(), wide_level_);
+        tree_, key, top_level_, delta, kFirstStripedLevel, stripes_, stripe(), Key{1} << foot_bits_);
 }
 
 }  // namespace kestrane::backend

@@ -1,6 +1,6 @@
 // Whole-number keys in the database that are found by rank, and ranked, in logarithmic time: a tree of counts in
 // one table, in which level 0 counts each key and a node of level i + 1 counts the 256 nodes of level i below it, or
-// 65,536 on a set's one wide level.
+// more on the two levels above the keys.
 // Lists and leaderboards need both at any depth, where SQL would count its way there. Changes lock the rows that
 // they change, which in PostgreSQL a writer holds to its end; the upper nodes are kept in stripes, so that writers
 // of one set seldom wait for each other.
@@ -31,10 +31,10 @@ public:
         std::int64_t member = 0;
     };
 
-    /// Keys are 0 to 2^bits - 1. A set of distinct keys holds each once. A node of the `wide_level`, when there is
-    /// one, counts 2^16 nodes of the level below it: a change whose key moves by one in bit 24 then changes the
-    /// nodes of three levels, not four, and a rank reads more of that level's nodes.
-    RankedSet(Database& database, int tree, int bits, bool distinct = true, std::optional<int> wide_level = {});
+    /// Keys are 0 to 2^bits - 1. A set of distinct keys holds each once. A node of levels 1 and 2 counts
+    /// 2^foot_bits of the level below it: with 12, a change of a key by one in bit 24 changes the nodes of three
+    /// levels, not four, and a rank reads up to 4,096 nodes of each of those levels in place of 256.
+    RankedSet(Database& database, int tree, int bits, bool distinct = true, int foot_bits = 8);
 
     size_t size();
     size_t count_below(Key key);
@@ -73,7 +73,7 @@ private:
     Key stripe() const;
 
     Database& database_;
-    int tree_, bits_, wide_level_, top_level_;
+    int tree_, bits_, foot_bits_, top_level_;
     bool distinct_;
     Key stripes_;
 };

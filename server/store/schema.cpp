@@ -214,8 +214,8 @@ UPDATE players SET stored = (SELECT coalesce(sum(octet_length(text) + octet_leng
     JOIN level_files ON level_files.level = levels.id WHERE levels.author = players.id);
 )";
 
-/// Version 9: in the sets sorted by likes a node of level 2 counts the keys of one number of likes (see
-/// `LevelLists`); the lists are laid out anew.
+/// Version 9: in the sets sorted by likes the nodes of levels 1 and 2 count 4,096 of the level below, so that a node
+/// of level 2 holds the keys of one number of likes (see `LevelLists`); the lists are laid out anew.
 constexpr Sql kSqliteNinthTables = R"(
 INSERT INTO schema_version VALUES (9);
 PRAGMA user_version = 9;

@@ -20,7 +20,7 @@ struct Shape {
     const char* name;
     int bits;
     bool distinct;
-    std::optional<int> wide_level;
+    int foot_bits;
 };
 
 /// Keys as the sets sorted by likes have them, a number below 600 over 24 bits, so that every level has several nodes
@@ -36,13 +36,12 @@ TEST(RankedSets, RankCountAndListAsTheirKeysSortedDoOfEveryShape) {
                              .database = tests_use_postgresql() ? fresh_postgresql_database() : std::string()});
     const auto store = pool.take();
     backend::Database& database = store->database;
-    const Shape shapes[] = {{"narrow", 48, true, std::nullopt},
-                            {"wide above level 1", 48, true, 2},
-                            {"with repeats", 34, false, std::nullopt}};
+    const Shape shapes[] = {
+        {"narrow", 48, true, 8}, {"wide at the foot", 48, true, 12}, {"with repeats", 34, false, 8}};
     int tree = 500;
     for (const Shape& shape : shapes) {
         SCOPED_TRACE(shape.name);
-        RankedSet set(database, ++tree, shape.bits, shape.distinct, shape.wide_level);
+        RankedSet set(database, ++tree, shape.bits, shape.distinct, shape.foot_bits);
         std::mt19937 random(7);
         std::vector<Key> keys;
         const auto add = [&](Key key) {
@@ -53,7 +52,7 @@ TEST(RankedSets, RankCountAndListAsTheirKeysSortedDoOfEveryShape) {
         for (int i = 0; i < 300; ++i) add(random_key(random, shape));
         std::vector<Key> built = keys;
         std::sort(built.begin(), built.end());
-        RankedSet copy(database, ++tree, shape.bits, shape.distinct, shape.wide_level);
+        RankedSet copy(database, ++tree, shape.bits, shape.distinct, shape.foot_bits);
         copy.build(built);
 
         // Moves by one above the low bits, as likes make them, and anywhere, some of them together.
