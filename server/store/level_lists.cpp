@@ -1,5 +1,8 @@
 #include "server/store/level_lists.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include <algorithm>
 #include <array>
 #include <stdexcept>
@@ -66,6 +69,44 @@ std::vector<LevelSet> sets_of(const LevelFacts& level) {
     return sets;
 }
 
+/// What moves a level from the likes at which the sets hold it to `likes`, more: its key in each set sorted by
+/// likes that holds it, and its entry into the sets that it has come to belong to. Of the windows, `held` tells
+/// which hold the level; without it, each window's change holds while the window holds it as the change is made.
+std::vector<SetChange> moves_of(const LevelFacts& level, int likes,
+                                const std::optional<std::array<bool, std::size(kWindows)>>& held) {
+    LevelFacts liked = level;
+    liked.likes = likes;
+    const auto move = [&](LevelSet set, std::optional<int> window) {
+        return SetChange{set,
+                         {.from = key_in(set, level), .to = key_in(set, liked), .window = window, .member = level.id}};
+    };
+    std::vector<SetChange> moves = {move(LevelSet::by_likes, std::nullopt)};
+    if (level.starter || level.likes >= kLikesToBeFeatured) moves.push_back(move(LevelSet::featured_by_likes, {}));
+    for (size_t i = 0; i < kWindows.size(); ++i) {
+        if (!held) {
+            moves.push_back(move(kWindows[i].set, static_cast<int>(kWindows[i].window)));
+        } else if ((*held)[i]) {
+            moves.push_back(move(kWindows[i].set, std::nullopt));
+        }
+    }
+    const std::vector<LevelSet> before = sets_of(level);
+    for (const LevelSet which : sets_of(liked)) {
+        if (std::find(before.begin(), before.end(), which) == before.end()) {
+            moves.push_back({which, {.to = key_in(which, liked)}});
+        }
+    }
+    return moves;
+}
+
+/// An array parameter of PostgreSQL, in its text form.
+std::string array_of(const std::vector<Id>& ids) {
+    return fmt::format("{{{}}}", fmt::join(ids, ","));
+}
+
+/// The writes of the lists that a page waits for at most before it is read: the levels marked meanwhile are left to
+/// the next.
+constexpr int kMostListingsBeforeAPage = 8;
+
 }  // namespace
 
 RankedSet LevelLists::set(LevelSet set) {
@@ -91,6 +132,9 @@ size_t LevelLists::rank_of(LevelSet set, Id level) {
 
 void LevelLists::refresh(const LevelFilter& filter, const PageRequest& request, UnixTime now) {
     const auto* recent = std::get_if<filter::Recent>(&filter);
+    const bool set_by_likes = !std::holds_alternative<filter::ByAuthors>(filter) &&
+                              !std::holds_alternative<filter::NameContains>(filter) && request.key == SortKey::likes;
+    if (set_by_likes || std::holds_alternative<filter::Featured>(filter)) settle();
     if (recent && request.key == SortKey::likes) sweep(recent->window, now);
 }
 
@@ -184,9 +228,10 @@ void LevelLists::add(const LevelFacts& level, std::string_view name) {
     std::vector<LevelSet> joined = sets_of(level);
     for (const WindowSet& window : kWindows) joined.push_back(window.set);
     std::sort(joined.begin(), joined.end());
+    std::vector<SetChange> changes;
+    for (const LevelSet which : joined) changes.push_back({which, {.to = key_in(which, level)}});
     database_.transaction([&] {
-        change_sets(joined, /*last=*/false,
-                    [&](LevelSet which) { return RankedSet::Change{.to = key_in(which, level)}; });
+        change_sets(changes, /*last=*/false);
         NameIndex(database_).add(level.id, name);
         database_.run("UPDATE players SET listed = listed + 1 WHERE id = ?1", level.author);
     });
@@ -202,43 +247,86 @@ void LevelLists::remove(const LevelFacts& level, std::string_view name) {
 }
 
 void LevelLists::like(const LevelFacts& level) {
-    LevelFacts liked = level;
-    ++liked.likes;
-    // The sets sorted by likes that hold the level; each window holds it while it is newer than the window's last
-    // sweep, which the change itself checks.
-    std::vector<LevelSet> holding = {LevelSet::by_likes};
-    if (level.starter || level.likes >= kLikesToBeFeatured) holding.push_back(LevelSet::featured_by_likes);
-    for (const WindowSet& window : kWindows) holding.push_back(window.set);
-    std::vector<LevelSet> entered;
-    const std::vector<LevelSet> before = sets_of(level);
-    for (const LevelSet which : sets_of(liked)) {
-        if (std::find(before.begin(), before.end(), which) == before.end()) entered.push_back(which);
-    }
-    std::vector<LevelSet> changed = holding;
-    changed.insert(changed.end(), entered.begin(), entered.end());
-    std::sort(changed.begin(), changed.end());
-    change_sets(changed, /*last=*/true, [&](LevelSet which) {
-        const bool held = std::find(holding.begin(), holding.end(), which) != holding.end();
-        const auto window = std::find_if(kWindows.begin(), kWindows.end(),
-                                         [&](const WindowSet& recent) { return recent.set == which; });
-        return RankedSet::Change{
-            .from = held ? std::optional(key_in(which, level)) : std::nullopt,
-            .to = key_in(which, liked),
-            .window = window == kWindows.end() ? std::nullopt : std::optional(static_cast<int>(window->window)),
-            .member = level.id};
-    });
+    // Each window holds the level while it is newer than the window's last sweep, which the change itself checks.
+    std::vector<SetChange> changes = moves_of(level, level.likes + 1, std::nullopt);
+    std::sort(changes.begin(), changes.end(), [](const SetChange& a, const SetChange& b) { return a.set < b.set; });
+    change_sets(changes, /*last=*/true);
 }
 
-void LevelLists::change_sets(const std::vector<LevelSet>& sets, bool last,
-                             const std::function<RankedSet::Change(LevelSet)>& change_of) {
-    std::vector<RankedSet> changed;
-    changed.reserve(sets.size());
-    std::vector<RankedSet::Change> changes;
-    for (const LevelSet which : sets) {
-        changes.push_back(change_of(which));
-        changes.back().set = &changed.emplace_back(set(which));
+size_t LevelLists::list_likes(size_t most, bool waiting) {
+    size_t taken = 0;
+    database_.transaction([&] {
+        // The marks are taken first and the levels locked after, in the order of their ids: a like locks its level
+        // and then marks it, so it never waits for a mark that this holds, and a level marked again while this
+        // moves it waits here for its like.
+        std::vector<Id> marked;
+        for (Rows rows = waiting ? database_.query("SELECT level FROM unlisted_likes ORDER BY level LIMIT ?1 "
+                                                   "FOR UPDATE",
+                                                   static_cast<std::int64_t>(most))
+                                 : database_.query("SELECT level FROM unlisted_likes ORDER BY level LIMIT ?1 "
+                                                   "FOR UPDATE SKIP LOCKED",
+                                                   static_cast<std::int64_t>(most));
+             rows.next();) {
+            marked.push_back(rows.integer(0));
+        }
+        taken = marked.size();
+        if (marked.empty()) return;
+        const std::string ids = array_of(marked);
+        std::vector<std::pair<LevelFacts, int>> levels;  // as listed, and the likes now
+        for (Rows rows = database_.query("SELECT id, listed_likes, likes, starter, trick FROM levels "
+                                         "WHERE id = ANY (CAST(?1 AS BIGINT[])) ORDER BY id FOR NO KEY UPDATE",
+                                         ids);
+             rows.next();) {
+            const int likes = static_cast<int>(rows.integer(2));
+            const LevelFacts listed{.id = rows.integer(0),
+                                    .likes = static_cast<int>(rows.integer(1)),
+                                    .starter = rows.integer(3) != 0,
+                                    .trick = rows.integer(4) != 0};
+            if (likes > listed.likes) levels.emplace_back(listed, likes);
+        }
+        // Read once the levels are locked: a sweep that locked one of them first has ended, and one that comes
+        // after waits for this and then finds their keys moved.
+        std::array<Id, std::size(kWindows)> swept{};
+        for (Rows rows = database_.query("SELECT span, swept FROM list_windows"); rows.next();) {
+            const auto span = static_cast<size_t>(rows.integer(0));
+            if (span < swept.size()) swept[span] = rows.integer(1);
+        }
+        std::vector<SetChange> changes;
+        for (const auto& [listed, likes] : levels) {
+            std::array<bool, std::size(kWindows)> held{};
+            for (size_t i = 0; i < held.size(); ++i) held[i] = listed.id > swept[i];
+            for (SetChange& change : moves_of(listed, likes, held)) changes.push_back(change);
+        }
+        change_sets(changes, /*last=*/false);
+        database_.run(
+            "UPDATE levels SET listed_likes = likes WHERE id = ANY (CAST(?1 AS BIGINT[])) "
+            "AND listed_likes != likes",
+            ids);
+        database_.commit_with_next();
+        database_.run("DELETE FROM unlisted_likes WHERE level = ANY (CAST(?1 AS BIGINT[]))", ids);
+    });
+    return taken;
+}
+
+void LevelLists::settle() {
+    if (database_.dialect() != Dialect::postgresql || !database_.integer("SELECT 1 FROM unlisted_likes LIMIT 1")) {
+        return;
     }
-    RankedSet::change_together(database_, changes, last);
+    for (int listing = 0; listing < kMostListingsBeforeAPage; ++listing) {
+        if (list_likes(kLevelsListedAtOnce, /*waiting=*/true) < kLevelsListedAtOnce) return;
+    }
+}
+
+void LevelLists::change_sets(const std::vector<SetChange>& changes, bool last) {
+    std::vector<RankedSet> sets;
+    sets.reserve(changes.size());
+    std::vector<RankedSet::Change> made;
+    made.reserve(changes.size());
+    for (const SetChange& change : changes) {
+        made.push_back(change.change);
+        made.back().set = &sets.emplace_back(set(change.set));
+    }
+    RankedSet::change_together(database_, made, last);
 }
 
 void LevelLists::rebuild(UnixTime now) {
@@ -251,6 +339,8 @@ void LevelLists::rebuild(UnixTime now) {
     }
     database_.transaction([&] {
         database_.run("DELETE FROM ranked_nodes WHERE tree <= ?1", static_cast<int>(LevelSet::month_by_likes));
+        database_.run("UPDATE levels SET listed_likes = likes WHERE listed_likes != likes");
+        if (database_.dialect() == Dialect::postgresql) database_.run("DELETE FROM unlisted_likes");
         std::vector<std::vector<Key>> keys(static_cast<size_t>(LevelSet::month_by_likes) + 1);
         for (const LevelFacts& level : levels) {
             for (const LevelSet which : sets_of(level))
@@ -293,9 +383,9 @@ void LevelLists::sweep(Window window, UnixTime now) {
         std::vector<Key> leaving;
         for (Rows rows =
                  database_.dialect() == Dialect::postgresql
-                     ? database_.query("SELECT id, likes FROM levels WHERE id > ?1 AND id < ?2 FOR SHARE", swept(),
-                                       first)
-                     : database_.query("SELECT id, likes FROM levels WHERE id > ?1 AND id < ?2", swept(), first);
+                     ? database_.query("SELECT id, listed_likes FROM levels WHERE id > ?1 AND id < ?2 FOR SHARE",
+                                       swept(), first)
+                     : database_.query("SELECT id, listed_likes FROM levels WHERE id > ?1 AND id < ?2", swept(), first);
              rows.next();) {
             leaving.push_back(likes_key(rows.integer(0), static_cast<int>(rows.integer(1))));
         }

@@ -14,6 +14,8 @@ inline constexpr size_t kLongestName = 10;
 inline constexpr int kLikesToBeFeatured = 10;
 /// A search sorted by likes ranks the newest matches only, so that a short text costs no more than a long one.
 inline constexpr size_t kSearchedMatches = 300;
+/// The marked levels that one write of the lists takes up at most (see `LevelLists::list_likes`).
+inline constexpr size_t kLevelsListedAtOnce = 256;
 
 /// The lists of the last day, week and month.
 enum class Window { day, week, month };
@@ -74,6 +76,12 @@ struct LevelFacts {
     bool starter = false, trick = false;
 };
 
+/// A change to one of the sets.
+struct SetChange {
+    LevelSet set;
+    RankedSet::Change change;
+};
+
 class LevelLists {
 public:
     struct Page {
@@ -89,26 +97,34 @@ public:
     /// Of a set sorted by date.
     bool contains(LevelSet set, Id level);
     size_t rank_of(LevelSet set, Id level);
-    /// Clears out of a window the levels that have grown too old for it, which a page of the window sorted by likes
-    /// needs first. Not inside a snapshot.
+    /// Takes up the likes that the lists have not, for a page sorted by likes or of the featured levels, and clears
+    /// out of a window the levels that have grown too old for it, which a page of the window sorted by likes needs.
+    /// Not inside a snapshot.
     void refresh(const LevelFilter& filter, const PageRequest& request, UnixTime now);
     /// Best read in a snapshot, after `refresh`.
     Page page(const LevelFilter& filter, const PageRequest& request, UnixTime now);
 
     void add(const LevelFacts& level, std::string_view name);
     void remove(const LevelFacts& level, std::string_view name);
-    /// Of the level before the like is counted. The last write of its transaction.
+    /// Of the level before the like is counted, in SQLite, whose writers take turns. The last write of its
+    /// transaction.
     void like(const LevelFacts& level);
+    /// In PostgreSQL a like marks its level, and this moves up to `most` marked levels to their likes in every set,
+    /// in one write, which changes the nodes that their moves share once: a like then locks its level's row alone,
+    /// and the lists, which every like of a level would lock in turn, are locked once for many. A `waiting` call
+    /// waits for the levels that another is moving, so that a page after it sees every like counted before;
+    /// otherwise those are left to the other. Gives the marked levels taken.
+    size_t list_likes(size_t most, bool waiting);
     /// Fills the sets from the levels' table.
     void rebuild(UnixTime now);
 
 private:
     RankedSet set(LevelSet set);
-    /// One change to each of the sets, given in the order of their numbers, made together; `last` when nothing
-    /// follows it in the transaction.
-    void change_sets(const std::vector<LevelSet>& sets, bool last,
-                     const std::function<RankedSet::Change(LevelSet)>& change_of);
+    /// Made together; `last` when nothing follows them in the transaction.
+    void change_sets(const std::vector<SetChange>& changes, bool last);
     void sweep(Window window, UnixTime now);
+    /// Every like counted before, taken up by the lists.
+    void settle();
     Id first_listed_since(UnixTime time);
     Page set_page(LevelSet set, const PageRequest& request, size_t floor = 0);
     Page authors_page(const filter::ByAuthors& authors, const PageRequest& request);

@@ -169,53 +169,42 @@ Liking Levels::like(std::string_view name, const SignIn& sign_in) {
         return liking;
     }
     database_.transaction([&] {
-        // The sign-in checked as `Players::signed_in_with` does, and the level found, liked and counted, in one
-        // statement, which locks the level before its like is added: another like of it waits here, and then moves
-        // the keys that this one has put in their new places, and a removal of it waits or has taken it (and its
-        // likes) away. Its one row gives whether the sign-in holds, and the level, whose facts are null when the
-        // player liked it before.
+        // The sign-in checked as `Players::signed_in_with` does, and the level found, liked, counted and marked for
+        // the lists to take up (`LevelLists::list_likes`), in one statement that goes with its BEGIN and its COMMIT.
+        // It locks the level before its like is added: another like of it waits here, and a removal of it waits or
+        // has taken it (and its likes) away. Its one row gives whether the sign-in holds, and the level, whose id
+        // as counted is null when the player liked it before.
+        database_.commit_with_next();
         Rows row = database_.query(
             "WITH sender AS (SELECT player FROM sign_ins WHERE token_hash = ?2 AND expires_at > ?3), "
             "level AS MATERIALIZED (SELECT id FROM levels WHERE lower(name) = lower(?1) AND name = ?1 "
             "FOR NO KEY UPDATE), "
             "liked AS (INSERT INTO likes (level, player) SELECT level.id, sender.player FROM level, sender "
             "ON CONFLICT DO NOTHING RETURNING level), "
-            "counted AS (UPDATE levels SET likes = likes + 1 WHERE id IN (SELECT level FROM liked) "
-            "RETURNING id, author, likes, starter, trick) "
-            "SELECT EXISTS (SELECT 1 FROM sender), level.id, counted.author, counted.likes, counted.starter, "
-            "counted.trick FROM (SELECT 1) AS one LEFT JOIN level ON true LEFT JOIN counted ON counted.id = level.id",
+            "counted AS (UPDATE levels SET likes = likes + 1 WHERE id IN (SELECT level FROM liked) RETURNING id), "
+            "marked AS (INSERT INTO unlisted_likes (level) SELECT id FROM counted ON CONFLICT DO NOTHING) "
+            "SELECT EXISTS (SELECT 1 FROM sender), level.id FROM (SELECT 1) AS one LEFT JOIN level ON true",
             name, Blob{sign_in.token_hash}, sign_in.now);
         row.next();
         if (row.integer(0) == 0) {
             liking = Liking::unsigned_sender;
-            return;
-        }
-        if (row.is_null(1)) {
+        } else if (row.is_null(1)) {
             liking = Liking::no_level;
-            return;
         }
-        if (row.is_null(2)) return;  // liked before
-        LevelFacts before{.id = row.integer(1),
-                          .author = row.integer(2),
-                          .likes = static_cast<int>(row.integer(3)) - 1,
-                          .starter = row.integer(4) != 0,
-                          .trick = row.integer(5) != 0};
-        lists_.like(before);
     });
     return liking;
 }
 
 void Levels::like(Id level, Id player) {
     database_.transaction([&] {
-        // Counted first, which locks the level: another like of it waits here, and then moves the keys that this
-        // one has put in their new places.
+        // Counted and listed at once.
         if (database_.run("INSERT INTO likes (level, player) VALUES (?1, ?2) ON CONFLICT DO NOTHING", level, player) ==
             0) {
             return;  // liked before
         }
         LevelFacts before = facts_of(
-            level, database_.query("UPDATE levels SET likes = likes + 1 WHERE id = ?1 RETURNING author, likes, "
-                                   "starter, trick",
+            level, database_.query("UPDATE levels SET likes = likes + 1, listed_likes = likes + 1 WHERE id = ?1 "
+                                   "RETURNING author, likes, starter, trick",
                                    level));
         --before.likes;
         lists_.like(before);
@@ -236,7 +225,8 @@ bool Levels::claim_like_reward(Id player, Id author) {
 }
 
 LevelFacts Levels::facts(Id level) {
-    return facts_of(level, database_.query("SELECT author, likes, starter, trick FROM levels WHERE id = ?1", level));
+    return facts_of(level,
+                    database_.query("SELECT author, listed_likes, starter, trick FROM levels WHERE id = ?1", level));
 }
 
 LevelFacts Levels::facts_of(Id level, Rows row) {

@@ -77,6 +77,7 @@ public:
     Liking like(std::string_view name, const SignIn& sign_in);
     /// Marks one of the player's likes of the author's levels as rewarded. False when all of them are.
     bool claim_like_reward(Id player, Id author);
+    /// With the likes at which the lists hold it.
     LevelFacts facts(Id level);
     /// From a row of author, likes, starter and trick.
     static LevelFacts facts_of(Id level, Rows row);

@@ -222,6 +222,22 @@ PRAGMA user_version = 9;
 )";
 constexpr Sql kPostgresqlNinthTables = "INSERT INTO schema_version VALUES (9)";
 
+/// Version 10: each level keeps the likes at which the lists hold it. In PostgreSQL a like only marks its level as
+/// unlisted, and the lists take up the marked levels' likes together, a few hundred levels in one write (see
+/// `LevelLists::list_likes`); SQLite lists each like as it is counted.
+constexpr Sql kSqliteTenthTables = R"(
+INSERT INTO schema_version VALUES (10);
+PRAGMA user_version = 10;
+ALTER TABLE levels ADD COLUMN listed_likes INTEGER NOT NULL DEFAULT 0;
+UPDATE levels SET listed_likes = likes;
+)";
+constexpr Sql kPostgresqlTenthTables = R"(
+INSERT INTO schema_version VALUES (10);
+ALTER TABLE levels ADD COLUMN listed_likes INTEGER NOT NULL DEFAULT 0;
+UPDATE levels SET listed_likes = likes;
+CREATE TABLE unlisted_likes (level BIGINT PRIMARY KEY);
+)";
+
 int stored_version(Database& database) {
     if (database.dialect() == Dialect::sqlite) {
         return static_cast<int>(database.integer("PRAGMA user_version").value_or(0));
@@ -250,7 +266,8 @@ void prepare_schema(Database& database, std::string_view name, UnixTime now) {
             if (version <= 5) database.run_script(kPostgresqlSixthTables);
             if (version <= 6) database.run_script(kPostgresqlSeventhTables);
             if (version <= 7) database.run_script(kPostgresqlEighthTables);
-            database.run_script(kPostgresqlNinthTables);
+            if (version <= 8) database.run_script(kPostgresqlNinthTables);
+            database.run_script(kPostgresqlTenthTables);
         } else {
             if (version == 0) database.run_script(kSqliteFirstTables);
             if (version <= 1) database.run_script(kSqliteSecondTables);
@@ -260,7 +277,8 @@ void prepare_schema(Database& database, std::string_view name, UnixTime now) {
             if (version <= 5) database.run_script(kSqliteSixthTables);
             if (version <= 6) database.run_script(kSqliteSeventhTables);
             if (version <= 7) database.run_script(kSqliteEighthTables);
-            database.run_script(kSqliteNinthTables);
+            if (version <= 8) database.run_script(kSqliteNinthTables);
+            database.run_script(kSqliteTenthTables);
         }
         // Each is laid out anew when it is kept otherwise than the stored version keeps it.
         if (version < 9) LevelLists(database).rebuild(now);

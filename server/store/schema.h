@@ -5,7 +5,7 @@
 
 namespace kestrane::backend {
 
-inline constexpr int kSchemaVersion = 9;
+inline constexpr int kSchemaVersion = 10;
 
 /// Version 1 in SQLite: what the first servers made, and what the later versions build on.
 inline constexpr Sql kSqliteFirstTables = R"(

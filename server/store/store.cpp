@@ -31,6 +31,8 @@ constexpr auto kCheckpointEvery = std::chrono::milliseconds(200);
 /// The longest that a request waits for one of PostgreSQL's connections while all are busy. They are busy for a few
 /// milliseconds a request under load, and for up to the bounds of a statement behind a stalled table.
 constexpr auto kLongestWaitForStore = std::chrono::milliseconds(500);
+/// Between the writes that take up the likes marked since the last (see `LevelLists::list_likes`).
+constexpr auto kListLikesEvery = std::chrono::milliseconds(20);
 /// Between attempts to reach a database that a server started before.
 constexpr auto kStartRetryEvery = std::chrono::milliseconds(250);
 
@@ -133,6 +135,29 @@ StorePool::StorePool(StoreLocation location) : location_(std::move(location)) {
             SqliteDatabase database(location_.folder / "kestrane.sqlite", *writer_);
             while (writer_->wait_for_log(stop, kCheckpointEvery)) database.checkpoint();
         });
+    } else {
+        lister_ = std::jthread([this](const std::stop_token& stop) { list_likes(stop); });
+    }
+}
+
+void StorePool::list_likes(const std::stop_token& stop) {
+    std::mutex mutex;
+    std::condition_variable_any woken;
+    std::unique_lock lock(mutex);
+    for (bool told = false; !stop.stop_requested();) {
+        woken.wait_for(lock, stop, kListLikesEvery, [] { return false; });
+        if (stop.stop_requested()) return;
+        try {
+            const Lease store = take();
+            while (!stop.stop_requested() &&
+                   store->levels.lists().list_likes(kLevelsListedAtOnce, /*waiting=*/false) == kLevelsListedAtOnce) {
+            }
+            told = false;
+        } catch (const DatabaseUnavailable&) {
+            // The requests answer so meanwhile; the likes wait with their marks.
+        } catch (const std::exception& error) {
+            if (!std::exchange(told, true)) fmt::print(stderr, "kestrane-server: listing likes: {}\n", error.what());
+        }
     }
 }
 

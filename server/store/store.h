@@ -117,6 +117,8 @@ private:
     /// Creates or upgrades the tables, once the database can be reached; gives SQLite's connection, to keep.
     std::unique_ptr<Database> prepare_database();
     void give_back(std::unique_ptr<Store> store);
+    /// Of PostgreSQL: takes up the marked likes in the lists, every few milliseconds, until stopped.
+    void list_likes(const std::stop_token& stop);
 
     StoreLocation location_;
     std::optional<FolderLock> lock_;
@@ -127,6 +129,8 @@ private:
     size_t open_ = 0;
     /// For SQLite: copies the log into the file beside the requests, so that no write waits for it.
     std::jthread checkpointer_;
+    /// For PostgreSQL: moves the levels that likes have marked in the lists.
+    std::jthread lister_;
 };
 
 }  // namespace kestrane::backend

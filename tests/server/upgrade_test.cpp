@@ -50,7 +50,7 @@ TEST(ServerUpgrade, ADatabaseOfTheFifthVersionHasItsListsLaidOutAnewAndTakesLike
         backend::SqliteDatabase database(folders.documents / "kestrane.sqlite", writer);
         database.run_script(
             "DELETE FROM levels; DELETE FROM level_files; DELETE FROM ranked_nodes; PRAGMA user_version = 5;"
-            "ALTER TABLE players DROP COLUMN stored;"
+            "ALTER TABLE players DROP COLUMN stored; ALTER TABLE levels DROP COLUMN listed_likes;"
             "INSERT INTO players (id, nick, password_hash) VALUES (101, 'ann', ''), (102, 'bob', '');"
             "INSERT INTO levels (id, name, author, vehicle, trick, starter, listed_at, likes) "
             "VALUES (1, 'Hills', 101, 1, 0, 0, 1000, 5), (2, 'LalaLake', 102, 1, 0, 0, 2000, 3);"
