@@ -161,6 +161,8 @@ const std::vector<std::unique_ptr<test::ServerProcess>>& shared_servers(size_t c
         const std::string database =
             on_cores(cores ? &cores->clients_and_database : nullptr, [] { return test::fresh_postgresql_database(); });
         fill({.folder = folders.documents, .database = database}, kPopulations[0]);
+        // Else the database's vacuum of what the filling wrote would start a minute later, amid what is measured.
+        test::settle_postgresql_database(database);
         // Each server keeps the connections that it keeps by default, as on a machine of its own (docs/speed.md
         // gives two servers of half as many each, as many in all as one server keeps).
         write_file(folders.documents / "server.json", std::string(kBenchSettings));

@@ -163,6 +163,10 @@ std::string dump_postgresql_database(const std::string& uri) {
     return output_of(fmt::format(R"(pg_dump --data-only --no-owner '{}' | grep -v '^\\\(un\)\?restrict ')", uri));
 }
 
+void settle_postgresql_database(const std::string& uri) {
+    run(fmt::format("psql -q '{}' -c 'VACUUM (ANALYZE)' -c 'CHECKPOINT'", uri));
+}
+
 int postgresql_connections(const std::string& uri) {
     return std::stoi(output_of(fmt::format(
         "psql -At '{}' -c \"SELECT count(*) FROM pg_stat_activity WHERE datname = current_database() AND pid != "

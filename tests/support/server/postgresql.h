@@ -44,6 +44,9 @@ std::string fresh_postgresql_database();
 
 /// The data of a database as text, to compare before and after.
 std::string dump_postgresql_database(const std::string& uri);
+/// Vacuums and analyses the whole database and writes its pages out, so that the work that filling it leaves the
+/// database's own processes is done before anything is measured on it.
+void settle_postgresql_database(const std::string& uri);
 
 /// How many connections of other clients the database has open: its own workers, such as a vacuum's, are not
 /// counted.
