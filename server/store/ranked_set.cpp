@@ -71,21 +71,26 @@ size_t RankedSet::count_below(Key key) {
                          tree_, key, top_level_, Key{1} << foot_bits_)
                 .value_or(0));
     }
-    // The same, where a striped node's rows start at its number times the stripes.
+    // The same, where a striped node's rows start at its number times the stripes. The tree and the key come
+    // through a materialized CTE, which hides them from the planner: a plan for the values given, which looked
+    // cheaper once the table's statistics were gathered, would otherwise be made for every call, at several times the
+    // cost of the count.
     return static_cast<size_t>(
         database_
-            .integer("WITH RECURSIVE up(level, node) AS ("
-                     " SELECT 0, CAST(?2 AS BIGINT)"
-                     " UNION ALL SELECT level + 1, node / CASE WHEN level < 2 THEN ?6 ELSE 256 END "
-                     "FROM up WHERE level < ?3),"
-                     "spread(level, node, width, fan) AS (SELECT level, node, "
-                     "CASE WHEN level >= ?4 THEN CAST(?5 AS BIGINT) ELSE 1 END, "
-                     "CASE WHEN level < 2 THEN ?6 ELSE 256 END FROM up)"
-                     "SELECT coalesce(sum(counted), 0) FROM (SELECT (SELECT sum(t.n) FROM ranked_nodes t "
-                     "WHERE t.tree = ?1 AND t.level = spread.level AND t.node < spread.node * spread.width "
-                     "AND t.node >= CASE WHEN spread.level = ?3 THEN 0 ELSE spread.node / spread.fan * spread.fan * "
-                     "spread.width END) AS counted FROM spread) AS per_level",
-                     tree_, key, top_level_, kFirstStripedLevel, stripes_, Key{1} << foot_bits_)
+            .integer(
+                "WITH RECURSIVE p AS MATERIALIZED (SELECT CAST(?1 AS INTEGER) AS tree, CAST(?2 AS BIGINT) AS key), "
+                "up(level, node) AS ("
+                " SELECT 0, key FROM p"
+                " UNION ALL SELECT level + 1, node / CASE WHEN level < 2 THEN ?6 ELSE 256 END "
+                "FROM up WHERE level < ?3),"
+                "spread(level, node, width, fan) AS (SELECT level, node, "
+                "CASE WHEN level >= ?4 THEN CAST(?5 AS BIGINT) ELSE 1 END, "
+                "CASE WHEN level < 2 THEN ?6 ELSE 256 END FROM up)"
+                "SELECT coalesce(sum(counted), 0) FROM (SELECT (SELECT sum(t.n) FROM ranked_nodes t "
+                "WHERE t.tree = p.tree AND t.level = spread.level AND t.node < spread.node * spread.width "
+                "AND t.node >= CASE WHEN spread.level = ?3 THEN 0 ELSE spread.node / spread.fan * spread.fan * "
+                "spread.width END) AS counted FROM spread, p) AS per_level",
+                tree_, key, top_level_, kFirstStripedLevel, stripes_, Key{1} << foot_bits_)
             .value_or(0));
 }
 

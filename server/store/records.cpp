@@ -49,14 +49,30 @@ std::optional<Standing> Records::standing(const Board& board, Order order, Id pl
         const bool ascending = order == Order::ascending;
         const size_t before_group = ascending ? set.count_below(key) : set.size() - set.count_below(key + 1);
         database_.commit_with_next();
-        const auto in_group = ascending ? database_.integer(
-                                              "SELECT count(*) FROM records WHERE board = ?1 AND value >= ?2 "
-                                              "AND value <= ?3 AND (value < ?3 OR id < ?4)",
-                                              board.name, lowest_of(key), entry.value, entry.id)
-                                        : database_.integer(
-                                              "SELECT count(*) FROM records WHERE board = ?1 AND value >= ?3 "
-                                              "AND value < ?2 AND (value > ?3 OR id < ?4)",
-                                              board.name, lowest_of(key + 1), entry.value, entry.id);
+        // In PostgreSQL the values come through a materialized CTE, which hides them from the planner: a plan for
+        // the values given, which looked cheaper once the table's statistics were gathered, would otherwise be
+        // made for every call, at several times the cost of the count.
+        const bool postgresql = database_.dialect() == Dialect::postgresql;
+        const auto in_group =
+            ascending
+                ? (postgresql ? database_.integer(
+                                    "WITH p AS MATERIALIZED (SELECT CAST(?1 AS TEXT) AS board, CAST(?2 AS DOUBLE "
+                                    "PRECISION) AS low, CAST(?3 AS DOUBLE PRECISION) AS value, CAST(?4 AS BIGINT) "
+                                    "AS id) SELECT count(*) FROM p, records r WHERE r.board = p.board AND "
+                                    "r.value >= p.low AND r.value <= p.value AND (r.value < p.value OR r.id < p.id)",
+                                    board.name, lowest_of(key), entry.value, entry.id)
+                              : database_.integer("SELECT count(*) FROM records WHERE board = ?1 AND value >= ?2 "
+                                                  "AND value <= ?3 AND (value < ?3 OR id < ?4)",
+                                                  board.name, lowest_of(key), entry.value, entry.id))
+                : (postgresql ? database_.integer(
+                                    "WITH p AS MATERIALIZED (SELECT CAST(?1 AS TEXT) AS board, CAST(?2 AS DOUBLE "
+                                    "PRECISION) AS high, CAST(?3 AS DOUBLE PRECISION) AS value, CAST(?4 AS BIGINT) "
+                                    "AS id) SELECT count(*) FROM p, records r WHERE r.board = p.board AND "
+                                    "r.value >= p.value AND r.value < p.high AND (r.value > p.value OR r.id < p.id)",
+                                    board.name, lowest_of(key + 1), entry.value, entry.id)
+                              : database_.integer("SELECT count(*) FROM records WHERE board = ?1 AND value >= ?3 "
+                                                  "AND value < ?2 AND (value > ?3 OR id < ?4)",
+                                                  board.name, lowest_of(key + 1), entry.value, entry.id));
         const size_t better = before_group + static_cast<size_t>(in_group.value_or(0));
         found = Standing{player, entry.value, better + 1};
     });
