@@ -104,9 +104,14 @@ Key RankedSet::at(size_t rank) {
                                      "SELECT node, n FROM ranked_nodes WHERE tree = ?1 AND level = ?2 AND node >= ?3 "
                                      "AND node <= ?4 ORDER BY node",
                                      tree_, level, first, last)
+                               // Through a materialized CTE, as `count_below` takes its values: planned once.
                                : database_.query(
-                                     "SELECT node / ?5, sum(n) FROM ranked_nodes WHERE tree = ?1 AND level = ?2 "
-                                     "AND node >= ?3 AND node <= ?4 GROUP BY node / ?5 ORDER BY 1",
+                                     "WITH p AS MATERIALIZED (SELECT CAST(?1 AS INTEGER) AS tree, CAST(?2 AS INTEGER) "
+                                     "AS level, CAST(?3 AS BIGINT) AS first, CAST(?4 AS BIGINT) AS last, "
+                                     "CAST(?5 AS BIGINT) AS width) "
+                                     "SELECT t.node / p.width, sum(t.n) FROM p, ranked_nodes t WHERE t.tree = p.tree "
+                                     "AND t.level = p.level AND t.node >= p.first AND t.node <= p.last "
+                                     "GROUP BY t.node / p.width ORDER BY 1",
                                      tree_, level, first * width, last * width + width - 1, width);
         bool found = false;
         while (!found && rows.next()) {
